@@ -1,0 +1,375 @@
+#include "form1.h"
+
+#include "course/open_course.h"
+#include "course/session.h"
+#include "platform/canvas.h"
+#include "platform/dates.h"
+#include "platform/fonts.h"
+#include "platform/numbers.h"
+#include "platform/paths.h"
+#include "platform/twips.h"
+#include "ui/window_services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QToolButton>
+
+namespace app {
+
+namespace {
+
+const QColor kDarkGreen(0x00, 0x40, 0x00);
+constexpr int kBarHeight = 855;     // twips
+constexpr int kStatusHeight = 375;  // twips
+
+// The green ground with its picture, under the bar and the status bar.
+class Ground : public QWidget {
+public:
+    explicit Ground(QWidget* parent) : QWidget(parent), picture_(platform::program_file("background.png")) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), kDarkGreen);
+        if (!picture_.isNull()) p.drawTiledPixmap(rect(), picture_);
+    }
+
+private:
+    QPixmap picture_;
+};
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tarnwick"));
+    setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kDarkGreen);
+    setPalette(pal);
+    setWindowIcon(QIcon(platform::program_file(QStringLiteral("tarnwick.png"))));
+
+    central_ = new Ground(this);
+    central_->setObjectName(QStringLiteral("Ground"));
+    setCentralWidget(central_);
+    build_menus();
+    build_button_bar();
+    build_status_bar();
+
+    // The fourteen commands that need an open course.
+    for (const char* name : {"AddScoreCmd", "EditCrs", "Gen_cmd", "Greens_cmd", "Avg_cmd", "Hole_cmd", "Last20_cmd"})
+        course_commands_.push_back(action(name));
+    for (const char* name : {"SSCommand2", "SSCommand6", "SSCommand9"}) course_commands_.push_back(button(name));
+    for (const char* name : {"Gen_stats", "Hole_stats", "Bar_stats", "Blank_Cmd"})
+        course_commands_.push_back(action(name));
+
+    ui::set_main_window(this);
+    resize(640, 480);
+}
+
+QAction* Form1::action(const char* name) const {
+    const auto it = actions_.find(QString::fromLatin1(name));
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QToolButton* Form1::button(const char* name) const {
+    const auto it = buttons_.find(QString::fromLatin1(name));
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+void Form1::build_menus() {
+    auto add = [this](QMenu* menu, const char* name, const QString& caption, auto&& handler) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        actions_[a->objectName()] = a;
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    auto none = [] {};
+
+    QMenu* course_menu = menuBar()->addMenu(QStringLiteral("&Course"));
+    course_menu->setObjectName(QStringLiteral("CourseMenu"));
+    add(course_menu, "NewCourseCmd", QStringLiteral("&New Course SetUp"), none);
+    course_menu->addSeparator();
+    add(course_menu, "Open_cmd", QStringLiteral("&Open a Course File"), [this] { open_course_from_menu(); });
+    add(course_menu, "EditCrs", QStringLiteral("Edit Course Speci&fications"), none);
+    course_menu->addSeparator();
+    QAction* all_course = add(course_menu, "AllCourse", QStringLiteral("All Course Stats Enabled"), [this] { toggle_all_course(); });
+    all_course->setCheckable(true);
+    all_course->setChecked(true);
+    QAction* trivia_item = add(course_menu, "Trv_cmd", QStringLiteral("Trivia Enabled"), [this] { toggle_trivia(); });
+    trivia_item->setCheckable(true);
+    trivia_item->setChecked(true);
+    course_menu->addSeparator();
+    add(course_menu, "QuitCmd", QStringLiteral("&Quit"), [this] { quit(); });
+
+    QMenu* handicap = menuBar()->addMenu(QStringLiteral("Han&dicap"));
+    add(handicap, "New_Hdcp", QStringLiteral("Crea&te Handicap File"), none);
+    add(handicap, "Open_Hdcp", QStringLiteral("Open Handi&cap File"), none);
+    add(handicap, "Hdcp_Calc", QStringLiteral("Slope &Index Converter"), none);
+
+    QMenu* statistics = menuBar()->addMenu(QStringLiteral("&Statistics"));
+    add(statistics, "AddScoreCmd", QStringLiteral("&Enter Scores"), none);
+    statistics->addSeparator();
+    add(statistics, "Gen_stats", QStringLiteral("General Statistics"), [this] { statistics_gate(); });
+    add(statistics, "Hole_stats", QStringLiteral("Hole by Hole Statistics"), [this] { statistics_gate(); });
+    add(statistics, "Bar_stats", QStringLiteral("Charts and Graphs"), [this] { statistics_gate(); });
+    add(statistics, "Last20_cmd", QStringLiteral("Last 20 Games"), [this] { last20_gate(); });
+    statistics->addSeparator();
+    add(statistics, "AllOpen", QStringLiteral("Open Statistics (All Courses) File"), [this] { open_all_course_file(); });
+    statistics->addSeparator();
+    add(statistics, "Awardscmd", QStringLiteral("P&GA Awards"), none);
+    add(statistics, "MajorCmd", QStringLiteral("The &Majors"), none);
+    add(statistics, "Match_cmd", QStringLiteral("International Cup Matches"), none);
+
+    QMenu* reports = menuBar()->addMenu(QStringLiteral("Print &Reports"));
+    add(reports, "Gen_cmd", QStringLiteral("General Statistics Report"), none);
+    add(reports, "Greens_cmd", QStringLiteral("Around the Greens Report"), none);
+    add(reports, "Avg_cmd", QStringLiteral("Averages\\Misc. Stats Report"), none);
+    add(reports, "Hole_cmd", QStringLiteral("Hole By Hole Report"), none);
+    reports->addSeparator();
+    add(reports, "Blank_Cmd", QStringLiteral("Print Blank Scorecards"), none);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    add(help, "Cont_cmd", QStringLiteral("Contents"), [this] { ui::show_help_contents(this, help_file_path); });
+    help->addSeparator();
+    add(help, "AboutCmd", QStringLiteral("&About"), [this] {
+        ui::show_about_box(this,
+                           QStringLiteral("Tarnwick Version 4.0a\rYour golf record: courses, rounds, statistics and handicap"),
+                           QStringLiteral("Windows 95 & Tarnwick"));
+    });
+}
+
+void Form1::build_button_bar() {
+    struct Spec {
+        const char* name;
+        const char* caption;
+        const char* picture;
+        int left, width;
+    };
+    const Spec specs[] = {
+        {"SSCommand10", "New Course", "new_course.png", 0, 1215},
+        {"SSCommand1", "Open Course", "open_course.png", 1200, 1215},
+        {"SSCommand2", "Edit Specs", "edit_specs.png", 2400, 1095},
+        {"SSCommand3", "New Hdcp", "new_hdcp.png", 3480, 1095},
+        {"SSCommand4", "Open Hdcp", "open_hdcp.png", 4560, 1215},
+        {"SSCommand5", "Slope Index", "slope_index.png", 5760, 1215},
+        {"SSCommand9", "View Stats", "view_stats.png", 6960, 1215},
+        {"SSCommand6", "New Score", "new_score.png", 8160, 1215},
+    };
+    for (const Spec& s : specs) {
+        auto* b = new QToolButton(central_);
+        b->setObjectName(QString::fromLatin1(s.name));
+        b->setText(QString::fromLatin1(s.caption));
+        b->setIcon(QIcon(platform::program_file(QString::fromLatin1(s.picture))));
+        b->setIconSize(QSize(32, 32));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25, false));
+        b->setGeometry(platform::px_rect(s.left, 0, s.width, kBarHeight));
+        b->setFocusPolicy(Qt::TabFocus);
+        buttons_[b->objectName()] = b;
+    }
+    connect(button("SSCommand1"), &QToolButton::clicked, this, [this] { open_course_from_button(); });
+    connect(button("SSCommand9"), &QToolButton::clicked, this, [this] { statistics_gate(); });
+
+    picture1_ = new platform::PictureBox(central_);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->set_background(palette().color(QPalette::Button));
+    picture1_->set_picture(QImage(platform::program_file(QStringLiteral("bar.png"))));
+    picture1_->setGeometry(platform::px_rect(9360, 15, 9600, 825));
+}
+
+void Form1::build_status_bar() {
+    status_panel_ = new QFrame(central_);
+    status_panel_->setObjectName(QStringLiteral("SSPanel1"));
+    status_panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    status_panel_->setAutoFillBackground(true);
+    QPalette pal = status_panel_->palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    status_panel_->setPalette(pal);
+    auto* caption = new QLabel(QStringLiteral("  Current Course File:"), status_panel_);
+    caption->setObjectName(QStringLiteral("SSPanel1Caption"));
+    caption->setGeometry(platform::px_rect(0, 45, 1530, 285));
+    path_panel_ = new QLabel(status_panel_);
+    path_panel_->setObjectName(QStringLiteral("SSPanel2"));
+    path_panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    path_panel_->setGeometry(platform::px_rect(1530, 45, 5595, 285));
+    path_panel_->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25, false));
+    path_panel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The status bar stays at the bottom edge.
+    status_panel_->setGeometry(0, central_->height() - platform::px(kStatusHeight), status_panel_->width(),
+                               platform::px(kStatusHeight));
+}
+
+void Form1::start() {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect s = screen->geometry();
+    resize(640, 480);
+    picture1_->resize(s.width(), picture1_->height());
+    status_panel_->resize(s.width(), status_panel_->height());
+    bool maximise = platform::twips(width()) + 100 > platform::twips(s.width());
+    if (!maximise) {
+        auto half = [](double d) { return static_cast<int>(platform::round_half_even(d) / 2); };
+        const int top = half(platform::twips(s.height()) - platform::twips(height()));
+        const int left = half(platform::twips(s.width()) - platform::twips(width()));
+        move(s.x() + platform::px(left), s.y() + platform::px(top));
+    }
+    QDir::setCurrent(platform::program_dir());
+    ui::set_app_help_file(QString::fromLatin1(ui::kHelpFileName));
+    set_course_commands(false, false);
+    if (ui::sound_device_present()) ui::play_wave_file(QStringLiteral("teeshot.wav"));
+
+    trivia_state.trivia_file_name = QStringLiteral("trivia.dat");
+    const double today = platform::today_day_number();
+    auto stored = trivia::read_trivia_state(trivia_state);
+    if (!stored) {
+        stored = trivia::TriviaDate{today - 1, false};
+        if (!trivia::write_trivia_state(trivia_state, *stored, 0, 0, 1)) report_unwritable(trivia::trivia_file_path(trivia_state));
+        trivia_state.trivia_enabled = 1;
+    }
+    QAction* trivia_item = action("Trv_cmd");
+    if (trivia_state.trivia_enabled == 0) {
+        trivia_item->setChecked(false);
+        trivia_item->setText(QStringLiteral("Trivia Disabled"));
+    } else if (trivia_state.trivia_enabled == 1) {
+        trivia_item->setChecked(true);
+        trivia_item->setText(QStringLiteral("Trivia Enabled"));
+    }
+    if (maximise) showMaximized();
+    else show();
+    if (trivia::trivia_due(*stored, today, trivia_state.trivia_enabled) && show_trivia_window) show_trivia_window();
+
+    if (!scores::read_all_stats_settings(all_stats)) {
+        all_stats = scores::AllStatsSettings{1, QString()};
+        if (!scores::write_all_stats_settings(all_stats)) report_unwritable(scores::all_stats_settings_path());
+    }
+    // A golfer who turned the feature off finds it off.
+    action("AllCourse")->setChecked(all_stats.all_course_stats_enabled != 0);
+}
+
+void Form1::report_unwritable(const QString& path) {
+    if (write_failure_reported_) return;
+    write_failure_reported_ = true;
+    platform::msg_box(this,
+                      QStringLiteral("Tarnwick could not write the file\r\n%1\r\n\r\nCheck that the program's folder "
+                                     "may be written to. Tarnwick goes on, but this setting will not be kept.")
+                          .arg(QDir::toNativeSeparators(path)),
+                      platform::style::exclamation, QStringLiteral("File Error"));
+}
+
+void Form1::set_course_commands(bool enabled, bool except_last20) {
+    for (QObject* c : course_commands_) {
+        if (except_last20 && c == action("Last20_cmd")) continue;
+        if (auto* a = qobject_cast<QAction*>(c)) a->setEnabled(enabled);
+        else if (auto* w = qobject_cast<QWidget*>(c)) w->setEnabled(enabled);
+    }
+}
+
+void Form1::enable_course_commands() { set_course_commands(true, false); }
+void Form1::disable_course_commands_but_last20() { set_course_commands(false, true); }
+void Form1::set_caption(const QString& caption) { setWindowTitle(caption); }
+void Form1::show_course_file_path(const QString& path) { path_panel_->setText(path); }
+
+void Form1::open_course_from_menu() { course::open_course_command(this, *this, course::OpenedFrom::menu); }
+void Form1::open_course_from_button() { course::open_course_command(this, *this, course::OpenedFrom::button); }
+
+void Form1::toggle_all_course() {
+    QAction* item = action("AllCourse");
+    // The action has already flipped its check mark when triggered from the menu.
+    all_stats.all_course_stats_enabled = item->isChecked() ? 1 : 0;
+}
+
+void Form1::toggle_trivia() {
+    QAction* item = action("Trv_cmd");
+    const bool now_on = item->isChecked();
+    trivia_state.trivia_file_name = QStringLiteral("trivia.dat");
+    const double today = platform::today_day_number();
+    trivia::TriviaState stored_state = trivia_state;
+    const auto stored = trivia::read_trivia_state(stored_state);
+    bool written;
+    if (stored) {
+        trivia_state = stored_state;
+        written = trivia::write_trivia_state(trivia_state, *stored, trivia_state.trivia_questions_done,
+                                             trivia_state.trivia_total_points, now_on ? 1 : 0);
+    } else if (now_on) {
+        written = trivia::write_trivia_state(trivia_state, {today, true}, trivia_state.trivia_questions_done,
+                                             trivia_state.trivia_total_points, 1);
+    } else {
+        written = trivia::write_trivia_state(trivia_state, {today, true}, 0, 0, 0);
+    }
+    if (!written) report_unwritable(trivia::trivia_file_path(trivia_state));
+    item->setText(now_on ? QStringLiteral("Trivia Enabled") : QStringLiteral("Trivia Disabled"));
+}
+
+bool Form1::statistics_gate() {
+    if (course::open_course().rounds_played == 0) {
+        platform::beep();
+        platform::msg_box(this, QStringLiteral("You have no scores entered in this file."), platform::style::information,
+                          QStringLiteral("Access Denied"));
+        return false;
+    }
+    return true;
+}
+
+bool Form1::last20_gate() {
+    const course::CourseRecord& c = course::open_course();
+    if (c.rounds_played == 0) return statistics_gate();
+    if (c.rounds_played == 1) {
+        platform::msg_box(this, QStringLiteral("Graph not available with only one score"), platform::style::information,
+                          QString());
+        return false;
+    }
+    if (c.last20_count == 0) {
+        platform::beep();
+        platform::msg_box(this,
+                          QStringLiteral("You have no data for your Last 20 scores entered in this file. This is due to "
+                                         "a file created by an older version. Once you have entered at least 2 NEW "
+                                         "scores using this version then this option will beome available to you."),
+                          platform::style::information, QStringLiteral("Access Denied"));
+        return false;
+    }
+    return true;
+}
+
+void Form1::open_all_course_file() {
+    CMDialog1.title = QStringLiteral("Open a ALL STATS File");
+    CMDialog1.filter = QStringLiteral("Course Files (*.hty)|*.hty|All Files (*.*)|*.*|");
+    CMDialog1.flags = platform::file_flags::file_must_exist | platform::file_flags::path_must_exist |
+                      platform::file_flags::hide_read_only;
+    bool ok = CMDialog1.show_open(this);
+    if (ok) {
+        all_stats.all_course_file_path = CMDialog1.file_name;
+        ok = !show_all_course_statistics || show_all_course_statistics();
+    }
+    if (!ok) {
+        platform::beep();
+        platform::msg_box(this, QStringLiteral("Input File ERROR!. Missing File, wrong format, incomplete or corrupted"),
+                          platform::style::critical, QStringLiteral("File Error"));
+    }
+}
+
+void Form1::quit() { close(); }
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (!quitting_) {
+        quitting_ = true;
+        if (ui::sound_device_present()) ui::play_wave_file(QStringLiteral("putt.wav"));
+    }
+    event->accept();
+    QApplication::quit();
+}
+
+}  // namespace app

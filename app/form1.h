@@ -1,0 +1,88 @@
+#pragma once
+
+#include "course/main_window_link.h"
+#include "platform/dialogs.h"
+#include "scores/all_stats_settings.h"
+#include "trivia/trivia_state.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QFrame;
+class QToolButton;
+
+namespace platform {
+class PictureBox;
+}
+
+namespace app {
+
+// The main window: start-up, menus, the bar of picture buttons, the status
+// bar with the open course file, the two switches kept beside the program,
+// and quitting.
+class Form1 : public QMainWindow, public course::MainWindowLink {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    // The start-up sequence: size and place, sounds, state files, show.
+    void start();
+
+    // Windows that other parts of the program open from here.
+    std::function<void()> show_trivia_window;
+    std::function<bool()> show_all_course_statistics;  // false when the file does not read
+
+    trivia::TriviaState trivia_state;
+    scores::AllStatsSettings all_stats;
+    QString help_file_path;
+    platform::CommonDialog CMDialog1;
+
+    QAction* action(const char* name) const;
+    QToolButton* button(const char* name) const;
+
+    // MainWindowLink
+    void enable_course_commands() override;
+    void disable_course_commands_but_last20() override;
+    void set_caption(const QString& caption) override;
+    void show_course_file_path(const QString& path) override;
+    platform::CommonDialog& file_dialog() override { return CMDialog1; }
+
+    // The commands, as the menus and buttons call them.
+    void open_course_from_menu();
+    void open_course_from_button();
+    void toggle_all_course();
+    void toggle_trivia();
+    bool statistics_gate();
+    bool last20_gate();
+    void open_all_course_file();
+    void quit();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void build_menus();
+    void build_button_bar();
+    void build_status_bar();
+    void start_trivia();
+    void start_all_course_settings();
+    void report_unwritable(const QString& path);
+    void set_course_commands(bool enabled, bool except_last20);
+
+    QWidget* central_ = nullptr;
+    platform::PictureBox* picture1_ = nullptr;
+    QFrame* status_panel_ = nullptr;
+    QLabel* path_panel_ = nullptr;
+    std::map<QString, QAction*> actions_;
+    std::map<QString, QToolButton*> buttons_;
+    std::vector<QObject*> course_commands_;
+    bool quitting_ = false;
+    bool write_failure_reported_ = false;
+};
+
+}  // namespace app

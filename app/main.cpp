@@ -1,0 +1,15 @@
+#include "form1.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarnwick"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tarnwick"));
+    // One look on every desktop: the classic raised buttons and panels.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app::Form1 window;
+    window.start();
+    return application.exec();
+}

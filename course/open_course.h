@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace course {
+
+class MainWindowLink;
+
+// Reads the course file at `path` and, when it reads, makes it the open
+// course: commands enabled, caption and status bar set. On failure
+// nothing changes.
+bool open_course_at(const QString& path, MainWindowLink& main);
+
+// The "Open a Course File" command and the "Open Course" button; they
+// differ only in the text that reports a failure.
+enum class OpenedFrom { menu, button };
+bool open_course_command(QWidget* parent, MainWindowLink& main, OpenedFrom from);
+
+}  // namespace course

@@ -1,0 +1,176 @@
+#include "dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+
+QtResponder g_qt_responder;
+Responder* g_responder = nullptr;
+
+// Message texts break lines with CR LF or a lone CR; Qt wants LF.
+QString display_text(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+}  // namespace
+
+Responder& responder() { return g_responder ? *g_responder : g_qt_responder; }
+void set_responder(Responder* r) { g_responder = r; }
+
+Answer msg_box(QWidget* parent, const QString& text, int style, const QString& title) {
+    return responder().message_box(parent, text, style, title);
+}
+void beep() { responder().beep(); }
+std::optional<QString> input_box(QWidget* parent, const QString& prompt, const QString& title,
+                                 const QString& default_text) {
+    return responder().input_box(parent, prompt, title, default_text);
+}
+
+Answer QtResponder::message_box(QWidget* parent, const QString& text, int style, const QString& title) {
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setText(display_text(text));
+    box.setTextFormat(Qt::PlainText);
+    switch (style & 0x70) {
+        case style::critical: box.setIcon(QMessageBox::Critical); break;
+        case style::question: box.setIcon(QMessageBox::Question); break;
+        case style::exclamation: box.setIcon(QMessageBox::Warning); break;
+        case style::information: box.setIcon(QMessageBox::Information); break;
+        default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    switch (style & 0x7) {
+        case style::ok_cancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Ok);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        case style::yes_no:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+            break;
+        default: box.setStandardButtons(QMessageBox::Ok); break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Cancel: return Answer::cancel;
+        case QMessageBox::Yes: return Answer::yes;
+        case QMessageBox::No: return Answer::no;
+        default: return Answer::ok;
+    }
+}
+
+void QtResponder::beep() { QApplication::beep(); }
+
+std::optional<QString> QtResponder::input_box(QWidget* parent, const QString& prompt, const QString& title,
+                                              const QString& default_text) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, title, display_text(prompt), QLineEdit::Normal, default_text, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+void QtResponder::about_box(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::about(parent, title, text);
+}
+
+std::optional<QString> QtResponder::file_dialog(QWidget* parent, const FileDialogRequest& request) {
+    QFileDialog dialog(parent, request.title);
+    dialog.setNameFilters(name_filters(request.filter));
+    if (!request.file_name.isEmpty()) {
+        const QFileInfo info(request.file_name);
+        if (info.isAbsolute() && info.dir().exists()) dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.fileName());
+    }
+    if (request.mode == FileDialogMode::open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (!(request.flags & file_flags::overwrite_prompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (!request.default_ext.isEmpty()) dialog.setDefaultSuffix(request.default_ext);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+ScriptedResponder::ScriptedResponder() : previous_(g_responder) { set_responder(this); }
+ScriptedResponder::~ScriptedResponder() { set_responder(previous_); }
+
+Answer ScriptedResponder::message_box(QWidget*, const QString& text, int style, const QString& title) {
+    boxes.push_back({text, title, style});
+    events.push_back({Event::box, text, title, style});
+    if (!answers_.empty()) {
+        const Answer a = answers_.front();
+        answers_.pop_front();
+        return a;
+    }
+    return (style & 0x7) == style::yes_no ? Answer::yes : Answer::ok;
+}
+
+void ScriptedResponder::beep() {
+    ++beeps;
+    events.push_back({Event::beep, {}, {}, 0});
+}
+
+std::optional<QString> ScriptedResponder::input_box(QWidget*, const QString& prompt, const QString& title,
+                                                    const QString&) {
+    events.push_back({Event::input, prompt, title, 0});
+    if (inputs_.empty()) return std::nullopt;
+    auto a = inputs_.front();
+    inputs_.pop_front();
+    return a;
+}
+
+void ScriptedResponder::about_box(QWidget*, const QString& title, const QString& text) {
+    events.push_back({Event::about, text, title, 0});
+}
+
+std::optional<QString> ScriptedResponder::file_dialog(QWidget*, const FileDialogRequest& request) {
+    file_requests.push_back(request);
+    events.push_back({Event::file, request.file_name, request.title, request.flags});
+    if (files_.empty()) return std::nullopt;
+    auto a = files_.front();
+    files_.pop_front();
+    return a;
+}
+
+bool CommonDialog::show_open(QWidget* parent) { return show(parent, FileDialogMode::open); }
+bool CommonDialog::show_save(QWidget* parent) { return show(parent, FileDialogMode::save); }
+
+bool CommonDialog::show(QWidget* parent, FileDialogMode mode) {
+    const FileDialogRequest request{mode, title, filter, flags, default_ext, file_name};
+    auto chosen = responder().file_dialog(parent, request);
+    if (!chosen || chosen->isEmpty()) return false;
+    QString path = *chosen;
+    if (mode == FileDialogMode::save && !default_ext.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += u'.' + default_ext;
+    file_name = QFileInfo(path).absoluteFilePath();
+    return true;
+}
+
+QStringList name_filters(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString desc = parts[i];
+        QString pattern = parts[i + 1];
+        if (desc.isEmpty() && pattern.isEmpty()) continue;
+        // "*.*" means every file here, with or without an extension.
+        pattern.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+        pattern.replace(u';', u' ');
+        const qsizetype open = desc.indexOf(u'(');
+        if (open >= 0) desc = desc.left(open).trimmed();
+        out << QStringLiteral("%1 (%2)").arg(desc, pattern);
+    }
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace platform {
+
+// Message box styles: an icon plus a button set.
+namespace style {
+constexpr int ok_only = 0;
+constexpr int ok_cancel = 1;
+constexpr int yes_no = 4;
+constexpr int critical = 16;
+constexpr int question = 32;
+constexpr int exclamation = 48;
+constexpr int information = 64;
+}  // namespace style
+
+// Answers of a message box.
+enum class Answer { ok = 1, cancel = 2, yes = 6, no = 7 };
+
+enum class FileDialogMode { open, save };
+
+// Flags of the file dialog that change what it does.
+namespace file_flags {
+constexpr int overwrite_prompt = 2;
+constexpr int hide_read_only = 4;
+constexpr int extension_different = 1024;
+constexpr int path_must_exist = 2048;
+constexpr int file_must_exist = 4096;
+}  // namespace file_flags
+
+struct FileDialogRequest {
+    FileDialogMode mode = FileDialogMode::open;
+    QString title;
+    QString filter;  // "desc|pattern|desc|pattern|"
+    int flags = 0;
+    QString default_ext;
+    QString file_name;
+};
+
+// Everything a window asks of the user goes through one responder, so that
+// tests can answer by script and see what was shown.
+class Responder {
+public:
+    virtual ~Responder() = default;
+    virtual Answer message_box(QWidget* parent, const QString& text, int style, const QString& title) = 0;
+    virtual void beep() = 0;
+    // nullopt when the user cancels.
+    virtual std::optional<QString> input_box(QWidget* parent, const QString& prompt, const QString& title,
+                                             const QString& default_text) = 0;
+    virtual void about_box(QWidget* parent, const QString& title, const QString& text) = 0;
+    // The chosen full path, or nullopt when the dialog is cancelled.
+    virtual std::optional<QString> file_dialog(QWidget* parent, const FileDialogRequest& request) = 0;
+};
+
+Responder& responder();
+// Installs a responder (tests); nullptr goes back to the real dialogs.
+void set_responder(Responder* r);
+
+Answer msg_box(QWidget* parent, const QString& text, int style = 0, const QString& title = QString());
+void beep();
+std::optional<QString> input_box(QWidget* parent, const QString& prompt, const QString& title,
+                                 const QString& default_text = QString());
+
+// The real dialogs, on Qt.
+class QtResponder : public Responder {
+public:
+    Answer message_box(QWidget* parent, const QString& text, int style, const QString& title) override;
+    void beep() override;
+    std::optional<QString> input_box(QWidget* parent, const QString& prompt, const QString& title,
+                                     const QString& default_text) override;
+    void about_box(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<QString> file_dialog(QWidget* parent, const FileDialogRequest& request) override;
+};
+
+// Answers from a script and keeps a record of what was shown. A box that
+// the script does not answer gets its first button (OK or Yes); a file
+// dialog or prompt with no scripted answer is cancelled.
+class ScriptedResponder : public Responder {
+public:
+    struct Box {
+        QString text;
+        QString title;
+        int style = 0;
+    };
+    struct Event {
+        enum Kind { box, beep, input, about, file } kind;
+        QString text;
+        QString title;
+        int style = 0;
+    };
+
+    ScriptedResponder();
+    ~ScriptedResponder() override;
+
+    void answer(Answer a) { answers_.push_back(a); }
+    void answer_file(std::optional<QString> path) { files_.push_back(std::move(path)); }
+    void answer_input(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
+
+    std::vector<Box> boxes;
+    std::vector<FileDialogRequest> file_requests;
+    std::vector<Event> events;  // boxes, beeps, prompts, about and file dialogs in order
+    int beeps = 0;
+
+    Answer message_box(QWidget* parent, const QString& text, int style, const QString& title) override;
+    void beep() override;
+    std::optional<QString> input_box(QWidget* parent, const QString& prompt, const QString& title,
+                                     const QString& default_text) override;
+    void about_box(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<QString> file_dialog(QWidget* parent, const FileDialogRequest& request) override;
+
+private:
+    Responder* previous_;
+    std::deque<Answer> answers_;
+    std::deque<std::optional<QString>> files_;
+    std::deque<std::optional<QString>> inputs_;
+};
+
+// A standard open or save dialog that keeps its settings between uses:
+// a caller sets what it needs and the rest stays as the last use left it.
+class CommonDialog {
+public:
+    QString title;
+    QString filter;
+    int flags = 0;
+    QString default_ext;
+    QString file_name;  // on success, the chosen full path
+
+    // False when cancelled; nothing changes then.
+    bool show_open(QWidget* parent);
+    bool show_save(QWidget* parent);
+
+private:
+    bool show(QWidget* parent, FileDialogMode mode);
+};
+
+// "desc|pattern|" pairs as Qt name filters.
+QStringList name_filters(const QString& filter);
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace platform {
+
+// A font by the name the layouts give; a family the system lacks becomes
+// its sans-serif font at the same size.
+QFont font(const QString& family, double points, bool bold = false);
+
+}  // namespace platform

@@ -1,0 +1,211 @@
+#include "items.h"
+
+#include "dates.h"
+#include "numbers.h"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <cmath>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+bool is_line_end(QChar c) { return c == u'\r' || c == u'\n'; }
+bool is_blank(QChar c) { return c == u' ' || c == u'\t'; }
+
+// A whole item as a number: sign, digits with one point, optional exponent;
+// blanks around it are allowed, nothing else.
+bool parse_number(const QString& raw, double& out) {
+    const QString s = raw.trimmed();
+    if (s.isEmpty()) {
+        out = 0;  // an empty item reads as zero
+        return true;
+    }
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    if (s[i] == u'+' || s[i] == u'-') ++i;
+    bool digits = false, point = false;
+    for (; i < n; ++i) {
+        if (s[i].isDigit() && s[i].unicode() < 128) digits = true;
+        else if (s[i] == u'.' && !point) point = true;
+        else break;
+    }
+    if (!digits) return false;
+    if (i < n && (s[i] == u'E' || s[i] == u'e' || s[i] == u'D' || s[i] == u'd')) {
+        ++i;
+        if (i < n && (s[i] == u'+' || s[i] == u'-')) ++i;
+        bool exp_digits = false;
+        for (; i < n && s[i].unicode() < 128 && s[i].isDigit(); ++i) exp_digits = true;
+        if (!exp_digits) return false;
+    }
+    if (i != n) return false;
+    QString normal = s;
+    normal.replace(u'D', u'E').replace(u'd', u'e');
+    bool ok = false;
+    const double v = normal.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+ItemReader::ItemReader(const QByteArray& bytes) {
+    auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text_ = decoder(bytes);
+    if (decoder.hasError()) text_ = QString::fromLatin1(bytes);
+}
+
+bool ItemReader::at_end() {
+    while (pos_ < text_.size() && (is_blank(text_[pos_]) || is_line_end(text_[pos_]))) ++pos_;
+    return pos_ >= text_.size();
+}
+
+bool ItemReader::next(QString& raw, Kind& kind) {
+    const qsizetype n = text_.size();
+    while (pos_ < n && is_blank(text_[pos_])) ++pos_;
+    // A line end left by the previous item belongs to it; skip one run.
+    if (pos_ >= n) return false;
+    raw.clear();
+    if (text_[pos_] == u'"') {
+        const qsizetype close = text_.indexOf(u'"', pos_ + 1);
+        if (close < 0) return false;  // an unclosed text: the file was cut short
+        raw = text_.mid(pos_ + 1, close - pos_ - 1);
+        pos_ = close + 1;
+        kind = Kind::Text;
+    } else if (text_[pos_] == u'#') {
+        const qsizetype close = text_.indexOf(u'#', pos_ + 1);
+        if (close < 0) return false;
+        raw = text_.mid(pos_ + 1, close - pos_ - 1);
+        pos_ = close + 1;
+        kind = Kind::Date;
+    } else {
+        const qsizetype start = pos_;
+        while (pos_ < n && text_[pos_] != u',' && !is_line_end(text_[pos_])) ++pos_;
+        raw = text_.mid(start, pos_ - start).trimmed();
+        kind = Kind::Bare;
+    }
+    // Whatever stands between the item and its separator is ignored.
+    while (pos_ < n && text_[pos_] != u',' && !is_line_end(text_[pos_])) ++pos_;
+    if (pos_ < n) {
+        if (text_[pos_] == u',') {
+            ++pos_;
+        } else {
+            // CR LF, a lone CR or a lone LF ends the item.
+            if (text_[pos_] == u'\r' && pos_ + 1 < n && text_[pos_ + 1] == u'\n') ++pos_;
+            ++pos_;
+        }
+    }
+    return true;
+}
+
+bool ItemReader::read_text(QString& out) {
+    QString raw;
+    Kind kind;
+    if (!next(raw, kind)) return false;
+    if (kind == Kind::Date) raw = u'#' + raw + u'#';
+    out = raw;
+    return true;
+}
+
+bool ItemReader::read_number(double& out) {
+    QString raw;
+    Kind kind;
+    if (!next(raw, kind) || kind != Kind::Bare) return false;
+    return parse_number(raw, out);
+}
+
+bool ItemReader::read_int16(std::int16_t& out) {
+    double v;
+    if (!read_number(v)) return false;
+    v = round_half_even(v);
+    if (!fits_int16(v)) return false;
+    out = static_cast<std::int16_t>(v);
+    return true;
+}
+
+bool ItemReader::read_single(float& out) {
+    double v;
+    if (!read_number(v)) return false;
+    if (std::fabs(v) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+bool ItemReader::read_double(double& out) { return read_number(out); }
+
+bool ItemReader::read_date(double& out) {
+    QString raw;
+    Kind kind;
+    if (!next(raw, kind)) return false;
+    if (kind == Kind::Text) return false;
+    if (kind == Kind::Date) {
+        const auto date = parse_date_literal(raw);
+        if (!date) return false;
+        out = day_number(*date);
+        return true;
+    }
+    return parse_number(raw, out);
+}
+
+bool ItemReader::skip() {
+    QString raw;
+    Kind kind;
+    return next(raw, kind);
+}
+
+void ItemWriter::raw(const QString& raw) {
+    if (line_open_) bytes_ += ',';
+    bytes_ += raw.toUtf8();
+    line_open_ = true;
+}
+
+void ItemWriter::text(const QString& value) {
+    // A double quote would end the item early when read back; it can never
+    // be stored, so it is written as an apostrophe.
+    QString safe = value;
+    safe.replace(u'"', u'\'');
+    raw(u'"' + safe + u'"');
+}
+
+void ItemWriter::int16(std::int16_t value) { raw(QString::number(value)); }
+void ItemWriter::single(float value) { raw(shortest(value)); }
+void ItemWriter::number(double value) { raw(shortest(value)); }
+void ItemWriter::date_literal(double day) { raw(u'#' + date_from_day_number(day).toString(u"yyyy-MM-dd") + u'#'); }
+
+void ItemWriter::end_line() {
+    bytes_ += "\r\n";
+    line_open_ = false;
+    ++lines_;
+}
+
+bool read_text_file(const QString& path, QByteArray& out) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    out = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+bool save_file_atomically(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.dir().exists()) return false;
+    // A rename would replace a read-only file, even one that only root may
+    // write; a file without its owner's write permission is left alone.
+    if (info.exists() && (!info.isFile() || !info.isWritable() || !(info.permissions() & QFile::WriteOwner)))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace platform

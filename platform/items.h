@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace platform {
+
+// Reads the comma-separated items of our text record files. A line end
+// counts as a comma; texts stand in double quotes; numbers in plain form;
+// a date may stand as #yyyy-mm-dd#. Every read returns false, and leaves
+// its target untouched, when the data ends or the item is not of the
+// asked type; the caller then abandons the whole record.
+class ItemReader {
+public:
+    explicit ItemReader(const QByteArray& bytes);
+
+    bool read_text(QString& out);
+    bool read_number(double& out);  // any numeric value
+    bool read_int16(std::int16_t& out);
+    bool read_single(float& out);
+    bool read_double(double& out);
+    bool read_date(double& out);  // a day number or a #yyyy-mm-dd# literal
+    bool skip();                  // an item of any kind, discarded
+
+    // True when nothing but blanks and line ends is left.
+    bool at_end();
+
+private:
+    enum class Kind { Text, Bare, Date };
+    bool next(QString& raw, Kind& kind);
+
+    QString text_;
+    qsizetype pos_ = 0;
+};
+
+// Builds the text of a record file line by line: items joined by commas,
+// each line ended by CR LF.
+class ItemWriter {
+public:
+    void text(const QString& value);
+    void int16(std::int16_t value);
+    void single(float value);
+    void number(double value);  // doubles and values of no fixed width
+    void date_literal(double day_number);
+    void raw(const QString& item);  // an item as it stands, empty included
+    void end_line();
+
+    const QByteArray& bytes() const { return bytes_; }
+    int lines() const { return lines_; }
+
+private:
+    QByteArray bytes_;
+    bool line_open_ = false;
+    int lines_ = 0;
+};
+
+// The file's text: UTF-8 when it is valid UTF-8, else Latin-1 as older
+// files were written. Fails when the file cannot be opened.
+bool read_text_file(const QString& path, QByteArray& out);
+
+// Replaces the file at `path` with `bytes` all at once: afterwards it holds
+// either its old contents or the new ones. Fails, changing nothing, when
+// the folder does not exist or the file may not be written.
+bool save_file_atomically(const QString& path, const QByteArray& bytes);
+
+}  // namespace platform

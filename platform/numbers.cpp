@@ -1,0 +1,306 @@
+#include "numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+bool is_skipped_blank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+
+QString trimmed_number(const char* buffer) {
+    QString s = QString::fromLatin1(buffer);
+    // Drop the exponent's leading zeros ("1e+05" -> "1E+5") for the shortest text.
+    const qsizetype e = s.indexOf(u'e');
+    if (e >= 0) {
+        QString mantissa = s.left(e);
+        QString exponent = s.mid(e + 1);
+        QChar sign = u'+';
+        if (!exponent.isEmpty() && (exponent[0] == u'+' || exponent[0] == u'-')) {
+            sign = exponent[0];
+            exponent.remove(0, 1);
+        }
+        while (exponent.size() > 1 && exponent[0] == u'0') exponent.remove(0, 1);
+        s = mantissa + u'E' + sign + exponent;
+    }
+    return s;
+}
+
+QString shortest_with_digits(double value, int digits) {
+    if (std::isnan(value)) return QStringLiteral("0");
+    if (value == 0) return QStringLiteral("0");
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+    return trimmed_number(buffer);
+}
+
+// Rounds a non-negative decimal text of the form "ddd.ddd" to `decimals`
+// places, halves away from zero, on the decimal digits themselves so that
+// 0.125 shown with two places gives 0.13 as a user expects.
+void round_decimal(QString& int_part, QString& frac_part, int decimals) {
+    if (frac_part.size() <= decimals) {
+        frac_part = frac_part.leftJustified(decimals, u'0');
+        return;
+    }
+    const bool up = frac_part[decimals] >= u'5';
+    frac_part.truncate(decimals);
+    if (!up) return;
+    QString digits = int_part + frac_part;
+    int i = static_cast<int>(digits.size()) - 1;
+    while (i >= 0) {
+        if (digits[i] == u'9') {
+            digits[i] = u'0';
+            --i;
+        } else {
+            digits[i] = QChar(digits[i].unicode() + 1);
+            break;
+        }
+    }
+    if (i < 0) digits.prepend(u'1');
+    int_part = digits.left(digits.size() - decimals);
+    frac_part = digits.right(decimals);
+}
+
+struct PatternToken {
+    enum Kind { Digit0, DigitHash, Point, Literal } kind;
+    QChar ch;
+};
+
+}  // namespace
+
+double leading_value(const QString& text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto skip = [&] {
+        while (i < n && is_skipped_blank(text[i])) ++i;
+    };
+    skip();
+    if (i + 1 < n && text[i] == u'&') {
+        const QChar kind = text[i + 1].toUpper();
+        int base = kind == u'H' ? 16 : kind == u'O' ? 8 : 0;
+        if (base != 0) {
+            i += 2;
+            double v = 0;
+            for (; i < n; ++i) {
+                if (is_skipped_blank(text[i])) continue;
+                int d = -1;
+                const QChar c = text[i].toUpper();
+                if (c >= u'0' && c <= u'9') d = c.unicode() - u'0';
+                else if (base == 16 && c >= u'A' && c <= u'F') d = c.unicode() - u'A' + 10;
+                if (d < 0 || d >= base) break;
+                v = v * base + d;
+            }
+            return v;
+        }
+    }
+    std::string digits;
+    if (i < n && (text[i] == u'-' || text[i] == u'+')) {
+        digits += static_cast<char>(text[i].unicode());
+        ++i;
+    }
+    bool any_digit = false;
+    bool point = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (is_skipped_blank(c)) continue;
+        if (c >= u'0' && c <= u'9') {
+            digits += static_cast<char>(c.unicode());
+            any_digit = true;
+        } else if (c == u'.' && !point) {
+            digits += '.';
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!any_digit) return 0;
+    // Optional exponent: E or D, sign, digits; taken only when digits follow.
+    if (i < n && (text[i].toUpper() == u'E' || text[i].toUpper() == u'D')) {
+        qsizetype j = i + 1;
+        std::string exponent = "e";
+        while (j < n && is_skipped_blank(text[j])) ++j;
+        if (j < n && (text[j] == u'-' || text[j] == u'+')) exponent += static_cast<char>(text[j++].unicode());
+        bool exp_digit = false;
+        for (; j < n; ++j) {
+            if (is_skipped_blank(text[j])) continue;
+            if (text[j] < u'0' || text[j] > u'9') break;
+            exponent += static_cast<char>(text[j].unicode());
+            exp_digit = true;
+        }
+        if (exp_digit) digits += exponent;
+    }
+    const double v = std::strtod(digits.c_str(), nullptr);
+    return std::isfinite(v) ? v : 0;
+}
+
+double round_half_even(double value) {
+    const double r = std::round(value);
+    if (std::fabs(value - std::trunc(value)) == 0.5) {
+        // A tie: std::round went away from zero; step back when that is odd.
+        if (std::fmod(r, 2.0) != 0) return r - std::copysign(1.0, value);
+    }
+    return r;
+}
+
+QString shortest(double value) { return shortest_with_digits(value, 15); }
+QString shortest(float value) { return shortest_with_digits(static_cast<double>(value), 7); }
+QString shortest(int value) { return QString::number(value); }
+
+QString blank_led(double value) { return (value >= 0 ? QStringLiteral(" ") : QString()) + shortest(value); }
+QString blank_led(float value) { return (value >= 0 ? QStringLiteral(" ") : QString()) + shortest(value); }
+QString blank_led(int value) { return (value >= 0 ? QStringLiteral(" ") : QString()) + shortest(value); }
+
+bool fits_int16(double value) {
+    return value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max();
+}
+
+QString format_text(const QString& text, const QString& pattern) {
+    // Walk the pattern from the right, taking characters of the text from the right.
+    QString out;
+    qsizetype t = text.size();
+    qsizetype places = pattern.count(u'@');
+    for (qsizetype p = pattern.size() - 1; p >= 0; --p) {
+        const QChar c = pattern[p];
+        if (c != u'@') {
+            out.prepend(c);
+            continue;
+        }
+        --places;
+        if (places == 0) {
+            // The leftmost place takes whatever of the text is left.
+            out.prepend(t > 0 ? text.left(t) : QStringLiteral(" "));
+            t = 0;
+        } else if (t > 0) {
+            out.prepend(text[--t]);
+        } else {
+            out.prepend(u' ');
+        }
+    }
+    return out;
+}
+
+QString format_number(double value, const QString& pattern) {
+    if (pattern.contains(u'@')) return format_text(shortest(value), pattern);
+
+    std::vector<PatternToken> tokens;
+    bool percent = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'\\') {
+            if (i + 1 < pattern.size()) tokens.push_back({PatternToken::Literal, pattern[++i]});
+        } else if (c == u'"') {
+            for (++i; i < pattern.size() && pattern[i] != u'"'; ++i) tokens.push_back({PatternToken::Literal, pattern[i]});
+        } else if (c == u'0') {
+            tokens.push_back({PatternToken::Digit0, c});
+        } else if (c == u'#') {
+            tokens.push_back({PatternToken::DigitHash, c});
+        } else if (c == u'.') {
+            bool seen_point = false;
+            for (const auto& t : tokens) seen_point = seen_point || t.kind == PatternToken::Point;
+            tokens.push_back({seen_point ? PatternToken::Literal : PatternToken::Point, c});
+        } else {
+            if (c == u'%') percent = true;
+            tokens.push_back({PatternToken::Literal, c});
+        }
+    }
+
+    int decimals = 0;
+    bool after_point = false;
+    bool any_digit = false;
+    for (const auto& t : tokens) {
+        if (t.kind == PatternToken::Point) after_point = true;
+        if (t.kind == PatternToken::Digit0 || t.kind == PatternToken::DigitHash) {
+            any_digit = true;
+            if (after_point) ++decimals;
+        }
+    }
+
+    double v = percent ? value * 100.0 : value;
+    if (!std::isfinite(v)) v = 0;
+    const bool negative = v < 0;
+    // Fifteen significant digits, as plain decimals, then rounded on the digits.
+    const double magnitude = std::fabs(v);
+    const int exponent = magnitude > 0 ? static_cast<int>(std::floor(std::log10(magnitude))) : 0;
+    const QString plain = QString::number(magnitude, 'f', std::clamp(14 - exponent, 0, 40));
+    QString int_part = plain.section(u'.', 0, 0);
+    QString frac_part = plain.section(u'.', 1);
+    round_decimal(int_part, frac_part, decimals);
+    while (int_part.size() > 1 && int_part[0] == u'0') int_part.remove(0, 1);
+    bool is_zero = int_part == u"0";
+    for (QChar c : frac_part) is_zero = is_zero && c == u'0';
+    if (int_part == u"0") int_part.clear();
+
+    if (!any_digit) {
+        QString out;
+        for (const auto& t : tokens) out += t.ch;
+        return out;
+    }
+
+    // Integer part: placeholders filled from the right; the leftmost one
+    // takes every digit left over.
+    QString out;
+    qsizetype point_index = static_cast<qsizetype>(tokens.size());
+    for (qsizetype i = 0; i < static_cast<qsizetype>(tokens.size()); ++i)
+        if (tokens[i].kind == PatternToken::Point) { point_index = i; break; }
+    qsizetype first_int_digit = -1;
+    for (qsizetype i = 0; i < point_index; ++i)
+        if (tokens[i].kind != PatternToken::Literal) { first_int_digit = i; break; }
+
+    QString int_out;
+    qsizetype d = int_part.size();
+    for (qsizetype i = point_index - 1; i >= 0; --i) {
+        const auto& t = tokens[i];
+        if (t.kind == PatternToken::Literal) {
+            int_out.prepend(t.ch);
+            continue;
+        }
+        if (i == first_int_digit) {
+            if (d > 0) int_out.prepend(int_part.left(d));
+            else if (t.kind == PatternToken::Digit0) int_out.prepend(u'0');
+            d = 0;
+        } else if (d > 0) {
+            int_out.prepend(int_part[--d]);
+        } else if (t.kind == PatternToken::Digit0) {
+            int_out.prepend(u'0');
+        }
+    }
+    if (first_int_digit < 0 && !int_part.isEmpty()) {
+        // No integer placeholders: the digits stand just before the point.
+        int_out += int_part;
+    }
+    out = int_out;
+
+    // Fraction: trailing # places drop trailing zeros.
+    if (point_index < static_cast<qsizetype>(tokens.size())) {
+        QString frac_out;
+        int last_needed = -1;
+        {
+            int k = 0;
+            for (qsizetype i = point_index + 1; i < static_cast<qsizetype>(tokens.size()); ++i) {
+                const auto& t = tokens[i];
+                if (t.kind == PatternToken::Literal) continue;
+                if (t.kind == PatternToken::Digit0 || frac_part[k] != u'0') last_needed = k;
+                ++k;
+            }
+        }
+        int k = 0;
+        for (qsizetype i = point_index + 1; i < static_cast<qsizetype>(tokens.size()); ++i) {
+            const auto& t = tokens[i];
+            if (t.kind == PatternToken::Literal) {
+                frac_out += t.ch;
+                continue;
+            }
+            if (k <= last_needed) frac_out += frac_part[k];
+            ++k;
+        }
+        out += u'.' + frac_out;
+    }
+    if (negative && !is_zero) out.prepend(u'-');
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#include "all_stats_settings.h"
+
+#include "platform/items.h"
+#include "platform/paths.h"
+
+namespace scores {
+
+QString all_stats_settings_path() { return platform::program_file(QStringLiteral("allstats.dat")); }
+
+bool read_all_stats_settings(AllStatsSettings& settings) {
+    QByteArray bytes;
+    if (!platform::read_text_file(all_stats_settings_path(), bytes)) return false;
+    platform::ItemReader items(bytes);
+    AllStatsSettings read;
+    if (!items.read_int16(read.all_course_stats_enabled) || !items.read_text(read.all_course_file_path)) return false;
+    settings = read;
+    return true;
+}
+
+bool write_all_stats_settings(const AllStatsSettings& settings) {
+    platform::ItemWriter line;
+    line.int16(settings.all_course_stats_enabled);
+    line.text(settings.all_course_file_path);
+    line.end_line();
+    return platform::save_file_atomically(all_stats_settings_path(), line.bytes());
+}
+
+}  // namespace scores

@@ -1,0 +1,301 @@
+#include "course/course_file.h"
+
+#include "../support/test_support.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace course;
+using testing_support::data_file;
+using testing_support::read_bytes;
+using testing_support::write_bytes;
+
+namespace {
+
+// Items per line of a complete file.
+std::vector<int> line_items() {
+    std::vector<int> n = {2, 6};
+    for (int i = 0; i < 18; ++i) n.push_back(3);
+    for (int x : {1, 3, 3, 4, 6, 6, 6, 6, 6, 6}) n.push_back(x);
+    for (int i = 0; i < 9; ++i) n.push_back(8);
+    for (int x : {2, 3, 3, 6, 8, 7, 9, 9, 4, 10, 10, 1}) n.push_back(x);
+    for (int i = 0; i < 18; ++i) n.push_back(10);  // lines 52 to 69
+    n.push_back(1);
+    for (int i = 0; i < 42; ++i) n.push_back(10);  // lines 71 to 112
+    return n;
+}
+
+// A complete file in which every item has a value of its own, as the
+// given save would write it: fillers in lines 49 and 50, zeros in the
+// reserved items.
+QByteArray distinct_file(const char* filler49, const char* filler50) {
+    const auto counts = line_items();
+    QByteArray out;
+    int value = 100;
+    for (int line = 1; line <= 112; ++line) {
+        QStringList items;
+        for (int i = 1; i <= counts[line - 1]; ++i) {
+            ++value;
+            if (line == 2 && i <= 3) items << QStringLiteral("\"text %1, with blanks\"").arg(value);
+            else if (line == 2 && i == 4) items << "71.3";
+            else if (line == 44) items << QStringLiteral("%1.5").arg(value);
+            else if (line == 49 && i == 1) items << "88";
+            else if (line == 49) items << QString::fromLatin1(filler49).split(',')[i - 2];
+            else if (line == 50) items << QString::fromLatin1(filler50).split(',')[i - 1];
+            else if (line == 51 || line == 70) items << "20";
+            else if ((line == 68 && i > 7) || line == 69) items << "0";
+            else items << QString::number(value);
+        }
+        out += items.join(',').toUtf8() + "\r\n";
+    }
+    return out;
+}
+
+const char* const kEditFiller49 = "88,88,88,88,55,55,55,55,55";
+const char* const kRoundsFiller50 = "77,77,77,77,77,44,44,44,44,44";
+
+QByteArray first_lines(const QByteArray& file, int n) {
+    const QList<QByteArray> lines = file.split('\n');
+    QByteArray out;
+    for (int i = 0; i < n; ++i) out += lines[i] + '\n';
+    return out;
+}
+
+int count_items(const QByteArray& file) {
+    int items = 0;
+    for (const QByteArray& line : file.split('\n')) {
+        if (line.trimmed().isEmpty()) continue;
+        bool quoted = false;
+        ++items;
+        for (char c : line) {
+            if (c == '"') quoted = !quoted;
+            if (c == ',' && !quoted) ++items;
+        }
+    }
+    return items;
+}
+
+QList<QByteArray> lines_of(const QByteArray& file) {
+    QList<QByteArray> lines = file.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    for (auto& l : lines) l = l.trimmed();
+    return lines;
+}
+
+class CourseFile : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return dir_.filePath(name); }
+    QTemporaryDir dir_;
+};
+
+TEST_F(CourseFile, SectionAOnlyReadsAsAnOlderCourse) {
+    const auto r = read_course_file(data_file("section_a_only.crs"));
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->first_round_date, 35000);
+    EXPECT_EQ(r->player_name, "Jack Hale");
+    EXPECT_EQ(r->course_name, "Pine Valley, East");
+    EXPECT_EQ(r->tee_name, " White tees ");
+    EXPECT_EQ(r->course_rating, 71.3f);
+    EXPECT_EQ(r->fairway_holes, 14);
+    EXPECT_EQ(r->par_by_hole[18], 5);
+    EXPECT_EQ(r->length_by_hole[18], 575);
+    EXPECT_EQ(r->rounds_played, 2);
+    EXPECT_EQ(r->total_fairways_hit, 15.5f);
+    EXPECT_EQ(r->total_penalty_strokes, 3);
+    EXPECT_EQ(r->highest_score, 86);
+    EXPECT_EQ(r->most_over_par_holes, 7);
+    EXPECT_EQ(r->distance_unit(), 0);
+    EXPECT_EQ(r->last20_count, 0);
+    EXPECT_EQ(r->last20_card_count, 0);
+    EXPECT_EQ(r->total_bunker_shots, 0);
+    EXPECT_EQ(r->total_stableford_points, 0);
+    EXPECT_EQ(r->course_handicap, 0);
+}
+
+TEST_F(CourseFile, EveryItemSurvivesARoundSave) {
+    const QByteArray file = distinct_file(kEditFiller49, kRoundsFiller50);
+    const auto r = parse_course_file(file);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->player_name, "text 103, with blanks");
+    EXPECT_EQ(r->distance_unit(), 88);
+    EXPECT_EQ(r->last20_count, 20);
+    EXPECT_EQ(course_file_bytes(*r, CourseWriterKind::round_save), file);
+    EXPECT_EQ(course_file_bytes(*r, CourseWriterKind::course_edit), file);  // a course with rounds
+
+    ASSERT_TRUE(write_course_file(path("c.crs"), *r, CourseWriterKind::round_save));
+    const auto again = read_course_file(path("c.crs"));
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(*again, *r);
+}
+
+TEST_F(CourseFile, OlderSectionsReadWithTheMissingOnesEmpty) {
+    const QByteArray file = distinct_file(kEditFiller49, kRoundsFiller50);
+    const auto ab = parse_course_file(first_lines(file, 50));
+    ASSERT_TRUE(ab.has_value());
+    EXPECT_EQ(ab->distance_unit(), 88);
+    EXPECT_EQ(ab->last20_count, 0);
+    EXPECT_EQ(ab->total_bunker_shots, 0);
+    const auto abc = parse_course_file(first_lines(file, 69));
+    ASSERT_TRUE(abc.has_value());
+    EXPECT_EQ(abc->last20_count, 20);
+    EXPECT_NE(abc->total_bunker_shots, 0);
+    EXPECT_EQ(abc->last20_card_count, 0);
+    EXPECT_EQ(abc->last20_card_putts[1], 0);
+}
+
+TEST_F(CourseFile, AFileCutShortInsideASectionFailsWhole) {
+    const QByteArray file = distinct_file(kEditFiller49, kRoundsFiller50);
+    for (int lines : {0, 1, 30, 47, 49, 51, 60, 68, 70, 90, 111}) {
+        EXPECT_FALSE(parse_course_file(first_lines(file, lines)).has_value()) << lines;
+    }
+    // Cut in the middle of a line, and inside a quoted text.
+    EXPECT_FALSE(parse_course_file(file.left(file.indexOf("\r\n", 2000) - 3)).has_value());
+    EXPECT_FALSE(parse_course_file(file.left(15)).has_value());
+    // A trailing blank line is no new section.
+    EXPECT_TRUE(parse_course_file(file + "\r\n\r\n").has_value());
+}
+
+TEST_F(CourseFile, Int16FieldsHoldTheirRangeExactly) {
+    QByteArray file = read_bytes(data_file("section_a_only.crs"));
+    file.replace("84,86,170", "84,86,32767");
+    auto r = parse_course_file(file);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->total_strokes, 32767);
+    file.replace("84,86,32767", "84,86,32768");
+    EXPECT_FALSE(parse_course_file(file).has_value());
+    file.replace("84,86,32768", "84,\"86\",170");
+    EXPECT_FALSE(parse_course_file(file).has_value());
+}
+
+TEST_F(CourseFile, Last20CountsBeyondTheListsAreRefused) {
+    const QByteArray file = distinct_file(kEditFiller49, kRoundsFiller50);
+    QList<QByteArray> lines = file.split('\n');
+    for (const char* bad : {"21", "-1"}) {
+        for (int line : {51, 70}) {
+            QList<QByteArray> copy = lines;
+            copy[line - 1] = QByteArray(bad) + "\r";
+            EXPECT_FALSE(parse_course_file(copy.join('\n')).has_value()) << line << " " << bad;
+        }
+    }
+}
+
+TEST_F(CourseFile, FillersAndZerosByKind) {
+    const auto r = parse_course_file(distinct_file(kEditFiller49, kRoundsFiller50));
+    ASSERT_TRUE(r.has_value());
+    CourseRecord no_rounds = *r;
+    no_rounds.rounds_played = 0;  // the statistics still hold values
+
+    struct Case {
+        CourseWriterKind kind;
+        const CourseRecord* record;
+        const char* line49;
+        const char* line50;
+        bool zeros;
+    } cases[] = {
+        {CourseWriterKind::course_setup, &*r, "88,0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0,0", true},
+        {CourseWriterKind::course_edit, &no_rounds, "88,88,88,88,88,55,55,55,55,55", "77,77,77,77,77,33,33,33,33,33", true},
+        {CourseWriterKind::course_edit, &*r, "88,88,88,88,88,55,55,55,55,55", "77,77,77,77,77,44,44,44,44,44", false},
+        {CourseWriterKind::round_save, &no_rounds, "88,88,88,88,88,55,55,55,55,55", "77,77,77,77,77,44,44,44,44,44", false},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes = course_file_bytes(*c.record, c.kind);
+        const auto lines = lines_of(bytes);
+        ASSERT_EQ(lines.size(), kCourseFileLines);
+        EXPECT_EQ(count_items(bytes), kCourseFileItems);
+        EXPECT_EQ(lines[48], c.line49);
+        EXPECT_EQ(lines[49], c.line50);
+        const auto source = lines_of(distinct_file(kEditFiller49, kRoundsFiller50));
+        for (int line = 1; line <= 112; ++line) {
+            if (line == 49 || line == 50) continue;
+            const bool statistics = (line >= 21 && line <= 45) || line == 47 || line == 48 || line >= 51;
+            QByteArray expected = source[line - 1];
+            if (c.zeros && statistics) {
+                QStringList zeros;
+                for (int i = 0; i < line_items()[line - 1]; ++i) zeros << "0";
+                expected = zeros.join(',').toUtf8();
+            }
+            if (line == 21 && !c.zeros && c.record == &no_rounds) expected = "0";
+            EXPECT_EQ(lines[line - 1], expected) << "line " << line;
+        }
+    }
+}
+
+TEST_F(CourseFile, TextsAndUnitSurviveAWriteAndARead) {
+    CourseRecord r;
+    r.player_name = "";
+    r.course_name = "St Andrews, Old Course";
+    r.tee_name = "  Medal,  back ";
+    r.course_options[1] = 88;
+    r.slope_rating = 113;
+    ASSERT_TRUE(write_course_file(path("t.crs"), r, CourseWriterKind::course_setup));
+    const QByteArray bytes = read_bytes(path("t.crs"));
+    EXPECT_TRUE(bytes.startsWith("0,0\r\n\"\",\"St Andrews, Old Course\",\"  Medal,  back \",0,113,0\r\n"));
+    const auto back = read_course_file(path("t.crs"));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->player_name, "");
+    EXPECT_EQ(back->course_name, r.course_name);
+    EXPECT_EQ(back->tee_name, r.tee_name);
+    EXPECT_EQ(back->distance_unit(), 88);
+    EXPECT_FALSE(back->in_metres());
+
+    // A double quote can never reach the file and break it.
+    r.player_name = "Tom \"Big\" Smith";
+    ASSERT_TRUE(write_course_file(path("t.crs"), r, CourseWriterKind::course_setup));
+    const auto quoted = read_course_file(path("t.crs"));
+    ASSERT_TRUE(quoted.has_value());
+    EXPECT_EQ(quoted->player_name, "Tom 'Big' Smith");
+}
+
+TEST_F(CourseFile, AFailedWriteLeavesTheOldFileWhole) {
+    CourseRecord r;
+    r.player_name = "old";
+    ASSERT_TRUE(write_course_file(path("w.crs"), r, CourseWriterKind::course_setup));
+    const QByteArray before = read_bytes(path("w.crs"));
+    r.player_name = "new";
+    EXPECT_FALSE(write_course_file(path("no/such/folder/w.crs"), r, CourseWriterKind::course_setup));
+    QFile::setPermissions(path("w.crs"), QFile::ReadOwner);
+    EXPECT_FALSE(write_course_file(path("w.crs"), r, CourseWriterKind::course_setup));
+    QFile::setPermissions(path("w.crs"), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(read_bytes(path("w.crs")), before);
+    EXPECT_FALSE(read_course_file(path("missing.crs")).has_value());
+}
+
+// Whatever the bytes, the reader answers without crashing.
+TEST_F(CourseFile, ReaderSurvivesGarbageAndMutations) {
+    QRandomGenerator rng(20261221);
+    const QByteArray good = distinct_file(kEditFiller49, kRoundsFiller50);
+    const QByteArray specials = ",\"#\r\n-.e0123456789 \xff\x00";
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes = good;
+        const int edits = 1 + rng.bounded(8);
+        for (int e = 0; e < edits; ++e) {
+            const int at = rng.bounded(bytes.size());
+            switch (rng.bounded(4)) {
+                case 0: bytes[at] = specials[rng.bounded(specials.size())]; break;
+                case 1: bytes.remove(at, 1 + rng.bounded(40)); break;
+                case 2: bytes.insert(at, specials.mid(rng.bounded(specials.size()), 3)); break;
+                default: bytes.truncate(at); break;
+            }
+            if (bytes.isEmpty()) break;
+        }
+        const auto r = parse_course_file(bytes);
+        if (r) {
+            EXPECT_GE(r->last20_count, 0);
+            EXPECT_LE(r->last20_count, 20);
+            EXPECT_LE(r->last20_card_count, 20);
+        }
+    }
+    for (int round = 0; round < 200; ++round) {
+        QByteArray noise(rng.bounded(5000), '\0');
+        for (auto& b : noise) b = static_cast<char>(rng.bounded(256));
+        (void)parse_course_file(noise);
+    }
+    EXPECT_FALSE(parse_course_file(QByteArray()).has_value());
+    EXPECT_FALSE(parse_course_file(QByteArray(2'000'000, '7')).has_value());
+    EXPECT_FALSE(parse_course_file(QByteArray(100'000, '"')).has_value());
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace trivia {
+
+// The day of the last question, as the file holds it: a day number, or a
+// date literal (written only when the menu switch found the file missing).
+struct TriviaDate {
+    double day = 0;
+    bool literal = false;
+};
+
+// Progress of the question of the day. A count or points total that was
+// never set (the start-up has just created the file) is empty and counts
+// as 0.
+struct TriviaState {
+    std::optional<double> trivia_questions_done;
+    std::optional<double> trivia_total_points;
+    std::int16_t trivia_enabled = 0;
+    QString trivia_file_name = QStringLiteral("trivia.dat");
+
+    int questions_done() const { return static_cast<int>(trivia_questions_done.value_or(0)); }
+    int total_points() const { return static_cast<int>(trivia_total_points.value_or(0)); }
+};
+
+// The file in the program's folder.
+QString trivia_file_path(const TriviaState& state);
+
+// Reads the four items into `state` and returns the stored date; a file
+// that is missing or cannot be read as four items changes nothing and
+// reads as missing.
+std::optional<TriviaDate> read_trivia_state(TriviaState& state);
+
+// Replaces the file with one line; false when it cannot be written.
+bool write_trivia_state(const TriviaState& state, const TriviaDate& date, std::optional<double> questions_done,
+                        std::optional<double> total_points, std::int16_t enabled);
+
+// True when the question of the day is due at start-up.
+bool trivia_due(const TriviaDate& stored, double today, std::int16_t enabled);
+
+}  // namespace trivia
