@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -52,9 +54,6 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarnwick"));
     setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25, true));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kDarkGreen);
-    setPalette(pal);
     setWindowIcon(QIcon(platform::program_file(QStringLiteral("tarnwick.png"))));
 
     central_ = new Ground(this);
@@ -198,11 +197,14 @@ void Form1::build_status_bar() {
     status_panel_->setPalette(pal);
     auto* caption = new QLabel(QStringLiteral("  Current Course File:"), status_panel_);
     caption->setObjectName(QStringLiteral("SSPanel1Caption"));
-    caption->setGeometry(platform::px_rect(0, 45, 1530, 285));
+    caption->adjustSize();
+    // The path panel stands after the caption, however wide this system's font draws it.
+    const int path_left = std::max(platform::px(1530), caption->width() + 4);
+    caption->setGeometry(0, platform::px(45), path_left, platform::px(285));
     path_panel_ = new QLabel(status_panel_);
     path_panel_->setObjectName(QStringLiteral("SSPanel2"));
     path_panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    path_panel_->setGeometry(platform::px_rect(1530, 45, 5595, 285));
+    path_panel_->setGeometry(path_left, platform::px(45), platform::px(5595), platform::px(285));
     path_panel_->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25, false));
     path_panel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
@@ -220,13 +222,9 @@ void Form1::start() {
     resize(640, 480);
     picture1_->resize(s.width(), picture1_->height());
     status_panel_->resize(s.width(), status_panel_->height());
-    bool maximise = platform::twips(width()) + 100 > platform::twips(s.width());
-    if (!maximise) {
-        auto half = [](double d) { return static_cast<int>(platform::round_half_even(d) / 2); };
-        const int top = half(platform::twips(s.height()) - platform::twips(height()));
-        const int left = half(platform::twips(s.width()) - platform::twips(width()));
-        move(s.x() + platform::px(left), s.y() + platform::px(top));
-    }
+    const auto position = start_position(size(), s);
+    const bool maximise = !position;
+    if (position) move(*position);
     QDir::setCurrent(platform::program_dir());
     ui::set_app_help_file(QString::fromLatin1(ui::kHelpFileName));
     set_course_commands(false, false);
@@ -258,6 +256,14 @@ void Form1::start() {
     }
     // A golfer who turned the feature off finds it off.
     action("AllCourse")->setChecked(all_stats.all_course_stats_enabled != 0);
+}
+
+std::optional<QPoint> Form1::start_position(const QSize& window, const QRect& screen) {
+    if (platform::twips(window.width()) + 100 > platform::twips(screen.width())) return std::nullopt;
+    auto half = [](double d) { return static_cast<int>(platform::round_half_even(d) / 2); };
+    const int top = half(platform::twips(screen.height()) - platform::twips(window.height()));
+    const int left = half(platform::twips(screen.width()) - platform::twips(window.width()));
+    return QPoint(screen.x() + platform::px(left), screen.y() + platform::px(top));
 }
 
 void Form1::report_unwritable(const QString& path) {

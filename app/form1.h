@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -31,6 +32,9 @@ public:
 
     // The start-up sequence: size and place, sounds, state files, show.
     void start();
+    // Where the start-up puts a window of this size on a screen: nullopt
+    // when it is maximised instead.
+    static std::optional<QPoint> start_position(const QSize& window, const QRect& screen);
 
     // Windows that other parts of the program open from here.
     std::function<void()> show_trivia_window;

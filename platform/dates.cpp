@@ -11,7 +11,8 @@ namespace platform {
 
 namespace {
 
-const QDate kEpoch(1899, 12, 30);
+// Julian day of 30 December 1899; a plain number, safe in static initialisers.
+constexpr qint64 kEpochJulianDay = 2415019;
 QDate g_test_today;
 
 const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
@@ -45,11 +46,11 @@ bool day_first() {
 
 }  // namespace
 
-double day_number(const QDate& date) { return static_cast<double>(kEpoch.daysTo(date)); }
+double day_number(const QDate& date) { return static_cast<double>(date.toJulianDay() - kEpochJulianDay); }
 
 QDate date_from_day_number(double day) {
     if (!std::isfinite(day) || std::fabs(day) > 3.0e6) return QDate();
-    return kEpoch.addDays(static_cast<qint64>(std::floor(day)));
+    return QDate::fromJulianDay(kEpochJulianDay + static_cast<qint64>(std::floor(day)));
 }
 
 QDate today() { return g_test_today.isValid() ? g_test_today : QDate::currentDate(); }

@@ -1,10 +1,343 @@
 #include "app/form1.h"
 
+#include "course/course_file.h"
+#include "course/session.h"
+#include "platform/dates.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/sound.h"
+
+#include "../support/test_support.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
-TEST(Form1, StartsAsTheTarnwickWindow) {
-    app::Form1 window;
-    window.show();
-    EXPECT_EQ(window.windowTitle(), "Tarnwick");
-    EXPECT_EQ(window.objectName(), "Form1");
+using testing_support::read_bytes;
+using testing_support::write_bytes;
+
+namespace {
+
+const QDate kToday(2026, 12, 21);
+const qint64 kTodayNumber = static_cast<qint64>(platform::day_number(kToday));
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::set_program_dir_for_testing(dir_.path());
+        platform::set_today_for_testing(kToday);
+        course::reset_session();
+    }
+    void TearDown() override {
+        platform::set_program_dir_for_testing(QString());
+        platform::set_today_for_testing(QDate());
+        course::reset_session();
+    }
+    QString file(const char* name) const { return dir_.filePath(name); }
+
+    // A course file in the temporary folder with the given rounds and last-20 count.
+    QString course_file(const char* name, float rounds, int last20) {
+        course::CourseRecord r;
+        r.player_name = name;
+        r.rounds_played = rounds;
+        r.last20_count = static_cast<course::int16>(last20);
+        r.course_options[1] = 88;
+        const QString path = file(name);
+        EXPECT_TRUE(course::write_course_file(path, r, course::CourseWriterKind::round_save));
+        return path;
+    }
+
+    // Runs the start-up and counts whether the trivia window was due.
+    int start(app::Form1& w) {
+        int trivia_shown = 0;
+        w.show_trivia_window = [&] {
+            EXPECT_TRUE(w.isVisible());  // over the main window, once it is shown
+            ++trivia_shown;
+        };
+        w.start();
+        return trivia_shown;
+    }
+
+    QTemporaryDir dir_;
+    platform::ScriptedResponder script_;
+    platform::RecordingSound sound_{0};
+};
+
+TEST_F(MainWindow, FirstStartCreatesBothStateFilesAndAsksTheQuestion) {
+    app::Form1 w;
+    EXPECT_EQ(start(w), 1);
+    EXPECT_EQ(read_bytes(file("trivia.dat")), QByteArray::number(kTodayNumber - 1) + ",0,0,1\r\n");
+    EXPECT_EQ(read_bytes(file("allstats.dat")), "1,\"\"\r\n");
+    EXPECT_TRUE(w.action("Trv_cmd")->isChecked());
+    EXPECT_EQ(w.action("Trv_cmd")->text(), "Trivia Enabled");
+    EXPECT_TRUE(w.action("AllCourse")->isChecked());
+    EXPECT_EQ(w.windowTitle(), "Tarnwick");
+    EXPECT_TRUE(script_.boxes.empty());
+    // No course yet: the fourteen course commands wait for one.
+    for (const char* name : {"AddScoreCmd", "EditCrs", "Gen_cmd", "Greens_cmd", "Avg_cmd", "Hole_cmd", "Last20_cmd",
+                             "Gen_stats", "Hole_stats", "Bar_stats", "Blank_Cmd"})
+        EXPECT_FALSE(w.action(name)->isEnabled()) << name;
+    for (const char* name : {"SSCommand2", "SSCommand6", "SSCommand9"}) EXPECT_FALSE(w.button(name)->isEnabled());
+    for (const char* name : {"Open_cmd", "NewCourseCmd", "AllOpen", "MajorCmd"}) EXPECT_TRUE(w.action(name)->isEnabled());
+    EXPECT_TRUE(w.button("SSCommand1")->isEnabled());
+    EXPECT_TRUE(sound_.played.isEmpty());
 }
+
+TEST(MainWindowPlace, MaximisedOnANarrowScreenElseCentred) {
+    EXPECT_FALSE(app::Form1::start_position({640, 480}, {0, 0, 640, 480}));
+    EXPECT_FALSE(app::Form1::start_position({640, 480}, {0, 0, 646, 480}));  // 100 twips is under 7 pixels
+    EXPECT_EQ(app::Form1::start_position({640, 480}, {0, 0, 647, 480}), QPoint(3, 0));
+    EXPECT_EQ(app::Form1::start_position({640, 480}, {0, 0, 1024, 768}), QPoint(192, 144));
+    EXPECT_EQ(app::Form1::start_position({640, 480}, {1920, 0, 1025, 769}), QPoint(1920 + 192, 144));
+}
+
+TEST_F(MainWindow, StoredTriviaSwitchAndDateDecideTheQuestion) {
+    struct Case {
+        QByteArray stored;
+        int shown;
+        bool checked;
+        const char* caption;
+    } cases[] = {
+        {QByteArray::number(kTodayNumber - 1) + ",4,12,1\r\n", 1, true, "Trivia Enabled"},
+        {QByteArray::number(kTodayNumber) + ",4,12,1\r\n", 0, true, "Trivia Enabled"},
+        {QByteArray::number(kTodayNumber - 1) + ",4,12,0\r\n", 0, false, "Trivia Disabled"},
+        {QByteArray::number(kTodayNumber - 1) + ",4,12,2\r\n", 0, true, "Trivia Enabled"},
+        {QByteArray::number(kTodayNumber + 5) + ",4,12,1\r\n", 0, true, "Trivia Enabled"},
+        {"#2026-12-21#,,,1\r\n", 0, true, "Trivia Enabled"},
+        {"#2026-12-20#,,,1\r\n", 1, true, "Trivia Enabled"},
+    };
+    for (const auto& c : cases) {
+        write_bytes(file("trivia.dat"), c.stored);
+        app::Form1 w;
+        EXPECT_EQ(start(w), c.shown) << c.stored.constData();
+        EXPECT_EQ(w.action("Trv_cmd")->isChecked(), c.checked) << c.stored.constData();
+        EXPECT_EQ(w.action("Trv_cmd")->text(), c.caption) << c.stored.constData();
+        EXPECT_EQ(read_bytes(file("trivia.dat")), c.stored);  // reading never rewrites
+    }
+}
+
+TEST_F(MainWindow, UnreadableStateFilesAreCreatedAfresh) {
+    write_bytes(file("trivia.dat"), "garbage\r\n");
+    write_bytes(file("allstats.dat"), "\"x\"");
+    app::Form1 w;
+    EXPECT_EQ(start(w), 1);
+    EXPECT_EQ(read_bytes(file("trivia.dat")), QByteArray::number(kTodayNumber - 1) + ",0,0,1\r\n");
+    EXPECT_EQ(read_bytes(file("allstats.dat")), "1,\"\"\r\n");
+    EXPECT_TRUE(script_.boxes.empty());
+}
+
+TEST_F(MainWindow, UnwritableStateFilesAreToldOnceAndTheProgramGoesOn) {
+    // A folder in the way of both files: neither reads nor can be written.
+    QDir(dir_.path()).mkdir("trivia.dat");
+    QDir(dir_.path()).mkdir("allstats.dat");
+    app::Form1 w;
+    EXPECT_EQ(start(w), 1);
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].title, "File Error");
+    EXPECT_TRUE(script_.boxes[0].text.contains("trivia.dat"));
+    EXPECT_EQ(w.trivia_state.trivia_enabled, 1);
+    EXPECT_EQ(w.all_stats.all_course_stats_enabled, 1);
+    EXPECT_TRUE(w.action("AllCourse")->isChecked());
+}
+
+TEST_F(MainWindow, StoredAllCourseSwitchAndItsMenuItem) {
+    write_bytes(file("allstats.dat"), "0,\"/home/golfer/all.hty\"\r\n");
+    app::Form1 w;
+    start(w);
+    EXPECT_FALSE(w.action("AllCourse")->isChecked());
+    EXPECT_EQ(w.all_stats.all_course_file_path, "/home/golfer/all.hty");
+    w.action("AllCourse")->trigger();
+    EXPECT_TRUE(w.action("AllCourse")->isChecked());
+    EXPECT_EQ(w.all_stats.all_course_stats_enabled, 1);
+    w.action("AllCourse")->trigger();
+    EXPECT_EQ(w.all_stats.all_course_stats_enabled, 0);
+    // Only memory changes.
+    EXPECT_EQ(read_bytes(file("allstats.dat")), "0,\"/home/golfer/all.hty\"\r\n");
+}
+
+TEST_F(MainWindow, TriviaSwitchKeepsTheStoredDate) {
+    app::Form1 w;
+    start(w);
+    QFile::remove(file("trivia.dat"));
+    w.action("Trv_cmd")->trigger();  // off, file missing
+    EXPECT_EQ(read_bytes(file("trivia.dat")), "#2026-12-21#,0,0,0\r\n");
+    EXPECT_EQ(w.action("Trv_cmd")->text(), "Trivia Disabled");
+    w.action("Trv_cmd")->trigger();  // on again the same day: the literal stays
+    EXPECT_EQ(read_bytes(file("trivia.dat")), "#2026-12-21#,0,0,1\r\n");
+    EXPECT_EQ(w.action("Trv_cmd")->text(), "Trivia Enabled");
+    EXPECT_TRUE(w.action("Trv_cmd")->isChecked());
+
+    write_bytes(file("trivia.dat"), "46000,13,41,1\r\n");
+    w.action("Trv_cmd")->trigger();
+    EXPECT_EQ(read_bytes(file("trivia.dat")), "46000,13,41,0\r\n");
+    EXPECT_EQ(w.trivia_state.questions_done(), 13);
+    EXPECT_EQ(w.trivia_state.trivia_enabled, 1);  // the old switch, as stored
+
+    // Switched on with the file gone: what memory holds, unset values empty.
+    app::Form1 fresh;
+    QFile::remove(file("trivia.dat"));
+    start(fresh);  // creates the file; count and points stay unset
+    QFile::remove(file("trivia.dat"));
+    fresh.action("Trv_cmd")->trigger();  // off
+    QFile::remove(file("trivia.dat"));
+    fresh.action("Trv_cmd")->trigger();  // on
+    EXPECT_EQ(read_bytes(file("trivia.dat")), "#2026-12-21#,,,1\r\n");
+}
+
+TEST_F(MainWindow, OpeningACourseAndItsFailures) {
+    app::Form1 w;
+    start(w);
+    const QString first = course_file("first.crs", 3, 3);
+    const QString second = course_file("second.crs", 0, 0);
+
+    // Cancelled from the menu, then from the button: the two texts after a beep.
+    w.action("Open_cmd")->trigger();
+    w.button("SSCommand1")->click();
+    ASSERT_EQ(script_.boxes.size(), 2u);
+    EXPECT_EQ(script_.boxes[0].text, "Input File ERROR!. Missing File, incomplete or corrupted");
+    EXPECT_EQ(script_.boxes[1].text, "Input File ERROR!. File Open Cancelled  or Missing File, incomplete or corrupted");
+    EXPECT_EQ(script_.boxes[0].title, "File Error");
+    EXPECT_EQ(script_.boxes[0].style, 16);
+    EXPECT_EQ(script_.beeps, 2);
+    EXPECT_FALSE(w.action("AddScoreCmd")->isEnabled());
+    ASSERT_EQ(script_.file_requests.size(), 2u);
+    EXPECT_EQ(script_.file_requests[0].title, "Open a COURSE File");
+    EXPECT_EQ(script_.file_requests[0].filter, "Course Files (*.crs)|*.crs|All Files (*.*)|*.*|");
+
+    script_.answer_file(first);
+    w.action("Open_cmd")->trigger();
+    EXPECT_EQ(course::open_course().player_name, "first.crs");
+    EXPECT_EQ(course::session().course_file_path, first);
+    EXPECT_EQ(w.findChild<QLabel*>("SSPanel2")->text(), first);
+    EXPECT_TRUE(w.action("AddScoreCmd")->isEnabled());
+    EXPECT_TRUE(w.button("SSCommand6")->isEnabled());
+
+    // A corrupted file leaves everything as it was.
+    write_bytes(file("bad.crs"), "1,2\r\n\"x\"");
+    script_.answer_file(file("bad.crs"));
+    w.button("SSCommand1")->click();
+    EXPECT_EQ(course::open_course().player_name, "first.crs");
+    EXPECT_EQ(course::session().course_file_path, first);
+    EXPECT_EQ(w.findChild<QLabel*>("SSPanel2")->text(), first);
+    EXPECT_TRUE(w.action("Gen_stats")->isEnabled());
+    EXPECT_EQ(w.windowTitle(), "Tarnwick");
+    // The dialog offers the file last chosen.
+    EXPECT_EQ(script_.file_requests.back().file_name, first);
+
+    // A second course replaces the first whole.
+    script_.answer_file(second);
+    w.action("Open_cmd")->trigger();
+    EXPECT_EQ(course::open_course().player_name, "second.crs");
+    EXPECT_EQ(course::open_course().rounds_played, 0);
+    EXPECT_EQ(course::open_course().last20_count, 0);
+    EXPECT_EQ(w.findChild<QLabel*>("SSPanel2")->text(), second);
+}
+
+TEST_F(MainWindow, GatesOfTheStatisticsCommands) {
+    app::Form1 w;
+    start(w);
+    struct Case {
+        float rounds;
+        int last20;
+        bool stats_open;
+        const char* last20_text;
+        const char* last20_title;
+        int last20_beeps;
+    } cases[] = {
+        {0, 0, false, "You have no scores entered in this file.", "Access Denied", 1},
+        {1, 1, true, "Graph not available with only one score", "", 0},
+        {10, 0, true,
+         "You have no data for your Last 20 scores entered in this file. This is due to a file created by an older "
+         "version. Once you have entered at least 2 NEW scores using this version then this option will beome "
+         "available to you.",
+         "Access Denied", 1},
+        {5, 5, true, nullptr, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        course::open_course().rounds_played = c.rounds;
+        course::open_course().last20_count = static_cast<course::int16>(c.last20);
+        platform::ScriptedResponder script;
+        EXPECT_EQ(w.statistics_gate(), c.stats_open);
+        if (!c.stats_open) {
+            ASSERT_EQ(script.boxes.size(), 1u);
+            EXPECT_EQ(script.boxes[0].text, "You have no scores entered in this file.");
+            EXPECT_EQ(script.boxes[0].style, 64);
+            EXPECT_EQ(script.beeps, 1);
+        }
+        platform::ScriptedResponder last;
+        EXPECT_EQ(w.last20_gate(), c.last20_text == nullptr);
+        if (c.last20_text) {
+            ASSERT_EQ(last.boxes.size(), 1u);
+            EXPECT_EQ(last.boxes[0].text, c.last20_text);
+            EXPECT_EQ(last.boxes[0].title, c.last20_title);
+            EXPECT_EQ(last.boxes[0].style, 64);
+            EXPECT_EQ(last.beeps, c.last20_beeps);
+        }
+    }
+}
+
+TEST_F(MainWindow, OpenAllCourseFileForViewing) {
+    app::Form1 w;
+    start(w);
+    int shown = 0;
+    bool reads = false;
+    w.show_all_course_statistics = [&] {
+        ++shown;
+        return reads;
+    };
+    w.action("AllOpen")->trigger();  // cancelled
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].text, "Input File ERROR!. Missing File, wrong format, incomplete or corrupted");
+    EXPECT_EQ(script_.boxes[0].style, 16);
+    EXPECT_EQ(script_.file_requests[0].title, "Open a ALL STATS File");
+    EXPECT_EQ(script_.file_requests[0].flags, 6148);
+    EXPECT_EQ(shown, 0);
+
+    script_.answer_file(file("some.hty"));
+    w.action("AllOpen")->trigger();  // the window could not read it
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(script_.boxes.size(), 2u);
+    EXPECT_EQ(w.all_stats.all_course_file_path, file("some.hty"));
+    EXPECT_EQ(read_bytes(file("allstats.dat")), "1,\"\"\r\n");  // in memory only
+
+    reads = true;
+    script_.answer_file(file("some.hty"));
+    w.action("AllOpen")->trigger();
+    EXPECT_EQ(script_.boxes.size(), 2u);
+}
+
+TEST_F(MainWindow, SoundsOnlyWithADevice) {
+    platform::RecordingSound device(1);
+    {
+        app::Form1 w;
+        start(w);
+        EXPECT_EQ(device.played, QStringList({file("teeshot.wav")}));
+        w.action("QuitCmd")->trigger();
+    }
+    EXPECT_EQ(device.played, QStringList({file("teeshot.wav"), file("putt.wav")}));
+    platform::RecordingSound none(0);
+    app::Form1 quiet;
+    start(quiet);
+    quiet.close();
+    EXPECT_TRUE(none.played.isEmpty());
+}
+
+TEST_F(MainWindow, HelpAndAbout) {
+    app::Form1 w;
+    start(w);
+    w.action("AboutCmd")->trigger();
+    ASSERT_EQ(script_.events.back().kind, platform::ScriptedResponder::Event::about);
+    EXPECT_EQ(script_.events.back().title, "About Windows 95 & Tarnwick");
+    EXPECT_TRUE(script_.events.back().text.startsWith("Windows 95 & Tarnwick\nTarnwick Version 4.0a\n"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "");
+    w.action("Cont_cmd")->trigger();
+    qputenv("PATH", path);
+    EXPECT_EQ(script_.boxes.back().title, "Tarnwick Help not available");
+}
+
+}  // namespace
