@@ -2,6 +2,7 @@
 
 #include "course/open_course.h"
 #include "course/session.h"
+#include "course/setup2.h"
 #include "platform/canvas.h"
 #include "platform/dates.h"
 #include "platform/fonts.h"
@@ -96,7 +97,7 @@ void Form1::build_menus() {
 
     QMenu* course_menu = menuBar()->addMenu(QStringLiteral("&Course"));
     course_menu->setObjectName(QStringLiteral("CourseMenu"));
-    add(course_menu, "NewCourseCmd", QStringLiteral("&New Course SetUp"), none);
+    add(course_menu, "NewCourseCmd", QStringLiteral("&New Course SetUp"), [this] { new_course(); });
     course_menu->addSeparator();
     add(course_menu, "Open_cmd", QStringLiteral("&Open a Course File"), [this] { open_course_from_menu(); });
     add(course_menu, "EditCrs", QStringLiteral("Edit Course Speci&fications"), none);
@@ -176,6 +177,7 @@ void Form1::build_button_bar() {
         b->setFocusPolicy(Qt::TabFocus);
         buttons_[b->objectName()] = b;
     }
+    connect(button("SSCommand10"), &QToolButton::clicked, this, [this] { new_course(); });
     connect(button("SSCommand1"), &QToolButton::clicked, this, [this] { open_course_from_button(); });
     connect(button("SSCommand9"), &QToolButton::clicked, this, [this] { statistics_gate(); });
 
@@ -288,6 +290,11 @@ void Form1::enable_course_commands() { set_course_commands(true, false); }
 void Form1::disable_course_commands_but_last20() { set_course_commands(false, true); }
 void Form1::set_caption(const QString& caption) { setWindowTitle(caption); }
 void Form1::show_course_file_path(const QString& path) { path_panel_->setText(path); }
+
+void Form1::new_course() {
+    course::setup2 window(*this, this);
+    window.exec();
+}
 
 void Form1::open_course_from_menu() { course::open_course_command(this, *this, course::OpenedFrom::menu); }
 void Form1::open_course_from_button() { course::open_course_command(this, *this, course::OpenedFrom::button); }

@@ -56,6 +56,7 @@ public:
     platform::CommonDialog& file_dialog() override { return CMDialog1; }
 
     // The commands, as the menus and buttons call them.
+    void new_course();
     void open_course_from_menu();
     void open_course_from_button();
     void toggle_all_course();

@@ -1,0 +1,44 @@
+#include "course_rules.h"
+
+namespace course {
+
+int length_class(int par, int length, int unit) {
+    if (par < 3 || par > 5) return 0;
+    // Upper bounds of short and medium, by par, in the unit's column.
+    struct Bounds {
+        int short_below, medium_to;
+    };
+    static const Bounds yards[] = {{121, 185}, {351, 410}, {521, 570}};
+    static const Bounds metres[] = {{111, 169}, {321, 375}, {476, 521}};
+    const Bounds* table;
+    if (unit == 0 || unit == 88) table = yards;
+    else if (unit == 1) table = metres;
+    else return 0;
+    const Bounds& b = table[par - 3];
+    const int kind = length < b.short_below ? 0 : length <= b.medium_to ? 1 : 2;
+    return kind * 3 + (par - 3) + 1;
+}
+
+int16 count_fairway_holes(const CourseRecord& course) {
+    int16 n = kHoles;
+    for (int h = 1; h <= kHoles; ++h)
+        if (course.par_by_hole[h] == 3) --n;
+    return n;
+}
+
+ByLengthClass<int16> count_holes_by_length_class(const CourseRecord& course) {
+    ByLengthClass<int16> counts{};
+    for (int h = 1; h <= kHoles; ++h) {
+        const int c = length_class(course.par_by_hole[h], course.length_by_hole[h], course.distance_unit());
+        if (c > 0) ++counts[c];
+    }
+    return counts;
+}
+
+int course_par(const CourseRecord& course) {
+    int sum = 0;
+    for (int h = 1; h <= kHoles; ++h) sum += course.par_by_hole[h];
+    return sum;
+}
+
+}  // namespace course

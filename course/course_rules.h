@@ -1,0 +1,21 @@
+#pragma once
+
+#include "course_record.h"
+
+namespace course {
+
+// The length class 1 to 9 of a hole (short, medium, long par 3, 4 and 5,
+// numbered short par 3, 4, 5, then medium, then long); 0 when its par is
+// not 3 to 5 or the unit is neither yards (0, 88) nor metres (1).
+int length_class(int par, int length, int unit);
+
+// 18 less the par-3 holes.
+int16 count_fairway_holes(const CourseRecord& course);
+
+// The course's holes in each length class, counted afresh.
+ByLengthClass<int16> count_holes_by_length_class(const CourseRecord& course);
+
+// The sum of the 18 pars.
+int course_par(const CourseRecord& course);
+
+}  // namespace course

@@ -1,0 +1,476 @@
+#include "setup2.h"
+
+#include "course_file.h"
+#include "course_rules.h"
+#include "main_window_link.h"
+#include "open_course.h"
+#include "session.h"
+
+#include "platform/canvas.h"
+#include "platform/dates.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/numbers.h"
+#include "platform/twips.h"
+#include "ui/text_box.h"
+#include "ui/window_services.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace course {
+
+namespace {
+
+const QColor kLightGrey(0xC0, 0xC0, 0xC0);
+const QString kCrLf = QStringLiteral("\r\n");
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(geometry);
+    l->setAlignment(align);
+    return l;
+}
+
+// A caption right-aligned against the control it names, as wide as the
+// room to its left allows.
+QLabel* caption_for(QWidget* parent, const char* name, const QString& text, const QRect& control, int room = 150) {
+    const int left = std::max(2, control.left() - room);
+    QLabel* l = label(parent, name, text, QRect(left, control.top(), control.left() - 4 - left, control.height()),
+                      Qt::AlignRight | Qt::AlignVCenter);
+    // A wide system font would clip it: a little smaller then.
+    QFont f = l->font();
+    while (QFontMetrics(f).horizontalAdvance(text) > l->width() && f.pointSizeF() > 7) f.setPointSizeF(f.pointSizeF() - 0.25);
+    l->setFont(f);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QString hole_message(const char* what) {
+    return QStringLiteral("Unable to create a course file.") + kCrLf + kCrLf + QString::fromLatin1(what) + kCrLf +
+           kCrLf + QStringLiteral("This information can be found on your scorecard.");
+}
+
+// Box names by row and hole, as the grid numbers them.
+QString box_name(int row, int hole) {
+    static const int par[] = {0, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+    static const int length[] = {0, 3, 24, 25, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39, 40, 41};
+    static const int handicap[] = {0, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60};
+    const int* table = row == 0 ? par : row == 1 ? length : handicap;
+    return QStringLiteral("Text%1").arg(table[hole]);
+}
+
+}  // namespace
+
+setup2::setup2(MainWindowLink& main, QWidget* parent) : QDialog(parent), main_(main) {
+    setObjectName(QStringLiteral("setup2"));
+    setWindowTitle(QStringLiteral("New Course Information"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setModal(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kLightGrey);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    resize(platform::px(9060), platform::px(5925));
+
+    build_header();
+    build_grid();
+    build_nine_hole_group();
+    set_tab_order();
+
+    // Opening: centred, the tees listed, "Yards" selected yet the unit left at 0.
+    ui::center_form(this);
+    tees_->addItems({QStringLiteral("Blue"), QStringLiteral("Gold"), QStringLiteral("Red"), QStringLiteral("White"),
+                     QStringLiteral("Ladies Red"), QStringLiteral("Ladies White"), QStringLiteral("Championship")});
+    tees_->setCurrentIndex(-1);
+    tees_->setEditText(QString());
+    yards_->setChecked(true);
+    set_unit(88);
+    new_course_.course_options[1] = 0;
+    name_->setFocus();
+}
+
+setup2::~setup2() {
+    // The boxes lose the focus while the window is taken down; they must not store into it then.
+    for (ui::TextBox* box : findChildren<ui::TextBox*>()) box->disconnect(this);
+}
+
+void setup2::build_header() {
+    picture1_ = new platform::PictureBox(this);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->set_background(kLightGrey);
+    picture1_->setGeometry(platform::px_rect(195, 90, 7020, 1965));
+    QWidget* p = picture1_;
+    label(p, "Label30", QStringLiteral("General Information"), platform::px_rect(2640, 120, 2400, 225));
+
+    name_ = new ui::TextBox(p);
+    name_->setObjectName(QStringLiteral("Text1"));
+    name_->setGeometry(platform::px_rect(1560, 345, 3975, 330));
+    caption_for(p, "Label25", QStringLiteral("Your Name:"), name_->geometry());
+    connect(name_, &QLineEdit::textChanged, this, [this](const QString& t) { new_course_.player_name = t; });
+
+    course_ = new ui::TextBox(p);
+    course_->setObjectName(QStringLiteral("Text2"));
+    course_->setGeometry(platform::px_rect(1560, 765, 5175, 330));
+    caption_for(p, "Label26", QStringLiteral("Golf Course Name:"), course_->geometry());
+    connect(course_, &QLineEdit::textChanged, this, [this](const QString& t) { new_course_.course_name = t; });
+
+    tees_ = new QComboBox(p);
+    tees_->setObjectName(QStringLiteral("Combo1"));
+    tees_->setEditable(true);
+    tees_->setInsertPolicy(QComboBox::NoInsert);
+    {
+        // The combo's own line edit, with the same refusal of a double quote.
+        auto* edit = new ui::TextBox(tees_);
+        tees_->setLineEdit(edit);
+        connect(edit, &ui::TextBox::lost_focus, this, [this] { new_course_.tee_name = tees_->currentText(); });
+    }
+    tees_->setGeometry(platform::px_rect(1560, 1200, 1665, 315));
+    caption_for(p, "Label27", QStringLiteral("Tees:"), tees_->geometry());
+    connect(tees_, &QComboBox::editTextChanged, this, [this](const QString& t) { new_course_.tee_name = t; });
+
+    rating_ = new ui::TextBox(p);
+    rating_->setObjectName(QStringLiteral("Text4"));
+    rating_->setGeometry(platform::px_rect(4080, 1200, 750, 315));
+    rating_->set_filter(ui::TextBox::Filter::decimal);
+    caption_for(p, "Label28", QStringLiteral("Rating:"), rating_->geometry(), 60);
+    connect(rating_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        new_course_.course_rating = static_cast<float>(platform::leading_value(t));
+    });
+
+    slope_ = new ui::TextBox(p);
+    slope_->setObjectName(QStringLiteral("Text14"));
+    slope_->setGeometry(platform::px_rect(6000, 1200, 645, 315));
+    caption_for(p, "Label29", QStringLiteral("Slope Rating:"), slope_->geometry(), 76);
+    connect(slope_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        new_course_.slope_rating = static_cast<float>(platform::leading_value(t));
+    });
+
+    yards_ = new QRadioButton(QStringLiteral("Yards"), p);
+    yards_->setObjectName(QStringLiteral("Option1"));
+    yards_->setGeometry(platform::px_rect(1560, 1560, 840, 285));
+    metres_ = new QRadioButton(QStringLiteral("Metres"), p);
+    metres_->setObjectName(QStringLiteral("Option2"));
+    metres_->setGeometry(platform::px_rect(2400, 1560, 1000, 285));
+    caption_for(p, "Label38", QStringLiteral("Holes measured In:"), yards_->geometry());
+    connect(yards_, &QRadioButton::clicked, this, [this] { set_unit(88); });
+    connect(metres_, &QRadioButton::clicked, this, [this] { set_unit(1); });
+
+    auto* save_button = button(this, "Command1", QStringLiteral("Save"), platform::px_rect(7440, 240, 1350, 375));
+    auto* cancel = button(this, "Command2", QStringLiteral("Cancel"), platform::px_rect(7440, 720, 1350, 375));
+    auto* help = button(this, "Command3", QStringLiteral("Help"), platform::px_rect(7440, 1200, 1350, 375));
+    connect(save_button, &QPushButton::clicked, this, &setup2::save);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this] {
+        platform::msg_box(this,
+                          QStringLiteral("Enter the par, yards & hole handicap as found on your scorecard. Press the TAB "
+                                         "key between entries. The program will cycle through each category completely "
+                                         "before moving on to the next.") +
+                              kCrLf + kCrLf +
+                              QStringLiteral("The hole handicap is the difficulty rating of the hole. Nearly all golf "
+                                             "courses allocate the odd numbers in the order of difficulty to the Front 9 "
+                                             "and the even numbers to the Back 9.") +
+                              kCrLf + QStringLiteral("The hole handicap is most often used in match play events."),
+                          platform::style::exclamation, QStringLiteral("How to Enter Scorecard Data"));
+    });
+}
+
+void setup2::build_grid() {
+    picture2_ = new platform::PictureBox(this);
+    picture2_->setObjectName(QStringLiteral("Picture2"));
+    picture2_->set_background(kLightGrey);
+    picture2_->setGeometry(platform::px_rect(180, 2160, 8835, 3615));
+    QWidget* p = picture2_;
+    label(p, "Label31", QStringLiteral("Enter Par, Yardage and Handicap for each Hole"),
+          platform::px_rect(1260, 90, 4800, 255));
+
+    const int ranges[3][2] = {{3, 9}, {1, 999}, {1, 18}};
+    const int front_rows[3] = {720, 1080, 1440};
+    const int back_rows[3] = {2250, 2610, 2970};
+    const char* const caption_names[2][3] = {{"Label32", "Label33", "Label34"}, {"Label35", "Label36", "Label37"}};
+    const char* const captions[3] = {"Par:", "Yards:", "Handicap:"};
+    for (int half = 0; half < 2; ++half) {
+        const int* rows = half == 0 ? front_rows : back_rows;
+        for (int row = 0; row < 3; ++row) {
+            QLabel* c = label(p, caption_names[half][row], QString::fromLatin1(captions[row]),
+                              platform::px_rect(60, rows[row], 1140, 285), Qt::AlignRight | Qt::AlignVCenter);
+            if (row == length_row) length_captions_[half] = c;
+        }
+        for (int i = 0; i < 9; ++i) {
+            const int hole = half * 9 + i + 1;
+            const int left = 1260 + 540 * i;
+            label(p, QStringLiteral("Label%1").arg(half == 0 ? i + 1 : i + 11).toLatin1().constData(),
+                  QString::number(hole), platform::px_rect(left, half == 0 ? 450 : 1980, 465, 225), Qt::AlignCenter)
+                ->setFrameStyle(QFrame::Box | QFrame::Plain);
+            for (int row = 0; row < 3; ++row) {
+                auto* box = new ui::TextBox(p);
+                box->setObjectName(box_name(row, hole));
+                box->setGeometry(platform::px_rect(left, rows[row], 465, 285));
+                box->set_filter(ui::TextBox::Filter::digits_range, ranges[row][0], ranges[row][1]);
+                box->set_on_focus(ui::TextBox::OnFocus::select_all);
+                box->set_int16_guard(true);
+                box->setAlignment(Qt::AlignCenter);
+                boxes_[row][hole] = box;
+                connect(box, &ui::TextBox::lost_focus, this,
+                        [this, row, hole] { store_box(static_cast<Row>(row), hole); });
+            }
+        }
+        label(p, half == 0 ? "Label10" : "Label20", half == 0 ? QStringLiteral("In") : QStringLiteral("Out"),
+              platform::px_rect(6120, half == 0 ? 450 : 1980, 555, 225), Qt::AlignCenter);
+        for (int row = 0; row < 2; ++row) {
+            static const char* const names[2][2] = {{"Label21", "Label22"}, {"Label23", "Label24"}};
+            QLabel* total = label(p, names[row][half], QString(), platform::px_rect(6120, rows[row], 555, 285),
+                                  Qt::AlignRight | Qt::AlignVCenter);
+            total->setFrameStyle(QFrame::Box | QFrame::Plain);
+            total->setAutoFillBackground(true);
+            QPalette pal = total->palette();
+            pal.setColor(QPalette::Window, Qt::white);
+            total->setPalette(pal);
+            totals_[row][half] = total;
+        }
+        // Each nine is framed: white along its top and left, black along its bottom and right.
+        const double top = half == 0 ? 390 : 1920, bottom = half == 0 ? 1800 : 3330;
+        platform::Canvas& c = picture2_->canvas();
+        c.draw_line(120, top, 6780, top, Qt::white);
+        c.draw_line(6780, top, 6780, bottom, Qt::black);
+        c.draw_line(6780, bottom, 120, bottom, Qt::black);
+        c.draw_line(120, bottom, 120, top, Qt::white);
+    }
+}
+
+void setup2::build_nine_hole_group() {
+    QWidget* p = picture2_;
+    QLabel* heading = label(p, "Label39", QStringLiteral("For 9 Hole Courses"), platform::px_rect(6870, 480, 1755, 225),
+                            Qt::AlignCenter);
+    QPalette pal = heading->palette();
+    pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
+    heading->setPalette(pal);
+    auto* copy_par = button(p, "Command4", QStringLiteral("Copy Par to Back 9"), platform::px_rect(6960, 720, 1575, 255));
+    auto* copy_length =
+        button(p, "Command5", QStringLiteral("Copy Dist to Back 9"), platform::px_rect(6960, 1080, 1575, 255));
+    auto* copy_handicap =
+        button(p, "Command6", QStringLiteral("Copy Hdcp to BK 9"), platform::px_rect(6960, 1440, 1575, 255));
+    auto* help = button(p, "command7", QStringLiteral("Help"), platform::px_rect(6960, 1800, 1575, 375));
+    for (QPushButton* b : {copy_par, copy_length, copy_handicap})
+        b->setFont(platform::font(QStringLiteral("MS Sans Serif"), 7.5, false));
+    connect(copy_par, &QPushButton::clicked, this, [this] { copy_to_back_nine(par_row); });
+    connect(copy_length, &QPushButton::clicked, this, [this] { copy_to_back_nine(length_row); });
+    connect(copy_handicap, &QPushButton::clicked, this, [this] { copy_to_back_nine(handicap_row); });
+    connect(help, &QPushButton::clicked, this, [this] {
+        platform::msg_box(
+            this,
+            QStringLiteral("To set up a nine hole course you must first copy the information you entered for the front 9 "
+                           "into the back 9. You can quickly do this by clicking the appropriate buttons above.") +
+                kCrLf + kCrLf +
+                QStringLiteral("COPY HDCP TO BACK 9 button assumes odd holes on the front 9 and even holes on the back "
+                               "9. You may need to manually correct this if it is different on your course. Check your "
+                               "scorecard first.") +
+                kCrLf + kCrLf +
+                QStringLiteral("This will set up a 9 hole course as if it had 18 holes. All you need to do then is save "
+                               "two consecutive scores and enter them together in the NEW SCORE dialog box."),
+            platform::style::exclamation, QStringLiteral("How to Set up a 9 Hole Course"));
+    });
+    platform::Canvas& c = picture2_->canvas();
+    c.draw_line(6840, 360, 8640, 360, Qt::white);
+    c.draw_line(8640, 360, 8640, 2400, Qt::black);
+    c.draw_line(8640, 2400, 6840, 2400, Qt::black);
+    c.draw_line(6840, 2400, 6840, 360, Qt::white);
+}
+
+void setup2::set_tab_order() {
+    std::vector<QWidget*> order = {name_, course_, tees_, rating_, slope_};
+    for (int row = 0; row < 3; ++row)
+        for (int hole = 1; hole <= kHoles; ++hole) order.push_back(boxes_[row][hole]);
+    for (const char* name : {"Command1", "Command2", "Command3"}) order.push_back(findChild<QWidget*>(name));
+    order.push_back(yards_);
+    order.push_back(metres_);
+    for (const char* name : {"Command4", "Command5", "Command6", "command7"}) order.push_back(findChild<QWidget*>(name));
+    for (size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+int16& setup2::field(Row row, int hole) {
+    switch (row) {
+        case par_row: return new_course_.par_by_hole[hole];
+        case length_row: return new_course_.length_by_hole[hole];
+        default: return new_course_.handicap_by_hole[hole];
+    }
+}
+
+void setup2::store_box(Row row, int hole) {
+    // The box refuses what a 16-bit field cannot hold, so the value fits.
+    field(row, hole) = static_cast<int16>(platform::round_half_even(platform::leading_value(boxes_[row][hole]->text())));
+    if (row != handicap_row) show_total(row, hole <= 9 ? 0 : 1);
+}
+
+void setup2::show_total(Row row, int half) {
+    int sum = 0;
+    for (int hole = half * 9 + 1; hole <= half * 9 + 9; ++hole) sum += field(row, hole);
+    totals_[row][half]->setText(platform::blank_led(sum));
+}
+
+void setup2::set_unit(int16 unit) {
+    new_course_.course_options[1] = unit;
+    const QString caption = unit == 1 ? QStringLiteral("Metres") : QStringLiteral("Yards");
+    for (QLabel* l : length_captions_) l->setText(caption);
+}
+
+void setup2::copy_to_back_nine(Row row) {
+    for (int h = 1; h <= 9; ++h) {
+        const QString front = boxes_[row][h]->text();
+        const auto value = static_cast<int16>(platform::round_half_even(platform::leading_value(front)));
+        if (row == handicap_row) {
+            boxes_[row][h + 9]->setText(platform::blank_led(value + 1));
+            field(row, h + 9) = static_cast<int16>(value + 1);
+        } else {
+            boxes_[row][h + 9]->setText(front);
+            field(row, h + 9) = value;
+        }
+    }
+    if (row != handicap_row) totals_[row][1]->setText(totals_[row][0]->text());
+}
+
+void setup2::commit_focused_box() {
+    // A click on Save takes the focus from the box being edited first; when
+    // the click comes by keyboard shortcut the box still has it.
+    QWidget* focused = focusWidget();
+    for (int row = 0; row < 3; ++row)
+        for (int hole = 1; hole <= kHoles; ++hole)
+            if (boxes_[row][hole] == focused) store_box(static_cast<Row>(row), hole);
+    new_course_.tee_name = tees_->currentText();
+}
+
+void setup2::save() {
+    commit_focused_box();
+
+    // 1. Every hole needs its par, then its length, then its handicap.
+    struct Scan {
+        const ByHole<int16>& values;
+        const char* title;
+        const char* line;
+    } scans[] = {
+        {new_course_.par_by_hole, "Hole Par Error!",
+         "Missing Hole Par information. You must fill in the specifications for ALL holes before continuing."},
+        {new_course_.length_by_hole, "Yardage Error!",
+         "Missing yardage information. You must fill in the specifications for ALL holes before continuing."},
+        {new_course_.handicap_by_hole, "Hole Handicap Error!",
+         "Missing Hole Handicap information. You must fill in the specifications for ALL holes before continuing."},
+    };
+    for (const Scan& scan : scans) {
+        for (int h = 1; h <= kHoles; ++h) {
+            if (scan.values[h] == 0) {
+                platform::beep();
+                platform::msg_box(this, hole_message(scan.line), platform::style::critical, QString::fromLatin1(scan.title));
+                return;
+            }
+        }
+    }
+
+    // 2. An empty rating box asks first.
+    if (rating_->text().isEmpty() || slope_->text().isEmpty()) {
+        platform::beep();
+        const QString text =
+            QStringLiteral("You have not specified a course and/or slope rating.") + kCrLf + kCrLf +
+            QStringLiteral("This information can be obtained from the scorecard or Golf Professional.") + kCrLf + kCrLf +
+            QStringLiteral("Defaults will be used for Incorrect or missing ratings. This could make your handicap") +
+            kCrLf + QStringLiteral("statistics inaccurate.") + kCrLf + kCrLf + QStringLiteral("Do you wish to Continue?");
+        if (platform::msg_box(this, text, platform::style::question | platform::style::yes_no,
+                              QStringLiteral("Course or slope rating missing!")) == platform::Answer::no)
+            return;
+    }
+
+    // 3 to 5. Defaults, kept in the working record.
+    if (new_course_.tee_name.isEmpty()) new_course_.tee_name = QStringLiteral("Standard");
+    if (new_course_.course_name.isEmpty()) new_course_.course_name = QStringLiteral("N/A");
+    if (new_course_.player_name.isEmpty()) new_course_.player_name = QStringLiteral("N/A");
+    if (new_course_.course_rating < 50 || new_course_.course_rating > 80)
+        new_course_.course_rating = static_cast<float>(course_par(new_course_));
+    if (new_course_.slope_rating == 0) new_course_.slope_rating = 113;
+    if (new_course_.slope_rating < 80 || new_course_.slope_rating > 150) {
+        platform::beep();
+        platform::msg_box(this, QStringLiteral("Slope rating Invalid. Must be between 80 and 150"),
+                          platform::style::critical, QStringLiteral("Incorect Slope Rating"));
+        return;
+    }
+
+    // 6 to 8. What follows from the holes, and the dates.
+    new_course_.fairway_holes = count_fairway_holes(new_course_);
+    new_course_.count_holes_by_length_class = count_holes_by_length_class(new_course_);
+    new_course_.first_round_date = new_course_.last_round_date = platform::today_day_number();
+
+    // 9. A new file.
+    platform::CommonDialog& dialog = main_.file_dialog();
+    dialog.title = QStringLiteral("Create a NEW COURSE File");
+    dialog.file_name.clear();
+    dialog.flags = platform::file_flags::overwrite_prompt | platform::file_flags::hide_read_only |
+                   platform::file_flags::extension_different | platform::file_flags::path_must_exist;
+    dialog.default_ext = QStringLiteral("crs");
+    dialog.filter = QStringLiteral("Course Files (*.crs)|*.crs|");
+    if (!dialog.show_save(this)) return;
+    const QString path = dialog.file_name;
+
+    // 10. A golfer must know when his course was not saved.
+    if (!write_course_file(path, new_course_, CourseWriterKind::course_setup)) {
+        platform::beep();
+        platform::msg_box(this,
+                          QStringLiteral("Unable to save the course file") + kCrLf + path + kCrLf + kCrLf +
+                              QStringLiteral("Check that the folder exists and may be written to, then click Save "
+                                             "again. Nothing you typed has been lost."),
+                          platform::style::critical, QStringLiteral("File Error"));
+        return;
+    }
+
+    // 11, 12.
+    session().course_file_path = path;
+    main_.disable_course_commands_but_last20();
+    if (platform::msg_box(this, QStringLiteral("Do you wish to Set up a Another Course."),
+                          platform::style::question | platform::style::yes_no, QString()) == platform::Answer::yes) {
+        const bool same_course =
+            platform::msg_box(this, QStringLiteral("Do you wish to use the same course data but only change the player"),
+                              platform::style::question | platform::style::yes_no, QString()) == platform::Answer::yes;
+        clear_for_next_course(same_course);
+        name_->setFocus();
+        return;
+    }
+    if (!open_course_at(path, main_)) {
+        platform::beep();
+        platform::msg_box(this,
+                          QStringLiteral("The course file was saved but could not be read back:") + kCrLf + path + kCrLf +
+                              kCrLf + QStringLiteral("Open it from the main window with \"Open a Course File\"."),
+                          platform::style::critical, QStringLiteral("File Error"));
+        return;
+    }
+    accept();
+}
+
+void setup2::clear_for_next_course(bool keep_course) {
+    name_->clear();
+    new_course_.player_name.clear();
+    if (keep_course) return;
+    tees_->setCurrentIndex(-1);
+    tees_->setEditText(QString());
+    for (ui::TextBox* b : {course_, rating_, slope_}) b->clear();
+    for (auto& row : boxes_)
+        for (int hole = 1; hole <= kHoles; ++hole) row[hole]->clear();
+    for (auto& row : totals_)
+        for (QLabel* t : row) t->clear();
+    const int16 unit = new_course_.course_options[1];
+    new_course_ = CourseRecord();
+    new_course_.course_options[1] = unit;
+}
+
+}  // namespace course

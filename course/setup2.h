@@ -1,0 +1,70 @@
+#pragma once
+
+#include "course_record.h"
+
+#include <QDialog>
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class PictureBox;
+}
+namespace ui {
+class TextBox;
+}
+
+namespace course {
+
+class MainWindowLink;
+
+// "New Course Information": the user types a new course's specification;
+// Save checks it, writes a new course file and opens it, or keeps the
+// window for another course.
+class setup2 : public QDialog {
+    Q_OBJECT
+public:
+    setup2(MainWindowLink& main, QWidget* parent = nullptr);
+    ~setup2() override;
+
+    // The course being typed; the open course is not touched until Save opens the new one.
+    const CourseRecord& new_course() const { return new_course_; }
+
+    enum Row { par_row = 0, length_row = 1, handicap_row = 2 };
+    ui::TextBox* hole_box(Row row, int hole) const { return boxes_[row][hole]; }
+
+    void save();  // the "Save" button
+
+private:
+    void build_header();
+    void build_grid();
+    void build_nine_hole_group();
+    void set_tab_order();
+    void store_box(Row row, int hole);
+    void show_total(Row row, int half);
+    void set_unit(int16 unit);
+    void copy_to_back_nine(Row row);
+    void clear_for_next_course(bool keep_course);
+    void commit_focused_box();
+    int16& field(Row row, int hole);
+
+    MainWindowLink& main_;
+    CourseRecord new_course_;
+    platform::PictureBox* picture1_ = nullptr;
+    platform::PictureBox* picture2_ = nullptr;
+    ui::TextBox* name_ = nullptr;        // Text1
+    ui::TextBox* course_ = nullptr;      // Text2
+    QComboBox* tees_ = nullptr;          // Combo1
+    ui::TextBox* rating_ = nullptr;      // Text4
+    ui::TextBox* slope_ = nullptr;       // Text14
+    QRadioButton* yards_ = nullptr;      // Option1
+    QRadioButton* metres_ = nullptr;     // Option2
+    std::array<std::array<ui::TextBox*, kHoles + 1>, 3> boxes_{};
+    std::array<std::array<QLabel*, 2>, 2> totals_{};  // [par/length][front/back]
+    std::array<QLabel*, 2> length_captions_{};        // Label33, Label36
+};
+
+}  // namespace course

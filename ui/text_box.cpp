@@ -1,0 +1,103 @@
+#include "text_box.h"
+
+#include "platform/numbers.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+#include <QValidator>
+
+namespace ui {
+
+namespace {
+
+// Refuses texts that cannot reach the file: a double quote, or a number
+// beyond a 16-bit field when the box stores one.
+class StorableValidator : public QValidator {
+public:
+    StorableValidator(QObject* parent, bool int16) : QValidator(parent), int16_(int16) {}
+    State validate(QString& input, int&) const override {
+        if (input.contains(u'"')) return Invalid;
+        if (int16_ && !platform::fits_int16(platform::round_half_even(platform::leading_value(input)))) return Invalid;
+        return Acceptable;
+    }
+    bool int16_;
+};
+
+}  // namespace
+
+QString candidate_text(const QString& text, int selection_start, int selection_length, int caret, QChar c) {
+    if (selection_length > 0) return text.left(selection_start) + c + text.mid(selection_start + selection_length);
+    return text.left(caret) + c + text.mid(caret);
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) { setValidator(new StorableValidator(this, false)); }
+
+void TextBox::set_filter(Filter f, int min, int max) {
+    filter_ = f;
+    min_ = min;
+    max_ = max;
+}
+
+void TextBox::set_int16_guard(bool on) { setValidator(new StorableValidator(this, on)); }
+
+bool TextBox::accepts(QChar c) const {
+    if (c == u'\b') return true;
+    if (c == u'"') return false;
+    switch (filter_) {
+        case Filter::any: return true;
+        case Filter::digits_range: {
+            if (c < u'0' || c > u'9') return false;
+            const QString candidate =
+                candidate_text(text(), selectionStart(), static_cast<int>(selectedText().size()), cursorPosition(), c);
+            const double v = platform::leading_value(candidate);
+            return v >= min_ && v <= max_;
+        }
+        case Filter::decimal: {
+            if (c >= u'0' && c <= u'9') return true;
+            if (c != u'.') return false;
+            const QString candidate =
+                candidate_text(text(), selectionStart(), static_cast<int>(selectedText().size()), cursorPosition(), c);
+            return candidate.count(u'.') == 1;
+        }
+    }
+    return true;
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    const bool types_character = typed.size() == 1 && (typed[0].isPrint() || typed[0] == u'\b') &&
+                                 !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (event->key() == Qt::Key_Backspace || !types_character) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (!accepts(typed[0])) {
+        event->accept();  // dropped without a sound
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    const int caret = cursorPosition();  // before Qt's own select-on-Tab moves it
+    QLineEdit::focusInEvent(event);
+    switch (on_focus_) {
+        case OnFocus::nothing: break;
+        case OnFocus::select_all:
+            selectAll();
+            // A mouse click places the caret after the focus arrives; select again then.
+            if (event->reason() == Qt::MouseFocusReason) QTimer::singleShot(0, this, [this] { selectAll(); });
+            break;
+        case OnFocus::select_caret_to_end:
+            setSelection(caret, static_cast<int>(text().size()) - caret);
+            break;
+    }
+    emit got_focus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    emit lost_focus();
+}
+
+}  // namespace ui

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace ui {
+
+// The candidate text a typed character would give: the text before the
+// selection, the character, the text after it (at the caret when nothing
+// is selected).
+QString candidate_text(const QString& text, int selection_start, int selection_length, int caret, QChar c);
+
+// A text box with the key filters and focus behaviour our windows need.
+// Only typed characters are filtered; keys that type nothing (Delete,
+// arrows, Tab) pass, and pasted text is refused only when it could not be
+// stored at all.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    enum class Filter {
+        any,           // every character but a double quote
+        digits_range,  // a digit when the candidate's value lies in [min, max]
+        decimal,       // digits and one point
+    };
+    enum class OnFocus {
+        nothing,
+        select_all,         // the whole text, so the next digit replaces it
+        select_caret_to_end,
+    };
+
+    explicit TextBox(QWidget* parent = nullptr);
+
+    void set_filter(Filter f, int min = 0, int max = 0);
+    void set_on_focus(OnFocus f) { on_focus_ = f; }
+    // Pasted text whose value, rounded, does not fit a 16-bit field is refused.
+    void set_int16_guard(bool on);
+
+    // Whether a typed character goes through, as keyPressEvent decides.
+    bool accepts(QChar c) const;
+
+signals:
+    void got_focus();
+    void lost_focus();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    Filter filter_ = Filter::any;
+    int min_ = 0;
+    int max_ = 0;
+    OnFocus on_focus_ = OnFocus::nothing;
+};
+
+}  // namespace ui
