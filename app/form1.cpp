@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "course/form9.h"
 #include "course/open_course.h"
 #include "course/session.h"
 #include "course/setup2.h"
@@ -100,7 +101,7 @@ void Form1::build_menus() {
     add(course_menu, "NewCourseCmd", QStringLiteral("&New Course SetUp"), [this] { new_course(); });
     course_menu->addSeparator();
     add(course_menu, "Open_cmd", QStringLiteral("&Open a Course File"), [this] { open_course_from_menu(); });
-    add(course_menu, "EditCrs", QStringLiteral("Edit Course Speci&fications"), none);
+    add(course_menu, "EditCrs", QStringLiteral("Edit Course Speci&fications"), [this] { edit_course(); });
     course_menu->addSeparator();
     QAction* all_course = add(course_menu, "AllCourse", QStringLiteral("All Course Stats Enabled"), [this] { toggle_all_course(); });
     all_course->setCheckable(true);
@@ -179,6 +180,7 @@ void Form1::build_button_bar() {
     }
     connect(button("SSCommand10"), &QToolButton::clicked, this, [this] { new_course(); });
     connect(button("SSCommand1"), &QToolButton::clicked, this, [this] { open_course_from_button(); });
+    connect(button("SSCommand2"), &QToolButton::clicked, this, [this] { edit_course(); });
     connect(button("SSCommand9"), &QToolButton::clicked, this, [this] { statistics_gate(); });
 
     picture1_ = new platform::PictureBox(central_);
@@ -294,6 +296,11 @@ void Form1::show_course_file_path(const QString& path) { path_panel_->setText(pa
 void Form1::new_course() {
     course::setup2 window(*this, this);
     window.exec();
+}
+
+void Form1::edit_course() {
+    course::Form9 window(this);
+    if (window.load()) window.exec();
 }
 
 void Form1::open_course_from_menu() { course::open_course_command(this, *this, course::OpenedFrom::menu); }

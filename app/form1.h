@@ -57,6 +57,7 @@ public:
 
     // The commands, as the menus and buttons call them.
     void new_course();
+    void edit_course();
     void open_course_from_menu();
     void open_course_from_button();
     void toggle_all_course();

@@ -1,5 +1,7 @@
 #include "course_rules.h"
 
+#include <cstdint>
+
 namespace course {
 
 int length_class(int par, int length, int unit) {
@@ -33,6 +35,29 @@ ByLengthClass<int16> count_holes_by_length_class(const CourseRecord& course) {
         if (c > 0) ++counts[c];
     }
     return counts;
+}
+
+bool recount_for_edit(CourseRecord& course) {
+    ByLengthClass<int16> counts{};
+    std::array<int, kLengthClasses + 1> strokes{};
+    for (int h = 1; h <= kHoles; ++h) {
+        const int c = length_class(course.par_by_hole[h], course.length_by_hole[h], course.distance_unit());
+        if (c == 0) continue;
+        ++counts[c];
+        strokes[c] += course.total_strokes_by_hole[h];
+    }
+    for (int c = 1; c <= kLengthClasses; ++c)
+        if (strokes[c] > INT16_MAX || strokes[c] < INT16_MIN) return false;
+    course.count_holes_by_length_class = counts;
+    for (int c = 1; c <= kLengthClasses; ++c) course.total_strokes_by_length_class[c] = static_cast<int16>(strokes[c]);
+    course.fairway_holes = count_fairway_holes(course);
+    return true;
+}
+
+int first_overlong_hole(const CourseRecord& course) {
+    for (int h = 1; h <= kHoles; ++h)
+        if (course.length_by_hole[h] > 999) return h;
+    return 0;
 }
 
 int course_par(const CourseRecord& course) {

@@ -15,6 +15,14 @@ int16 count_fairway_holes(const CourseRecord& course);
 // The course's holes in each length class, counted afresh.
 ByLengthClass<int16> count_holes_by_length_class(const CourseRecord& course);
 
+// The editor's recount before it writes: fairway holes, and the holes of
+// each length class with the strokes played on them. False, changing
+// nothing, when a class's stroke total would not fit its field.
+bool recount_for_edit(CourseRecord& course);
+
+// The first hole longer than 999, or 0 when there is none.
+int first_overlong_hole(const CourseRecord& course);
+
 // The sum of the 18 pars.
 int course_par(const CourseRecord& course);
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "course_record.h"
+
+#include "platform/canvas.h"
+
+#include <QDialog>
+#include <array>
+
+class QLabel;
+
+namespace ui {
+class TextBox;
+class WrapButton;
+}  // namespace ui
+
+namespace course {
+
+// "Edit Course Specifications": edits a working copy of the open course's
+// specification; Save writes the open course file back, statistics kept.
+class Form9 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form9(QWidget* parent = nullptr);
+    ~Form9() override;
+
+    // Reads the open course file into the working copy and fills the boxes.
+    // When the file no longer reads, says so and returns false; the window
+    // is then not to be shown.
+    bool load();
+
+    const CourseRecord& working_copy() const { return working_; }
+    ui::TextBox* hole_box(int row, int hole) const { return boxes_[row][hole]; }
+
+    void save();
+    void convert_lengths();
+    void change_captions_only();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void build();
+    void show_unit_captions();
+    int16& field(int row, int hole);
+
+    CourseRecord working_;
+    platform::Canvas canvas_;
+    std::array<platform::PictureBox*, 5> panels_{};  // Picture1 to Picture4
+    std::array<std::array<ui::TextBox*, kHoles + 1>, 3> boxes_{};
+    ui::TextBox* rating_ = nullptr;  // Text55
+    ui::TextBox* slope_ = nullptr;   // Text56
+    std::array<ui::TextBox*, 3> names_{};  // Text57 to Text59
+    ui::WrapButton* convert_ = nullptr;    // Command4
+    std::array<QLabel*, 2> length_captions_{};  // Label13, Label25
+};
+
+}  // namespace course

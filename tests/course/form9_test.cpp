@@ -1,0 +1,273 @@
+#include "course/course_file.h"
+#include "course/form9.h"
+#include "course/session.h"
+
+#include "platform/dialogs.h"
+#include "ui/text_box.h"
+#include "ui/wrap_button.h"
+
+#include "../support/test_support.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace course;
+using testing_support::read_bytes;
+
+namespace {
+
+enum { par = 0, length = 1, handicap = 2 };
+
+QList<QByteArray> lines_of(const QByteArray& file) {
+    QList<QByteArray> lines = file.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+class CourseEditor : public ::testing::Test {
+protected:
+    // The open course as the main window left it after opening `fixture`.
+    void open(const char* fixture) {
+        reset_session();
+        path_ = dir_.filePath("course.crs");
+        QFile::copy(testing_support::data_file(fixture), path_);
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+        session().course_file_path = path_;
+        open_course() = *read_course_file(path_);
+        before_ = read_bytes(path_);
+        window_ = std::make_unique<Form9>();
+        ASSERT_TRUE(window_->load());
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    }
+    void TearDown() override {
+        window_.reset();
+        reset_session();
+    }
+    template <class T = QWidget>
+    T* child(const char* name) {
+        T* w = window_->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void set(int row, int hole, const QString& text) { window_->hole_box(row, hole)->setText(text); }
+    void click(const char* name) { child<QPushButton>(name)->click(); }
+
+    QTemporaryDir dir_;
+    QString path_;
+    QByteArray before_;
+    platform::ScriptedResponder script_;
+    std::unique_ptr<Form9> window_;
+};
+
+TEST_F(CourseEditor, OpensOnTheFileWithItsForms) {
+    open("edit_with_rounds.crs");
+    EXPECT_EQ(window_->windowTitle(), "Edit Course Specifications");
+    EXPECT_EQ(child<QLineEdit>("Text57")->text(), "Jack Hale");
+    EXPECT_EQ(child<QLineEdit>("Text58")->text(), "Pine Valley, East");
+    EXPECT_EQ(child<QLineEdit>("Text55")->text(), " 71.3");
+    EXPECT_EQ(child<QLineEdit>("Text56")->text(), " 128");
+    EXPECT_EQ(child<QLineEdit>("Text1")->text(), " 4");
+    EXPECT_EQ(child<QLineEdit>("Text10")->text(), "382");
+    EXPECT_EQ(child<QLineEdit>("Text19")->text(), " 7");
+    EXPECT_EQ(child<QLineEdit>("Text54")->text(), " 14");
+    EXPECT_EQ(child<QPushButton>("Command4")->text(), "Convert Yards to Metres");
+    EXPECT_EQ(child<QLabel>("Label13")->text(), "Yards");
+    EXPECT_EQ(window_->working_copy(), open_course());  // filling the boxes changes nothing
+    // The panels carry their sunken border.
+    const QImage border = child<platform::PictureBox>("Picture1")->canvas().image();
+    EXPECT_EQ(border.pixelColor(5, 0), QColor(0x80, 0x80, 0x80));
+}
+
+TEST_F(CourseEditor, ConvertsLengthsBothWays) {
+    open("edit_with_rounds.crs");
+    struct Case {
+        int hole;
+        const char* yards;
+        int metres, back;
+    } cases[] = {{1, "400", 366, 400}, {2, "100", 91, 100}, {3, "1", 1, 1}, {4, "999", 913, 999}};
+    for (const auto& c : cases) set(length, c.hole, c.yards);
+    click("Command4");
+    EXPECT_EQ(window_->working_copy().distance_unit(), 1);
+    EXPECT_EQ(child<QPushButton>("Command4")->text(), "Convert Metres to Yards");
+    EXPECT_EQ(child<QLabel>("Label25")->text(), "Metres");
+    for (const auto& c : cases) {
+        EXPECT_EQ(window_->working_copy().length_by_hole[c.hole], c.metres) << c.hole;
+        EXPECT_EQ(window_->hole_box(length, c.hole)->text(), QString::number(c.metres));
+    }
+    click("Command4");
+    EXPECT_EQ(window_->working_copy().distance_unit(), 0);  // back to yards as 0, not 88
+    for (const auto& c : cases) EXPECT_EQ(window_->working_copy().length_by_hole[c.hole], c.back) << c.hole;
+
+    // Metres to yards: 250 gives 273.5, a half that rounds to the even 274.
+    click("Command5");
+    EXPECT_EQ(window_->working_copy().distance_unit(), 1);
+    set(length, 1, "250");
+    set(length, 2, "750");
+    set(length, 3, "32000");  // a typed length the field cannot hold once converted
+    click("Command4");
+    EXPECT_EQ(window_->working_copy().length_by_hole[1], 274);
+    EXPECT_EQ(window_->working_copy().length_by_hole[2], 821);
+    EXPECT_EQ(window_->working_copy().length_by_hole[3], 32767);
+}
+
+TEST_F(CourseEditor, CaptionsOnlyChangeTheUnit) {
+    open("edit_with_rounds.crs");
+    click("Command5");
+    EXPECT_EQ(window_->working_copy().distance_unit(), 1);
+    EXPECT_EQ(child<QLabel>("Label13")->text(), "Metres");
+    EXPECT_EQ(window_->working_copy().length_by_hole[1], 382);
+    click("Command5");
+    EXPECT_EQ(window_->working_copy().distance_unit(), 0);
+    EXPECT_EQ(child<QLabel>("Label13")->text(), "Yards");
+}
+
+TEST_F(CourseEditor, BoxesStoreOnEveryChange) {
+    open("edit_with_rounds.crs");
+    struct Case {
+        const char* text;
+        int value;
+    } cases[] = {{"4.5", 4}, {"5.5", 6}, {"", 0}, {"abc", 0}, {"12abc", 12}, {"-3", -3}, {"1200", 1200}};
+    for (const auto& c : cases) {
+        set(par, 2, c.text);
+        EXPECT_EQ(window_->working_copy().par_by_hole[2], c.value) << c.text;
+    }
+    child<QLineEdit>("Text55")->setText("72.5x");
+    EXPECT_EQ(window_->working_copy().course_rating, 72.5f);
+    child<QLineEdit>("Text55")->setText("");
+    EXPECT_EQ(window_->working_copy().course_rating, 0);
+    child<QLineEdit>("Text57")->setText("Ann Cole");
+    EXPECT_EQ(window_->working_copy().player_name, "Ann Cole");
+    EXPECT_EQ(open_course().player_name, "Jack Hale");
+}
+
+TEST_F(CourseEditor, EnteringABoxSelectsFromTheCaretToTheEnd) {
+    open("edit_with_rounds.crs");
+    auto* first = window_->hole_box(length, 1);
+    auto* second = window_->hole_box(length, 2);
+    first->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(first->selectedText(), "382");  // set by the program, caret at the start
+    QTest::keyClick(first, Qt::Key_End);
+    QTest::keyClicks(first, "5");
+    second->setFocus(Qt::TabFocusReason);
+    first->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(first->selectedText(), "");  // left with the caret at the end
+    EXPECT_EQ(window_->working_copy().length_by_hole[1], 3825);
+}
+
+TEST_F(CourseEditor, SaveKeepsTheStatisticsAndRegroupsTheClasses) {
+    open("edit_with_rounds.crs");
+    set(par, 5, "3");
+    set(length, 5, "180");
+    click("Command1");
+    EXPECT_TRUE(script_.boxes.empty());
+    EXPECT_TRUE(window_->isVisible());
+    const auto before = lines_of(before_);
+    const auto after = lines_of(read_bytes(path_));
+    ASSERT_EQ(after.size(), 112);
+    for (int line = 1; line <= 112; ++line) {
+        QByteArray expected = before[line - 1];
+        if (line == 2) expected.replace(",14\r", ",13\r");
+        if (line == 7) expected = "3,11,180\r";
+        if (line == 46) expected = "1,0,1,3,8,2,1,1,1\r";
+        if (line == 47) expected = "11,0,10,30,82,19,10,9,9\r";
+        EXPECT_EQ(after[line - 1], expected) << "line " << line;
+    }
+    EXPECT_EQ(open_course().par_by_hole[5], 3);
+    EXPECT_EQ(open_course().fairway_holes, 13);
+    EXPECT_EQ(open_course().last20_score[2], 85);
+    // Further edits then Cancel leave the saved values.
+    set(par, 6, "5");
+    click("Command2");
+    EXPECT_EQ(open_course().par_by_hole[6], 4);
+    EXPECT_EQ(read_course_file(path_)->par_by_hole[6], 4);
+}
+
+TEST_F(CourseEditor, ACourseWithoutRoundsGetsZerosAndItsFiller) {
+    open("new_course_expected.crs");
+    click("Command5");  // metres: the classes are counted by the other bounds
+    click("Command1");
+    const auto after = lines_of(read_bytes(path_));
+    const auto before = lines_of(before_);
+    EXPECT_EQ(after[48], "1,88,88,88,88,55,55,55,55,55\r");
+    EXPECT_EQ(after[49], "77,77,77,77,77,33,33,33,33,33\r");
+    // In metres no hole is short; par 4s above 375 are long, 344 to 372 medium.
+    EXPECT_EQ(after[45], "0,0,0,3,4,2,1,6,2\r");
+    for (int line : {21, 22, 30, 45, 47, 48, 51, 70, 112}) EXPECT_EQ(after[line - 1], before[line - 1]) << line;
+}
+
+TEST_F(CourseEditor, RefusesAnOverlongHoleAndWritesNothing) {
+    open("edit_with_rounds.crs");
+    set(length, 3, "1000");
+    set(length, 12, "1200");
+    set(length, 7, "1000");
+    click("Command1");
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].text, "The yardage entered for Hole # 3 is incorrect.");
+    EXPECT_EQ(script_.boxes[0].title, "Incorrect Yardage");
+    EXPECT_EQ(script_.boxes[0].style, 16);
+    EXPECT_EQ(script_.beeps, 1);
+    EXPECT_EQ(read_bytes(path_), before_);
+    set(length, 3, "999");
+    set(length, 12, "0");
+    set(length, 7, "187");
+    click("Command1");
+    EXPECT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(read_course_file(path_)->length_by_hole[3], 999);
+}
+
+TEST_F(CourseEditor, ClosingWithoutSaveChangesNothing) {
+    open("edit_with_rounds.crs");
+    const CourseRecord open_before = open_course();
+    set(par, 1, "5");
+    child<QLineEdit>("Text58")->setText("Other");
+    click("Command3");  // OK writes nothing either
+    EXPECT_EQ(read_bytes(path_), before_);
+    EXPECT_EQ(open_course(), open_before);
+}
+
+TEST_F(CourseEditor, AFailedWriteKeepsFileAndOpenCourse) {
+    open("edit_with_rounds.crs");
+    const CourseRecord open_before = open_course();
+    QFile::setPermissions(path_, QFile::ReadOwner);
+    set(par, 1, "5");
+    click("Command1");
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].title, "File Error");
+    EXPECT_EQ(read_bytes(path_), before_);
+    EXPECT_EQ(open_course(), open_before);
+    EXPECT_EQ(window_->working_copy().par_by_hole[1], 5);
+}
+
+TEST(CourseEditorLoad, AFileThatNoLongerReadsOpensNothing) {
+    reset_session();
+    open_course().player_name = "open";
+    session().course_file_path = "/no/such/course.crs";
+    platform::ScriptedResponder script;
+    Form9 window;
+    EXPECT_FALSE(window.load());
+    ASSERT_EQ(script.boxes.size(), 1u);
+    EXPECT_EQ(script.boxes[0].style, 16);
+    EXPECT_EQ(open_course().player_name, "open");
+    reset_session();
+}
+
+TEST_F(CourseEditor, HelpOnDistances) {
+    open("edit_with_rounds.crs");
+    click("Command6");
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].title, "Distance Conversions");
+    EXPECT_EQ(script_.boxes[0].style, 64);
+    EXPECT_TRUE(script_.boxes[0].text.startsWith(
+        "Click the Convert Yards to Metres button to change the distance\r\nmeasurements between"));
+    EXPECT_TRUE(script_.boxes[0].text.endsWith("to Yards.\r\n\r\nClick SAVE to record the changes in your course file."));
+    EXPECT_EQ(script_.beeps, 0);
+}
+
+}  // namespace
