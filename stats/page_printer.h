@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/printer.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace stats {
+
+// One item of a printed line: a text, a move to a column, or a move to the
+// next print zone. Texts that follow one another print with no gap.
+class PrintItem {
+public:
+    enum class Kind { text, column, zone };
+
+    PrintItem(const QString& text) : kind_(Kind::text), text_(text) {}
+    PrintItem(const char* text) : kind_(Kind::text), text_(QString::fromUtf8(text)) {}
+
+    static PrintItem column(int n) { return PrintItem(Kind::column, n); }
+    static PrintItem zone() { return PrintItem(Kind::zone, 0); }
+
+    Kind kind() const { return kind_; }
+    const QString& text() const { return text_; }
+    int column_number() const { return column_; }
+
+private:
+    PrintItem(Kind kind, int column) : kind_(kind), column_(column) {}
+
+    Kind kind_;
+    QString text_;
+    int column_ = 0;
+};
+
+// Moves to character column n (counted from 1); from past it, to column n
+// of the next line.
+inline PrintItem tab(int n) { return PrintItem::column(n); }
+// Moves to the next print zone: zones are 14 columns wide, from column 1.
+inline PrintItem zone() { return PrintItem::zone(); }
+
+using PrintLine = std::vector<PrintItem>;
+
+// Text sent line by line to the printer, as every printout describes its
+// pages:
+//
+//     PagePrinter p("scorecard");
+//     p.font_size(12);
+//     p.bold(true);
+//     p.line({tab(10), "Scorecard for ", name});
+//     p.line({tab(45), count, zone(), percent});
+//     p.blank();
+//     p.end_document();
+//
+// A column is the average character width of the font in use; a line is as
+// high as its font size. The document starts with the first thing printed
+// and goes to the printer at end_document; a printer that fails is
+// reported where it fails, and the rest of that document is dropped.
+class PagePrinter {
+public:
+    static constexpr int zone_width = 14;
+
+    // `what` names the document for the print job and the PDF file.
+    explicit PagePrinter(const QString& what = QStringLiteral("printout"));
+    // A document still open is ended, so nothing printed is lost.
+    ~PagePrinter();
+    PagePrinter(const PagePrinter&) = delete;
+    PagePrinter& operator=(const PagePrinter&) = delete;
+
+    // In force for everything printed afterwards, across documents, until changed.
+    void font_size(double points);
+    void bold(bool on);
+    double font_size() const { return points_; }
+    bool bold() const { return bold_; }
+
+    // Prints the items from column 1 of a new line and ends the line.
+    void line(const PrintLine& items);
+    // Prints the items and leaves the line open for more.
+    void print(const PrintLine& items);
+    void end_line();
+    // A line with nothing on it, as high as the font size.
+    void blank() { line({}); }
+    // What follows begins at the top of a new page.
+    void new_page();
+    // Releases the document; what follows begins a new one.
+    void end_document();
+
+private:
+    platform::PageDevice* device();
+    double char_width() const;
+
+    QString what_;
+    std::unique_ptr<platform::PageDevice> device_;
+    double points_ = platform::default_print_font_size;
+    bool bold_ = false;
+    double x_ = 0;  // print position on the open line, in device units
+    bool line_open_ = false;
+};
+
+}  // namespace stats
