@@ -4,13 +4,15 @@
 #include "course/open_course.h"
 #include "course/session.h"
 #include "course/setup2.h"
+#include "scores/form3.h"
+#include "scores/score2.h"
 #include "platform/canvas.h"
 #include "platform/dates.h"
-#include "platform/fonts.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/twips.h"
 #include "ui/window_services.h"
+#include "ui/window_style.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,7 +57,7 @@ private:
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarnwick"));
-    setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    setFont(ui::window_font());
     setWindowIcon(QIcon(platform::program_file(QStringLiteral("tarnwick.png"))));
 
     central_ = new Ground(this);
@@ -118,7 +120,7 @@ void Form1::build_menus() {
     add(handicap, "Hdcp_Calc", QStringLiteral("Slope &Index Converter"), none);
 
     QMenu* statistics = menuBar()->addMenu(QStringLiteral("&Statistics"));
-    add(statistics, "AddScoreCmd", QStringLiteral("&Enter Scores"), none);
+    add(statistics, "AddScoreCmd", QStringLiteral("&Enter Scores"), [this] { enter_scores(); });
     statistics->addSeparator();
     add(statistics, "Gen_stats", QStringLiteral("General Statistics"), [this] { statistics_gate(); });
     add(statistics, "Hole_stats", QStringLiteral("Hole by Hole Statistics"), [this] { statistics_gate(); });
@@ -173,7 +175,7 @@ void Form1::build_button_bar() {
         b->setIcon(QIcon(platform::program_file(QString::fromLatin1(s.picture))));
         b->setIconSize(QSize(32, 32));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25, false));
+        b->setFont(ui::window_font(false));
         b->setGeometry(platform::px_rect(s.left, 0, s.width, kBarHeight));
         b->setFocusPolicy(Qt::TabFocus);
         buttons_[b->objectName()] = b;
@@ -181,6 +183,7 @@ void Form1::build_button_bar() {
     connect(button("SSCommand10"), &QToolButton::clicked, this, [this] { new_course(); });
     connect(button("SSCommand1"), &QToolButton::clicked, this, [this] { open_course_from_button(); });
     connect(button("SSCommand2"), &QToolButton::clicked, this, [this] { edit_course(); });
+    connect(button("SSCommand6"), &QToolButton::clicked, this, [this] { enter_scores(); });
     connect(button("SSCommand9"), &QToolButton::clicked, this, [this] { statistics_gate(); });
 
     picture1_ = new platform::PictureBox(central_);
@@ -209,7 +212,7 @@ void Form1::build_status_bar() {
     path_panel_->setObjectName(QStringLiteral("SSPanel2"));
     path_panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     path_panel_->setGeometry(path_left, platform::px(45), platform::px(5595), platform::px(285));
-    path_panel_->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25, false));
+    path_panel_->setFont(ui::window_font(false));
     path_panel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
@@ -301,6 +304,19 @@ void Form1::new_course() {
 void Form1::edit_course() {
     course::Form9 window(this);
     if (window.load()) window.exec();
+}
+
+void Form1::enter_scores() {
+    scores::Score2 window(all_stats, this);
+    window.print_scorecard = [this](scores::Score2& w) {
+        scores::print_scorecard_command(&w, course::open_course(), w.round(), course::session().round_date,
+                                        scorecard_info_);
+    };
+    window.add_round_to_all_course_file = [this](scores::Score2& w) {
+        scores::AllCourseStep step(all_stats, CMDialog1, [this] { action("AllCourse")->setChecked(false); });
+        step.run(&w, w.round(), course::open_course());
+    };
+    window.exec();
 }
 
 void Form1::open_course_from_menu() { course::open_course_command(this, *this, course::OpenedFrom::menu); }

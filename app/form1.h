@@ -3,6 +3,7 @@
 #include "course/main_window_link.h"
 #include "platform/dialogs.h"
 #include "scores/all_stats_settings.h"
+#include "scores/scorecard_print.h"
 #include "trivia/trivia_state.h"
 
 #include <QMainWindow>
@@ -57,6 +58,7 @@ public:
 
     // The commands, as the menus and buttons call them.
     void new_course();
+    void enter_scores();
     void edit_course();
     void open_course_from_menu();
     void open_course_from_button();
@@ -87,6 +89,7 @@ private:
     std::map<QString, QAction*> actions_;
     std::map<QString, QToolButton*> buttons_;
     std::vector<QObject*> course_commands_;
+    scores::ScorecardInfo scorecard_info_;
     bool quitting_ = false;
     bool write_failure_reported_ = false;
 };

@@ -5,12 +5,12 @@
 #include "session.h"
 
 #include "platform/dialogs.h"
-#include "platform/fonts.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
 #include "ui/drawing3d.h"
 #include "ui/text_box.h"
 #include "ui/window_services.h"
+#include "ui/window_style.h"
 #include "ui/wrap_button.h"
 
 #include <QLabel>
@@ -61,11 +61,8 @@ Form9::Form9(QWidget* parent) : QDialog(parent), canvas_(this) {
     setWindowTitle(QStringLiteral("Edit Course Specifications"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
     setModal(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(pal);
-    setAutoFillBackground(true);
-    setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    ui::set_background_colour(this, QColor(0xE0, 0xE0, 0xE0));
+    setFont(ui::window_font());
     resize(platform::px(7890), platform::px(5655));
     build();
 }

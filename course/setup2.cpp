@@ -14,6 +14,7 @@
 #include "platform/twips.h"
 #include "ui/text_box.h"
 #include "ui/window_services.h"
+#include "ui/window_style.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -81,11 +82,8 @@ setup2::setup2(MainWindowLink& main, QWidget* parent) : QDialog(parent), main_(m
     setWindowTitle(QStringLiteral("New Course Information"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setModal(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kLightGrey);
-    setPalette(pal);
-    setAutoFillBackground(true);
-    setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    ui::set_background_colour(this, kLightGrey);
+    setFont(ui::window_font());
     resize(platform::px(9060), platform::px(5925));
 
     build_header();
@@ -237,10 +235,7 @@ void setup2::build_grid() {
             QLabel* total = label(p, names[row][half], QString(), platform::px_rect(6120, rows[row], 555, 285),
                                   Qt::AlignRight | Qt::AlignVCenter);
             total->setFrameStyle(QFrame::Box | QFrame::Plain);
-            total->setAutoFillBackground(true);
-            QPalette pal = total->palette();
-            pal.setColor(QPalette::Window, Qt::white);
-            total->setPalette(pal);
+            ui::set_background_colour(total, Qt::white);
             totals_[row][half] = total;
         }
         // Each nine is framed: white along its top and left, black along its bottom and right.

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -192,20 +193,68 @@ bool read_text_file(const QString& path, QByteArray& out) {
     return file.error() == QFileDevice::NoError;
 }
 
-bool save_file_atomically(const QString& path, const QByteArray& bytes) {
+FileProblem read_problem(const QString& path) {
+    if (path.trimmed().isEmpty() || path.contains(QChar(0))) return FileProblem::bad_name;
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.dir().exists()) return false;
+    if (!info.dir().exists()) return FileProblem::no_folder;
+    if (!info.exists()) return FileProblem::not_found;
+    if (!info.isFile() || !info.isReadable()) return FileProblem::no_access;
+    return FileProblem::io_error;
+}
+
+namespace {
+
+FileProblem from_errno(int e) {
+    switch (e) {
+        case ENOSPC:
+        case EDQUOT: return FileProblem::disk_full;
+        case EACCES:
+        case EPERM:
+        case EROFS: return FileProblem::no_access;
+        case ENOENT: return FileProblem::no_folder;
+        case ENAMETOOLONG: return FileProblem::bad_name;
+        default: return FileProblem::io_error;
+    }
+}
+
+}  // namespace
+
+bool save_file_atomically(const QString& path, const QByteArray& bytes, FileProblem* problem) {
+    FileProblem dummy;
+    FileProblem& why = problem ? *problem : dummy;
+    why = FileProblem::none;
+    if (path.trimmed().isEmpty() || path.contains(QChar(0))) {
+        why = FileProblem::bad_name;
+        return false;
+    }
+    const QFileInfo info(path);
+    if (!info.dir().exists()) {
+        why = FileProblem::no_folder;
+        return false;
+    }
     // A rename would replace a read-only file, even one that only root may
     // write; a file without its owner's write permission is left alone.
-    if (info.exists() && (!info.isFile() || !info.isWritable() || !(info.permissions() & QFile::WriteOwner)))
+    if (info.exists() && (!info.isFile() || !info.isWritable() || !(info.permissions() & QFile::WriteOwner))) {
+        why = FileProblem::no_access;
         return false;
+    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        why = from_errno(errno);
+        return false;
+    }
     if (file.write(bytes) != bytes.size()) {
+        why = from_errno(errno);
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    errno = 0;
+    if (!file.commit()) {
+        why = from_errno(errno);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace platform

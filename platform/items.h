@@ -55,6 +55,12 @@ private:
     int lines_ = 0;
 };
 
+// Why a file could not be read or written, as a user is told it.
+enum class FileProblem { none, bad_name, not_found, no_folder, no_access, io_error, disk_full };
+
+// The reason a read of `path` failed.
+FileProblem read_problem(const QString& path);
+
 // The file's text: UTF-8 when it is valid UTF-8, else Latin-1 as older
 // files were written. Fails when the file cannot be opened.
 bool read_text_file(const QString& path, QByteArray& out);
@@ -62,6 +68,6 @@ bool read_text_file(const QString& path, QByteArray& out);
 // Replaces the file at `path` with `bytes` all at once: afterwards it holds
 // either its old contents or the new ones. Fails, changing nothing, when
 // the folder does not exist or the file may not be written.
-bool save_file_atomically(const QString& path, const QByteArray& bytes);
+bool save_file_atomically(const QString& path, const QByteArray& bytes, FileProblem* problem = nullptr);
 
 }  // namespace platform

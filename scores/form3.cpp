@@ -1,0 +1,212 @@
+#include "form3.h"
+
+#include "all_course_file.h"
+
+#include "course/session.h"
+#include "platform/dates.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/twips.h"
+#include "ui/window_services.h"
+#include "ui/window_style.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "platform/paths.h"
+
+namespace scores {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(geometry);
+    l->setWordWrap(true);
+    return l;
+}
+
+QToolButton* square_button(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setIcon(QIcon(platform::program_file(QStringLiteral("check_button.png"))));
+    b->setIconSize(QSize(28, 28));
+    b->setGeometry(geometry);
+    return b;
+}
+
+// What a user is told when the file cannot be read or written.
+void report(QWidget* parent, platform::FileProblem problem) {
+    using platform::FileProblem;
+    QString text, title = QStringLiteral("File Error");
+    switch (problem) {
+        case FileProblem::none: return;  // not an all-course file: the window simply comes back
+        case FileProblem::bad_name: text = QStringLiteral("Invalid file name."); break;
+        case FileProblem::not_found: text = QStringLiteral("Cannot find file. Click CHANGE button to select a file."); break;
+        case FileProblem::no_access: text = QStringLiteral("Can not open your file for that type of access."); break;
+        case FileProblem::no_folder: text = QStringLiteral("The path specified does not exist."); break;
+        case FileProblem::io_error:
+            text = QStringLiteral("Invalid disk error.");
+            title = QStringLiteral("Disk Error");
+            break;
+        case FileProblem::disk_full:
+            text = QStringLiteral("Your disk is full.");
+            title = QStringLiteral("Disk Error");
+            break;
+    }
+    platform::msg_box(parent, text, platform::style::exclamation, title);
+}
+
+}  // namespace
+
+Form3::Form3(AllStatsSettings& settings, platform::CommonDialog& dialog, const QString& player_name,
+             std::function<void()> uncheck_menu_item, QWidget* parent)
+    : QDialog(parent),
+      settings_(settings),
+      dialog_(dialog),
+      player_name_(player_name),
+      uncheck_menu_item_(std::move(uncheck_menu_item)) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("All Course Statistics"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    setFont(ui::window_font());
+    setFixedSize(platform::px(5880), platform::px(4440));
+
+    auto frame = [this](const char* name, const QRect& geometry) {
+        auto* f = new QGroupBox(this);
+        f->setObjectName(QString::fromLatin1(name));
+        f->setGeometry(geometry);
+        return f;
+    };
+    QGroupBox* question = frame("SSFrame1", platform::px_rect(120, 60, 5640, 900));
+    label(question, "Label1",
+          QStringLiteral("Do you wish to add this score to a combination (all course) statistics file covering the key "
+                         "stats for all the courses you play."),
+          platform::px_rect(120, 90, 5400, 720));
+
+    QGroupBox* add_frame = frame("SSFrame2", platform::px_rect(120, 1020, 5640, 1740));
+    auto* add_button = square_button(add_frame, "SSCommand1", platform::px_rect(180, 180, 555, 555));
+    label(add_frame, "Label2", QStringLiteral("ADD this Score."), platform::px_rect(840, 300, 2100, 315));
+    auto* create = new QPushButton(QStringLiteral("Create NEW"), add_frame);
+    create->setObjectName(QStringLiteral("SSCommand4"));
+    create->setGeometry(platform::px_rect(3840, 150, 1560, 375));
+    auto* change = new QPushButton(QStringLiteral("Change File"), add_frame);
+    change->setObjectName(QStringLiteral("SSCommand3"));
+    change->setGeometry(platform::px_rect(3840, 600, 1560, 375));
+    label(add_frame, "Label3", QStringLiteral("Save it in this File:"), platform::px_rect(180, 1020, 3000, 255));
+    path_label_ = label(add_frame, "Label4", settings_.all_course_file_path, platform::px_rect(180, 1290, 5280, 315));
+    path_label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    path_label_->setWordWrap(false);
+    path_label_->setFont(ui::window_font(false));
+
+    QGroupBox* no_frame = frame("SSFrame3", platform::px_rect(120, 2820, 5640, 855));
+    auto* no_button = square_button(no_frame, "SSCommand2", platform::px_rect(180, 150, 555, 555));
+    no_button->setIcon(QIcon(platform::program_file(QStringLiteral("question.png"))));
+    label(no_frame, "Label5", QStringLiteral("NO! Do not add this score"), platform::px_rect(840, 270, 4200, 315));
+
+    never_again_ = new QCheckBox(QStringLiteral("Do not show this screen again. I am not interested in this feature."), this);
+    never_again_->setObjectName(QStringLiteral("SSCheck1"));
+    never_again_->setGeometry(platform::px_rect(120, 3750, 5640, 500));
+    never_again_->setFont(platform::font(QStringLiteral("MS Sans Serif"), 7.5, false));
+
+    connect(add_button, &QToolButton::clicked, this, &Form3::add);
+    connect(no_button, &QToolButton::clicked, this, &Form3::decline);
+    connect(change, &QPushButton::clicked, this, &Form3::change_file);
+    connect(create, &QPushButton::clicked, this, &Form3::create_new);
+    // Every click takes the main menu's check mark away, checked or not.
+    connect(never_again_, &QCheckBox::clicked, this, [this] {
+        if (uncheck_menu_item_) uncheck_menu_item_();
+    });
+    ui::center_form(this);
+}
+
+void Form3::add() {
+    course::session().all_course_choice = 1;
+    if (!path_label_->text().isEmpty()) {
+        accept();
+        return;
+    }
+    platform::msg_box(this,
+                      QStringLiteral("Unable to find an All Stats File (.hty). Click NEW to create one or CHANGE FILE "
+                                     "to select an existing file"),
+                      platform::style::information, QString());
+}
+
+void Form3::decline() {
+    course::session().all_course_choice = 2;
+    if (never_again_->isChecked()) settings_.all_course_stats_enabled = 0;
+    accept();
+}
+
+void Form3::change_file() {
+    dialog_.title = QStringLiteral("Open a ALL STATS File");
+    dialog_.filter = QStringLiteral("Course Files (*.hty)|*.hty|All Files (*.*)|*.*|");
+    dialog_.flags = platform::file_flags::file_must_exist | platform::file_flags::path_must_exist |
+                    platform::file_flags::hide_read_only;
+    if (!dialog_.show_open(this)) return;
+    settings_.all_course_file_path = dialog_.file_name;
+    path_label_->setText(dialog_.file_name);
+}
+
+void Form3::create_new() {
+    dialog_.title = QStringLiteral("Create a NEW ALLSTATS File");
+    dialog_.file_name.clear();
+    dialog_.flags = platform::file_flags::overwrite_prompt | platform::file_flags::hide_read_only |
+                    platform::file_flags::extension_different | platform::file_flags::path_must_exist;
+    dialog_.default_ext = QStringLiteral("hty");
+    dialog_.filter = QStringLiteral("Course Files (*.hty)|*.hty|");
+    if (!dialog_.show_save(this)) return;
+    const QString path = dialog_.file_name;
+    platform::FileProblem problem;
+    if (!create_all_course_file(path, player_name_, platform::today_day_number(), &problem)) {
+        // Told plainly: the path shown must be a file that exists.
+        report(this, problem == platform::FileProblem::none ? platform::FileProblem::io_error : problem);
+        return;
+    }
+    settings_.all_course_file_path = path;
+    path_label_->setText(path);
+}
+
+void AllCourseStep::run(QWidget* parent, const RoundEntry& round, const course::CourseRecord& course) {
+    // The stored settings count here, not a file chosen meanwhile for viewing.
+    read_all_stats_settings(settings_);
+    while (true) {
+        Form3 window(settings_, dialog_, course.player_name, uncheck_menu_item_, parent);
+        show_window(window);
+        if (course::session().all_course_choice == 2) return;
+        const QString path = settings_.all_course_file_path;
+        platform::FileProblem problem;
+        auto all = read_all_course_file(path, &problem);
+        if (!all) {
+            report(parent, problem);
+            continue;
+        }
+        add_round(*all, round, course, platform::today_day_number());
+        // The rewrite is whole or nothing, so a failure leaves the file
+        // without this round and ADD may be tried again.
+        if (!write_all_course_file(path, *all, &problem)) {
+            report(parent, problem == platform::FileProblem::none ? platform::FileProblem::io_error : problem);
+            continue;
+        }
+        if (!write_all_stats_settings(settings_)) {
+            // The round is in the file and the step ends, so it is never
+            // added twice; only the remembered path is lost.
+            platform::msg_box(parent,
+                              QStringLiteral("The score was added to ") + path + QStringLiteral(",") + kCrLf +
+                                  QStringLiteral("but allstats.dat beside the program could not be written, so this "
+                                                 "file will not be offered next time."),
+                              platform::style::exclamation, QStringLiteral("File Error"));
+        }
+        return;
+    }
+}
+
+}  // namespace scores

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "all_stats_settings.h"
+#include "round_entry.h"
+
+#include "course/course_record.h"
+
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+
+namespace platform {
+class CommonDialog;
+}
+
+namespace scores {
+
+// "All Course Statistics": after a saved round, asks whether to add it
+// to the all-course statistics file, and lets the user create a new file
+// or choose another one.
+class Form3 : public QDialog {
+    Q_OBJECT
+public:
+    Form3(AllStatsSettings& settings, platform::CommonDialog& dialog, const QString& player_name,
+          std::function<void()> uncheck_menu_item, QWidget* parent = nullptr);
+
+    void add();          // SSCommand1
+    void decline();      // SSCommand2
+    void change_file();  // SSCommand3
+    void create_new();   // SSCommand4
+
+protected:
+    // Left only through ADD or NO.
+    void reject() override {}
+
+private:
+    AllStatsSettings& settings_;
+    platform::CommonDialog& dialog_;
+    QString player_name_;
+    std::function<void()> uncheck_menu_item_;
+    QLabel* path_label_ = nullptr;  // Label4
+    QCheckBox* never_again_ = nullptr;  // SSCheck1
+};
+
+// The all-course step at the end of a saved round, while the switch is on:
+// the window, then the round added to the chosen file, until it is added
+// or declined.
+class AllCourseStep {
+public:
+    AllCourseStep(AllStatsSettings& settings, platform::CommonDialog& dialog, std::function<void()> uncheck_menu_item)
+        : settings_(settings), dialog_(dialog), uncheck_menu_item_(std::move(uncheck_menu_item)) {}
+
+    // How the window is shown; tests click its buttons instead.
+    std::function<void(Form3&)> show_window = [](Form3& w) { w.exec(); };
+
+    void run(QWidget* parent, const RoundEntry& round, const course::CourseRecord& course);
+
+private:
+    AllStatsSettings& settings_;
+    platform::CommonDialog& dialog_;
+    std::function<void()> uncheck_menu_item_;
+};
+
+}  // namespace scores

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "course/course_record.h"
+
+#include <array>
+
+namespace scores {
+
+using course::ByHole;
+using course::int16;
+
+// The round being typed on the scorecard window. The window fills the
+// per-hole values, the sums and the typed figures as the user types; the
+// save fills the counters, adjusted scores and Stableford values and leaves
+// them for "Update Handicap", "Print" and the all-course step.
+struct RoundEntry {
+    // Per hole, 0 for an empty box.
+    ByHole<int16> round_score_by_hole{};
+    ByHole<int16> round_putts_by_hole{};
+
+    int16 round_front_nine_score = 0;
+    int16 round_back_nine_score = 0;
+    int16 round_front_nine_putts = 0;
+    int16 round_back_nine_putts = 0;
+
+    // Typed under the back nine.
+    float round_fairways_hit = 0;
+    float round_sand_saves = 0;
+    float round_penalty_strokes = 0;
+    float round_sand_save_attempts = 0;
+    float round_bunker_shots = 0;
+
+    // Counted by the save.
+    float round_chip_ins = 0;
+    float round_one_putt_greens = 0;
+    float round_two_putt_greens = 0;
+    float round_three_putt_greens = 0;
+    int16 round_greens_in_regulation = 0;
+    int16 round_putts_on_greens_in_regulation = 0;
+    int16 round_double_eagles = 0;
+    int16 round_eagles = 0;
+    int16 round_birdies = 0;
+    int16 round_pars = 0;
+    int16 round_bogeys = 0;
+    int16 round_others = 0;
+
+    // Equitable stroke control, bands 1 to 4 (element 0 unused).
+    std::array<float, 5> round_standard_adjusted_score{};
+    std::array<float, 5> round_usga_adjusted_score{};
+
+    int16 round_stableford_by_par = 0;
+    int16 round_stableford_points = 0;
+
+    // -1 once "Update Handicap" has read a handicap file since the window opened.
+    int16 handicap_file_loaded = 0;
+
+    int total_score() const { return round_front_nine_score + round_back_nine_score; }
+    int total_putts() const { return round_front_nine_putts + round_back_nine_putts; }
+
+    // What "Next Score", "Done" and "Cancel" set back to 0 besides the boxes.
+    void clear_counters() {
+        round_chip_ins = round_one_putt_greens = round_two_putt_greens = round_three_putt_greens = 0;
+        round_greens_in_regulation = round_putts_on_greens_in_regulation = 0;
+        round_double_eagles = round_eagles = round_birdies = round_pars = round_bogeys = round_others = 0;
+        round_stableford_by_par = round_stableford_points = 0;
+    }
+
+    bool operator==(const RoundEntry&) const = default;
+};
+
+}  // namespace scores

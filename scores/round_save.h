@@ -1,0 +1,77 @@
+#pragma once
+
+#include "course/course_record.h"
+#include "round_entry.h"
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace scores {
+
+// A message box as the save shows it.
+struct SaveMessage {
+    QString text;
+    int style = 0;
+    QString title;
+};
+
+// The checks that come before anything changes: the first hole without a
+// score (0 when every hole has one) and the holes without putts, in order.
+int first_hole_without_score(const RoundEntry& round);
+std::vector<int> holes_without_putts(const RoundEntry& round);
+
+SaveMessage missing_score_message();
+SaveMessage missing_putts_message(int hole);
+SaveMessage hole_in_one_message();
+SaveMessage best_score_message();
+// Our own refusals: a figure the course file cannot hold, a course
+// handicap beyond a 16-bit field, and a course file that would not write.
+SaveMessage course_file_full_message();
+SaveMessage course_handicap_message(const QString& text);
+SaveMessage write_failed_message(const QString& path);
+
+// Which of the five typed figures stand in empty boxes; those count as 0.
+struct EmptyFigures {
+    bool penalty_strokes = false;
+    bool fairways_hit = false;
+    bool bunker_shots = false;
+    bool sand_saves = false;
+    bool sand_save_attempts = false;
+};
+void zero_empty_figures(RoundEntry& round, const EmptyFigures& empty);
+
+// The round's strokes and holes by par, for "Statistics This Game".
+struct ParSums {
+    float par3_strokes = 0, par3_holes = 0;
+    float par4_strokes = 0, par4_holes = 0;
+    float par5_strokes = 0, par5_holes = 0;
+};
+
+enum class SaveRefusal {
+    none,
+    course_file_full,  // a 16-bit figure would pass its range, or a single would stop being finite
+    course_handicap,   // the course handicap does not fit its 16-bit field
+};
+
+struct RoundSaveResult {
+    SaveRefusal refusal = SaveRefusal::none;
+    course::CourseRecord course;    // the course with the round added
+    RoundEntry round;               // with its counters, adjusted scores and Stableford values
+    std::vector<int> holes_in_one;  // in hole order, one message each
+    bool new_best = false;          // strictly below an earlier best
+    ByHole<int16> net_par_by_hole{};
+    ParSums par_sums;
+};
+
+// Adds the round into a copy of the course, field by field in the order
+// the golfer's records have always been kept, and completes a copy of the
+// round. Nothing of the arguments changes; on a refusal the copies are of
+// no use. `course_handicap_text` is the text of the course handicap box.
+RoundSaveResult add_round(const course::CourseRecord& course, const RoundEntry& round, double round_date,
+                          const QString& course_handicap_text);
+
+// The texts of the result labels after a save, by object name.
+std::vector<std::pair<QString, QString>> result_labels(const RoundEntry& round, const ParSums& sums);
+
+}  // namespace scores

@@ -1,0 +1,620 @@
+#include "score2.h"
+
+#include "course/course_file.h"
+#include "course/session.h"
+#include "platform/dates.h"
+#include "platform/numbers.h"
+#include "platform/twips.h"
+#include "ui/window_services.h"
+#include "ui/window_style.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QValidator>
+#include <cfloat>
+#include <cmath>
+
+namespace scores {
+
+using platform::px_rect;
+
+// A text box of the scorecard: an optional key filter (digits whose
+// candidate value stays within 0 and a limit), a check on text that
+// arrives without keys (pasting), and a call when the focus leaves it.
+class Score2Box : public QLineEdit {
+public:
+    static constexpr int kNoFilter = -1;
+
+    Score2Box(QWidget* parent, int limit) : QLineEdit(parent), limit_(limit) {}
+
+    std::function<void(Qt::FocusReason)> on_leave;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (limit_ == kNoFilter || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        QChar c;
+        if (!event->text().isEmpty())
+            c = event->text()[0];
+        else if ((event->modifiers() & Qt::ControlModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+            c = QChar(event->key() - Qt::Key_A + 1);  // the control character the key types
+        if (c.isNull()) {
+            QLineEdit::keyPressEvent(event);  // types no character: arrows, Home, End
+            return;
+        }
+        if (c >= u'0' && c <= u'9') {
+            const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+            const int length = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
+            const QString candidate = text().left(start) + c + text().mid(start + length);
+            const double v = platform::leading_value(candidate);
+            if (v >= 0 && v <= limit_) {
+                QLineEdit::keyPressEvent(event);
+                return;
+            }
+        }
+        event->accept();  // dropped without a sound
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        if (on_leave) on_leave(event->reason());
+    }
+
+private:
+    int limit_;
+};
+
+namespace {
+
+// Refuses a text that the window could not keep (pasted text; typed keys
+// have passed the filter already).
+class StorableText : public QValidator {
+public:
+    StorableText(QObject* parent, std::function<bool(const QString&)> ok) : QValidator(parent), ok_(std::move(ok)) {}
+    State validate(QString& input, int&) const override { return ok_(input) ? Acceptable : Invalid; }
+
+private:
+    std::function<bool(const QString&)> ok_;
+};
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+bool is_score_box(int n) { return (n >= 1 && n <= 9) || (n >= 19 && n <= 27); }
+bool is_front_box(int n) { return n <= 18; }
+int hole_of_box(int n) { return n <= 9 ? n : n <= 18 ? n - 9 : n <= 27 ? n - 9 : n - 18; }
+
+// The box of a hole's strokes or putts.
+int score_box(int hole) { return hole <= 9 ? hole : hole + 9; }
+int putts_box(int hole) { return hole <= 9 ? hole + 9 : hole + 18; }
+
+double hole_value(const QString& text) { return platform::round_half_even(platform::leading_value(text)); }
+
+// A typed figure held in single precision; a value beyond its range is
+// held at the range's end, which a save then refuses.
+float single_value(const QString& text) {
+    const double v = platform::leading_value(text);
+    return static_cast<float>(std::fmax(-FLT_MAX, std::fmin(FLT_MAX, v)));
+}
+
+constexpr int kBackground = 0xE0E0E0;
+constexpr int kPanel = 0xC0C0C0;
+
+void paint(QWidget* w, int rgb) { ui::set_background_colour(w, QColor::fromRgb(static_cast<QRgb>(rgb))); }
+
+QFrame* panel(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameShape(QFrame::Panel);
+    f->setFrameShadow(QFrame::Sunken);
+    f->setGeometry(px_rect(left, top, width, height));
+    paint(f, kPanel);
+    return f;
+}
+
+QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width, bool bold = false,
+                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(px_rect(left, top, width, 255));
+    l->setAlignment(align);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QPointer<Score2> g_open_window;
+
+}  // namespace
+
+Score2::Score2(const AllStatsSettings& all_stats, QWidget* parent) : QDialog(parent), all_stats_(all_stats) {
+    setObjectName(QStringLiteral("Score2"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("Add a New Score"));
+    build();
+}
+
+// The boxes outlive this object by a moment: the focus leaving them as they
+// go must not call back into it.
+Score2::~Score2() {
+    for (Score2Box* b : boxes_) {
+        if (!b) continue;
+        b->on_leave = nullptr;
+        b->setValidator(nullptr);
+        b->disconnect(this);
+    }
+}
+
+Score2* Score2::open_window() { return g_open_window.data(); }
+
+void Score2::build() {
+    setFont(ui::window_font(false));
+    setFixedSize(platform::px(10560), platform::px(7185));
+    paint(this, kBackground);
+
+    auto make_box = [&](QWidget* parent, int n, int left, int top, int width, int limit) {
+        auto* b = new Score2Box(parent, limit);
+        b->setObjectName(QStringLiteral("Text%1").arg(n));
+        b->setGeometry(px_rect(left, top, width, 300));
+        boxes_[n] = b;
+        return b;
+    };
+    auto make_label = [&](QWidget* parent, int n, int left, int top, int width, bool boxed) {
+        auto* l = new QLabel(parent);
+        l->setObjectName(QStringLiteral("Label%1").arg(n));
+        l->setGeometry(px_rect(left, top, width, boxed ? 300 : 255));
+        if (boxed) {
+            l->setFrameShape(QFrame::Panel);
+            l->setFrameShadow(QFrame::Sunken);
+            l->setAlignment(Qt::AlignCenter);
+            paint(l, 0xFFFFFF);
+        } else {
+            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        return l;
+    };
+    auto make_button = [&](QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                           int height) {
+        auto* b = new QPushButton(text, parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(px_rect(left, top, width, height));
+        b->setAutoDefault(false);  // Enter in a box presses nothing
+        return b;
+    };
+
+    // The holes: captions, then a row of strokes and a row of putts.
+    constexpr int kHoleLeft = 960, kHoleStep = 570, kHoleWidth = 510, kSumLeft = 6120, kTotalLeft = 6930;
+    auto hole_rows = [&](QWidget* p, int first_hole, int caption_top, int first_score_box, int first_putts_box) {
+        for (int i = 0; i < 9; ++i) {
+            const int left = kHoleLeft + i * kHoleStep;
+            caption(p, QString::number(first_hole + i), left, caption_top, kHoleWidth, false, Qt::AlignCenter);
+            make_box(p, first_score_box + i, left, caption_top + 255, kHoleWidth, 99);
+            make_box(p, first_putts_box + i, left, caption_top + 615, kHoleWidth, 99);
+        }
+        caption(p, QStringLiteral("Score:"), 120, caption_top + 285, 800);
+        caption(p, QStringLiteral("Putts:"), 120, caption_top + 645, 800);
+    };
+
+    QFrame* p1 = panel(this, "Picture1", 120, 120, 7800, 1875);
+    caption(p1, QStringLiteral("Date:"), 120, 150, 600);
+    make_box(p1, 39, 720, 105, 1300, Score2Box::kNoFilter);
+    make_button(p1, "Command4", QStringLiteral("+"), 2070, 105, 330, 300);
+    make_button(p1, "Command6", QStringLiteral("-"), 2430, 105, 330, 300);
+    caption(p1, QStringLiteral("Your  Course Handicap:"), 3600, 150, 2000, false, Qt::AlignRight | Qt::AlignVCenter);
+    make_box(p1, 43, 5640, 105, 600, Score2Box::kNoFilter);
+    caption(p1, QStringLiteral("Front 9"), 120, 600, 800, true);
+    hole_rows(p1, 1, 870, 1, 10);
+    caption(p1, QStringLiteral("Out"), kSumLeft, 870, 720, false, Qt::AlignCenter);
+    make_label(p1, 1, kSumLeft, 1125, 720, true);
+    make_label(p1, 2, kSumLeft, 1485, 720, true);
+
+    QFrame* p2 = panel(this, "Picture2", 120, 2085, 7800, 2730);
+    caption(p2, QStringLiteral("Back 9"), 120, 90, 800, true);
+    hole_rows(p2, 10, 360, 19, 28);
+    caption(p2, QStringLiteral("In"), kSumLeft, 360, 720, false, Qt::AlignCenter);
+    caption(p2, QStringLiteral("Total"), kTotalLeft, 360, 720, false, Qt::AlignCenter);
+    make_label(p2, 3, kSumLeft, 615, 720, true);
+    make_label(p2, 51, kTotalLeft, 615, 720, true);
+    make_label(p2, 4, kSumLeft, 975, 720, true);
+    make_label(p2, 52, kTotalLeft, 975, 720, true);
+    caption(p2, QStringLiteral("FairWays in Regulation:"), 120, 1545, 2000);
+    make_box(p2, 37, 2160, 1515, 600, 18);
+    caption(p2, QStringLiteral("Penalty Strokes:"), 120, 1965, 2000);
+    make_box(p2, 40, 2160, 1935, 600, Score2Box::kNoFilter);
+    auto* sand = new QFrame(p2);
+    sand->setFrameShape(QFrame::Box);
+    sand->setFrameShadow(QFrame::Sunken);
+    sand->setGeometry(px_rect(3000, 1425, 4680, 1200));
+    caption(sand, QStringLiteral("Total # of Sand Shots:"), 120, 180, 2000);
+    make_box(sand, 42, 2160, 150, 600, Score2Box::kNoFilter);
+    make_button(sand, "SSCommand1", QStringLiteral("?"), 2880, 150, 360, 300);
+    caption(sand, QStringLiteral("Sand Saves:"), 120, 660, 1000);
+    make_box(sand, 38, 1140, 630, 600, 18);
+    caption(sand, QStringLiteral("Attempts:"), 2000, 660, 900);
+    make_box(sand, 41, 2940, 630, 600, Score2Box::kNoFilter);
+
+    QFrame* p3 = panel(this, "Picture3", 120, 4935, 7800, 2130);
+    caption(p3, QStringLiteral("Statistics This Game"), 120, 60, 3000, true);
+    struct Stat {
+        const char* text;
+        int label;
+    };
+    const Stat columns[3][6] = {
+        {{"1 Putt Greens", 5},
+         {"2 Putt Greens", 6},
+         {"3/3+ Putt Greens", 7},
+         {"Avg. Par 3's", 8},
+         {"Avg. Par 4's", 9},
+         {"Avg. Par 5's", 10}},
+        {{"Dbl Eagles", 11}, {"Eagles", 12}, {"Birdies", 13}, {"Pars", 14}, {"Bogeys", 15}, {"Others", 16}},
+        {{"Greens in Reg", 17},
+         {"Chip In's", 18},
+         {"Avg.Putts (Greens/Reg)", 19},
+         {nullptr, 0},
+         {"Based on Par", 91},
+         {"Based on Hdcp", 94}},
+    };
+    const int caption_left[3] = {120, 2460, 4500};
+    const int caption_width[3] = {1560, 1200, 2040};
+    for (int col = 0; col < 3; ++col) {
+        for (int row = 0; row < 6; ++row) {
+            const int top = 390 + row * 270;
+            const Stat& s = columns[col][row];
+            if (!s.text) {
+                caption(p3, QStringLiteral("Stableford Points"), caption_left[col], top, caption_width[col], true);
+                continue;
+            }
+            caption(p3, QString::fromLatin1(s.text), caption_left[col], top, caption_width[col]);
+            make_label(p3, s.label, caption_left[col] + caption_width[col] + 20, top, 600, false);
+        }
+    }
+
+    QFrame* p5 = panel(this, "Picture5", 8040, 120, 2400, 3420);
+    caption(p5, QStringLiteral("Adjusted Gross Scores"), 60, 60, 2280, true, Qt::AlignCenter);
+    caption(p5, QStringLiteral("Standard ESC."), 60, 390, 2280, true);
+    caption(p5, QStringLiteral("USGA ESC."), 60, 1800, 2280, true);
+    const char* bands[8] = {"Hdcp 0 or Plus", "Hdcp 1 to 18", "Hdcp 19 to 32", "Hdcp 33 +",
+                            "Hdcp 0-9",       "Hdcp 10-19",   "Hdcp 20-29",    "Hdcp 30-39"};
+    for (int i = 0; i < 8; ++i) {
+        const int top = (i < 4 ? 660 : 2070) + (i % 4) * 270;
+        caption(p5, QString::fromLatin1(bands[i]), 120, top, 1440);
+        make_label(p5, 35 + i, 1620, top, 660, false);
+    }
+
+    const struct {
+        int n;
+        const char* name;
+        const char* text;
+    } buttons[] = {{2, "Command2", "Done"},       {1, "Command1", "Save"},
+                   {3, "Command3", "Next Score"}, {7, "Command7", "Update Handicap"},
+                   {5, "Command5", "Print"},      {8, "Command8", "Cancel"}};
+    int top = 3720;
+    for (const auto& b : buttons) {
+        make_button(this, b.name, QString::fromLatin1(b.text), 8280, top, 1920, 420);
+        top += 480;
+    }
+
+    // Wiring.
+    for (int n = 1; n <= 36; ++n) {
+        boxes_[n]->setValidator(
+            new StorableText(boxes_[n], [this, n](const QString& text) { return hole_text_storable(n, text); }));
+        connect(boxes_[n], &QLineEdit::textChanged, this, [this, n] { hole_changed(n); });
+    }
+    for (int n : {37, 38}) {
+        boxes_[n]->setValidator(new StorableText(boxes_[n], [](const QString& text) {
+            const double v = platform::leading_value(text);
+            return v >= 0 && v <= 32767;
+        }));
+    }
+    for (int n : {37, 38, 40, 41, 42})
+        connect(boxes_[n], &QLineEdit::textChanged, this, [this, n] { figure_changed(n); });
+    connect(boxes_[39], &QLineEdit::textChanged, this, [this] { date_state_ = DateState::unchecked; });
+    boxes_[39]->on_leave = [this](Qt::FocusReason reason) {
+        // Another window coming forward is not the user leaving the box.
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !isVisible()) return;
+        date_left();
+    };
+    connect(command(1), &QPushButton::clicked, this, &Score2::save_click);
+    connect(command(2), &QPushButton::clicked, this, &Score2::done_click);
+    connect(command(3), &QPushButton::clicked, this, &Score2::next_score_click);
+    connect(command(4), &QPushButton::clicked, this, &Score2::plus_click);
+    connect(command(5), &QPushButton::clicked, this, [this] {
+        if (print_scorecard) print_scorecard(*this);
+    });
+    connect(command(6), &QPushButton::clicked, this, &Score2::minus_click);
+    connect(command(7), &QPushButton::clicked, this, [this] {
+        if (update_handicap) update_handicap(*this);
+    });
+    connect(command(8), &QPushButton::clicked, this, &Score2::cancel_click);
+    connect(findChild<QPushButton*>(QStringLiteral("SSCommand1")), &QPushButton::clicked, this,
+            &Score2::sand_help_click);
+
+    // The order of entry.
+    std::vector<QWidget*> order = {boxes_[39], boxes_[43]};
+    for (int h = 1; h <= 18; ++h) order.push_back(boxes_[score_box(h)]);
+    for (int h = 1; h <= 18; ++h) order.push_back(boxes_[putts_box(h)]);
+    for (int n : {37, 40, 42, 38, 41}) order.push_back(boxes_[n]);
+    for (int n : {1, 2, 3, 7, 5, 8, 4, 6}) order.push_back(command(n));
+    order.push_back(findChild<QPushButton*>(QStringLiteral("SSCommand1")));
+    for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+QLineEdit* Score2::text_box(int n) const { return n >= 1 && n <= 43 ? boxes_[n] : nullptr; }
+
+QLabel* Score2::label(int n) const { return findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
+
+QPushButton* Score2::command(int n) const { return findChild<QPushButton*>(QStringLiteral("Command%1").arg(n)); }
+
+void Score2::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) load();
+}
+
+void Score2::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous() && g_open_window == this) g_open_window = nullptr;
+}
+
+// Left only through "Done" and "Cancel": no title-bar close, no Escape.
+void Score2::closeEvent(QCloseEvent* event) { event->ignore(); }
+void Score2::reject() {}
+
+void Score2::load() {
+    g_open_window = this;
+    ui::center_form(this);
+    const course::CourseRecord& course = course::open_course();
+    const course::SessionState& session = course::session();
+    setWindowTitle(QStringLiteral("Add a New Score -  ") + session.course_file_path);
+    for (int n : {2, 3, 7, 5}) command(n)->setEnabled(false);
+    command(1)->setEnabled(true);
+    command(8)->setEnabled(true);
+
+    // Every box and label starts empty and the round at 0.
+    for (int n = 1; n <= 43; ++n) {
+        const QSignalBlocker quiet(boxes_[n]);
+        boxes_[n]->clear();
+    }
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->objectName().startsWith(QStringLiteral("Label"))) l->clear();
+    round_ = RoundEntry();
+
+    boxes_[43]->setText(platform::blank_led(int{course.course_handicap}));
+    {
+        const QSignalBlocker quiet(boxes_[39]);
+        boxes_[39]->setText(
+            platform::short_date(session.round_date > 0 ? session.round_date : platform::today_day_number()));
+    }
+    date_state_ = DateState::unchecked;  // round_date is taken from the box when it is left
+    boxes_[39]->setFocus(Qt::OtherFocusReason);
+}
+
+bool Score2::hole_text_storable(int box, const QString& text) const {
+    const double v = hole_value(text);
+    if (v < 0 || v > 32767) return false;
+    // The nine's sum is a 16-bit value as well.
+    const int first = is_front_box(box) ? 1 : 10;
+    double sum = v;
+    for (int h = first; h < first + 9; ++h) {
+        const int other = is_score_box(box) ? score_box(h) : putts_box(h);
+        if (other != box) sum += hole_value(boxes_[other]->text());
+    }
+    return sum <= 32767;
+}
+
+void Score2::hole_changed(int box) {
+    const bool score = is_score_box(box);
+    const int hole = hole_of_box(box);
+    const double v = hole_value(boxes_[box]->text());
+    const int16 value = platform::fits_int16(v) ? static_cast<int16>(v) : 0;
+    (score ? round_.round_score_by_hole : round_.round_putts_by_hole)[hole] = value;
+
+    if (score && value > 14) {
+        platform::beep();
+        platform::msg_box(this, QStringLiteral("Are you sure you have entered the correct score?"),
+                          platform::style::information, QStringLiteral("Score Query"));
+    } else if (!score && value > 9) {
+        platform::beep();
+        platform::msg_box(this, QStringLiteral("Are you sure!"), platform::style::information,
+                          QStringLiteral("Score Query"));
+    }
+
+    const bool front = is_front_box(box);
+    const auto& values = score ? round_.round_score_by_hole : round_.round_putts_by_hole;
+    int sum = 0;
+    for (int h = front ? 1 : 10, last = front ? 9 : 18; h <= last; ++h) sum += values[h];
+    const int16 half = platform::fits_int16(sum) ? static_cast<int16>(sum) : 0;
+    if (score) {
+        (front ? round_.round_front_nine_score : round_.round_back_nine_score) = half;
+        label(front ? 1 : 3)->setText(platform::blank_led(int{half}));
+        label(51)->setText(platform::blank_led(round_.total_score()));
+    } else {
+        (front ? round_.round_front_nine_putts : round_.round_back_nine_putts) = half;
+        label(front ? 2 : 4)->setText(platform::blank_led(int{half}));
+        label(52)->setText(platform::blank_led(round_.total_putts()));
+    }
+}
+
+void Score2::figure_changed(int box) {
+    const float value = single_value(boxes_[box]->text());
+    switch (box) {
+        case 37: {
+            round_.round_fairways_hit = value;
+            const int16 available = course::open_course().fairway_holes;
+            if (value > available) {
+                platform::beep();
+                platform::msg_box(this,
+                                  QStringLiteral("Par 3's are not counted in this statistic.") + kCrLf +
+                                      QStringLiteral("The maximum number of Fairways available") +
+                                      QStringLiteral(" on this course is ") + platform::blank_led(int{available}),
+                                  platform::style::exclamation, QStringLiteral("Incorrect Fairway calculation"));
+                boxes_[37]->clear();
+            }
+            break;
+        }
+        case 38: round_.round_sand_saves = value; break;
+        case 40: round_.round_penalty_strokes = value; break;
+        case 41: round_.round_sand_save_attempts = value; break;
+        case 42: round_.round_bunker_shots = value; break;
+        default: break;
+    }
+}
+
+void Score2::date_left() {
+    const QString text = boxes_[39]->text();
+    if (const auto date = platform::parse_date(text)) {
+        course::session().round_date = platform::day_number(*date);
+        date_state_ = DateState::valid;
+        return;
+    }
+    date_state_ = DateState::refused;
+    platform::msg_box(this, text + QStringLiteral(" is not a valid date."), platform::style::information, QString());
+    boxes_[39]->setFocus(Qt::OtherFocusReason);
+}
+
+// Whether round_date holds the date shown. A command that needs the date
+// goes on only then: after a refusal the user has just been told, and
+// a box never left is checked now.
+bool Score2::date_ready() {
+    if (date_state_ == DateState::unchecked) date_left();
+    return date_state_ == DateState::valid;
+}
+
+void Score2::step_date(int days) {
+    if (!date_ready()) return;
+    double& date = course::session().round_date;
+    date += days;
+    {
+        const QSignalBlocker quiet(boxes_[39]);
+        boxes_[39]->setText(platform::short_date(date));
+    }
+    date_state_ = DateState::valid;
+}
+
+void Score2::plus_click() { step_date(1); }
+void Score2::minus_click() { step_date(-1); }
+
+void Score2::sand_help_click() {
+    const QStringList lines = {
+        QStringLiteral("Total # of Sand Shots refers to the number"),
+        QStringLiteral("of Sand Shots made from bunkers this round."),
+        QString(),
+        QStringLiteral("A Sand Save is a Par made after taking a shot"),
+        QStringLiteral("from a greenside bunker."),
+        QString(),
+        QStringLiteral("Attempts refers to the number of attempts to score a Sand"),
+        QStringLiteral("Save. This can not be less than the number of Sand Saves."),
+    };
+    platform::msg_box(this, lines.join(kCrLf), platform::style::information,
+                      QStringLiteral("How to enter Sand Shot totals"));
+}
+
+void Score2::save_click() {
+    if (!date_ready()) return;
+
+    if (first_hole_without_score(round_) != 0) {
+        const SaveMessage m = missing_score_message();
+        platform::beep();
+        platform::msg_box(this, m.text, m.style, m.title);
+        return;
+    }
+    for (int hole : holes_without_putts(round_)) {
+        const SaveMessage m = missing_putts_message(hole);
+        platform::beep();
+        if (platform::msg_box(this, m.text, m.style, m.title) == platform::Answer::cancel) return;
+    }
+    zero_empty_figures(round_,
+                       {boxes_[40]->text().isEmpty(), boxes_[37]->text().isEmpty(), boxes_[42]->text().isEmpty(),
+                        boxes_[38]->text().isEmpty(), boxes_[41]->text().isEmpty()});
+
+    course::CourseRecord& course = course::open_course();
+    const RoundSaveResult result = add_round(course, round_, course::session().round_date, boxes_[43]->text());
+    if (result.refusal != SaveRefusal::none) {
+        const SaveMessage m = result.refusal == SaveRefusal::course_handicap
+                                  ? course_handicap_message(boxes_[43]->text())
+                                  : course_file_full_message();
+        platform::beep();
+        platform::msg_box(this, m.text, m.style, m.title);
+        return;
+    }
+
+    for (size_t i = 0; i < result.holes_in_one.size(); ++i) {
+        if (ui::sound_device_present()) ui::play_wave_file(QStringLiteral("crowd.wav"));
+        const SaveMessage m = hole_in_one_message();
+        platform::msg_box(this, m.text, m.style, m.title);
+    }
+
+    // The course takes the round only once its file holds it, so that the
+    // two agree whatever the write does.
+    const QString path = course::session().course_file_path;
+    if (!course::write_course_file(path, result.course, course::CourseWriterKind::round_save)) {
+        const SaveMessage m = write_failed_message(path);
+        platform::beep();
+        platform::msg_box(this, m.text, m.style, m.title);
+        return;
+    }
+    course = result.course;
+    round_ = result.round;
+
+    for (const auto& [name, text] : result_labels(round_, result.par_sums)) findChild<QLabel*>(name)->setText(text);
+
+    for (int n : {2, 3, 5, 7}) command(n)->setEnabled(true);
+    command(1)->setEnabled(false);
+
+    if (result.new_best) {
+        if (ui::sound_device_present()) ui::play_wave_file(QStringLiteral("crowd.wav"));
+        const SaveMessage m = best_score_message();
+        platform::msg_box(this, m.text, m.style, m.title);
+    }
+
+    if (all_stats_.all_course_stats_enabled != 0 && add_round_to_all_course_file) add_round_to_all_course_file(*this);
+}
+
+void Score2::clear_scorecard() {
+    const double date = course::session().round_date;
+    {
+        const QSignalBlocker quiet(boxes_[39]);
+        boxes_[39]->setText(date > 0
+                                ? platform::short_date(date)
+                                : platform::format_date(platform::today_day_number(), QStringLiteral("mm-dd-yyyy")));
+    }
+    date_state_ = date > 0 ? DateState::valid : DateState::unchecked;
+    for (int n = 1; n <= 42; ++n)
+        if (n != 39) boxes_[n]->clear();  // their change handling sets the values to 0
+    for (int n : {1, 2, 3, 4, 51, 52}) label(n)->clear();
+    for (int n = 5; n <= 19; ++n) label(n)->clear();
+    for (int n = 35; n <= 42; ++n) label(n)->clear();
+    label(91)->clear();
+    label(94)->clear();
+    round_.clear_counters();
+}
+
+void Score2::next_score_click() {
+    clear_scorecard();
+    command(1)->setEnabled(true);
+    command(3)->setEnabled(false);
+    command(5)->setEnabled(false);
+    boxes_[1]->setFocus(Qt::OtherFocusReason);
+    round_.round_score_by_hole.fill(0);
+    round_.round_putts_by_hole.fill(0);
+}
+
+void Score2::close_window() {
+    clear_scorecard();
+    round_.handicap_file_loaded = 0;
+    accept();
+}
+
+void Score2::done_click() { close_window(); }
+void Score2::cancel_click() { close_window(); }
+
+void Score2::disable_update_handicap() { command(7)->setEnabled(false); }
+
+}  // namespace scores

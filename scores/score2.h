@@ -1,0 +1,87 @@
+#pragma once
+
+#include "all_stats_settings.h"
+#include "platform/dialogs.h"
+#include "round_entry.h"
+#include "round_save.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace scores {
+
+class Score2Box;
+
+// The scorecard window "Add a New Score": one round on the open course,
+// checked as it is typed, saved into the course and its file, and then
+// handed on to printing, the handicap window and the all-course file.
+// Shown modally; set up afresh each time it is shown; left only through
+// "Done" and "Cancel".
+class Score2 : public QDialog {
+    Q_OBJECT
+public:
+    // The all-course switch is read at the end of every save, as it then stands.
+    explicit Score2(const AllStatsSettings& all_stats, QWidget* parent = nullptr);
+    ~Score2() override;
+
+    // Commands that later parts of the program supply; empty ones do nothing.
+    std::function<void(Score2&)> update_handicap;               // "Update Handicap"
+    std::function<void(Score2&)> print_scorecard;               // "Print"
+    std::function<void(Score2&)> add_round_to_all_course_file;  // after a save, with the switch on
+
+    // The window's own open dialog, for the handicap file.
+    platform::CommonDialog CMDialog1;
+
+    RoundEntry& round() { return round_; }
+    const RoundEntry& round() const { return round_; }
+
+    // The scorecard window while it is shown, else nullptr: the handicap
+    // window disables "Update Handicap" there when it closes.
+    static Score2* open_window();
+    void disable_update_handicap();
+
+    // The commands, as the buttons call them.
+    void save_click();
+    void next_score_click();
+    void done_click();
+    void cancel_click();
+    void plus_click();
+    void minus_click();
+    void sand_help_click();
+    void clear_scorecard();
+
+    QLineEdit* text_box(int n) const;   // Text1 .. Text43
+    QLabel* label(int n) const;         // Label1 .. Label94, those that exist
+    QPushButton* command(int n) const;  // Command1 .. Command8
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    enum class DateState { unchecked, valid, refused };
+
+    void build();
+    void load();
+    void hole_changed(int box);
+    void figure_changed(int box);
+    void date_left();
+    bool date_ready();
+    void step_date(int days);
+    void close_window();
+    bool hole_text_storable(int box, const QString& text) const;
+
+    const AllStatsSettings& all_stats_;
+    RoundEntry round_;
+    std::array<Score2Box*, 44> boxes_{};
+    DateState date_state_ = DateState::unchecked;
+};
+
+}  // namespace scores

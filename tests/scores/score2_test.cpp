@@ -1,0 +1,656 @@
+#include "scores/score2.h"
+
+#include "course/course_file.h"
+#include "course/session.h"
+#include "platform/dates.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/sound.h"
+
+#include "../support/test_support.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using scores::Score2;
+using testing_support::data_file;
+using testing_support::read_bytes;
+using testing_support::write_bytes;
+
+namespace {
+
+const QDate kToday(2026, 12, 21);
+const double kTodayNumber = platform::day_number(kToday);
+const double kRoundDay = 46020;  // 12/29/2025, the date of the worked round
+
+using Holes = std::array<int, 18>;
+
+// The round of round_before.crs -> round_after.crs.
+const Holes kScores = {4, 5, 2, 6, 5, 3, 4, 5, 4, 4, 4, 5, 4, 5, 3, 4, 7, 4};
+const Holes kPutts = {2, 1, 1, 3, 2, 0, 1, 2, 2, 2, 2, 2, 1, 2, 2, 2, 3, 2};
+const Holes kFours = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+
+int score_box(int hole) { return hole <= 9 ? hole : hole + 9; }
+int putts_box(int hole) { return hole <= 9 ? hole + 9 : hole + 18; }
+
+class ScoreWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::set_program_dir_for_testing(dir_.path());
+        platform::set_today_for_testing(kToday);
+        course::reset_session();
+        path_ = dir_.filePath("maple.crs");
+        write_bytes(path_, read_bytes(data_file("round_before.crs")));
+        auto course = course::read_course_file(path_);
+        ASSERT_TRUE(course.has_value());
+        course::open_course() = *course;
+        course::session().course_file_path = path_;
+    }
+    void TearDown() override {
+        platform::set_program_dir_for_testing(QString());
+        platform::set_today_for_testing(QDate());
+        course::reset_session();
+    }
+
+    std::unique_ptr<Score2> open_window() {
+        auto w = std::make_unique<Score2>(settings_);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        return w;
+    }
+
+    static QLineEdit* box(Score2& w, int n) { return w.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
+    static QLabel* label(Score2& w, int n) { return w.findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
+    static QPushButton* button(Score2& w, const char* name) { return w.findChild<QPushButton*>(name); }
+
+    // The user moves to a box (its text selected, as a Tab leaves it) and types.
+    static void type(Score2& w, int n, const QString& keys) {
+        QLineEdit* b = box(w, n);
+        b->setFocus(Qt::TabFocusReason);
+        b->selectAll();
+        QTest::keyClicks(b, keys);
+    }
+    static void click(Score2& w, const char* name) { QTest::mouseClick(button(w, name), Qt::LeftButton); }
+
+    static void type_card(Score2& w, const Holes& scores, const Holes& putts) {
+        for (int h = 1; h <= 18; ++h)
+            if (scores[h - 1] > 0) type(w, score_box(h), QString::number(scores[h - 1]));
+        for (int h = 1; h <= 18; ++h)
+            if (putts[h - 1] > 0) type(w, putts_box(h), QString::number(putts[h - 1]));
+    }
+
+    // The worked round as the golfer types it, date and handicap first.
+    static void type_worked_round(Score2& w) {
+        type(w, 39, QStringLiteral("12/29/2025"));
+        type(w, 43, QStringLiteral("12"));
+        type_card(w, kScores, kPutts);
+        type(w, 37, QStringLiteral("9"));
+        type(w, 40, QStringLiteral("2.5"));
+        type(w, 42, QStringLiteral("2.5"));
+        type(w, 38, QStringLiteral("1"));
+        type(w, 41, QStringLiteral("1.5"));
+    }
+
+    std::vector<QString> box_titles() const {
+        std::vector<QString> titles;
+        for (const auto& b : script_.boxes) titles.push_back(b.title);
+        return titles;
+    }
+
+    QTemporaryDir dir_;
+    QString path_;
+    platform::ScriptedResponder script_;
+    platform::RecordingSound sound_{1};
+    scores::AllStatsSettings settings_{0, QString()};
+};
+
+TEST_F(ScoreWindow, OpensReadyForADate) {
+    course::open_course().course_handicap = 14;
+    auto w = open_window();
+    EXPECT_EQ(w->windowTitle(), "Add a New Score -  " + path_);
+    EXPECT_TRUE(button(*w, "Command1")->isEnabled());
+    EXPECT_TRUE(button(*w, "Command8")->isEnabled());
+    for (const char* off : {"Command2", "Command3", "Command7", "Command5"})
+        EXPECT_FALSE(button(*w, off)->isEnabled()) << off;
+    EXPECT_EQ(box(*w, 43)->text(), " 14");
+    EXPECT_EQ(box(*w, 39)->text(), platform::short_date(kTodayNumber));
+    EXPECT_EQ(course::session().round_date, 0);
+    EXPECT_EQ(QApplication::focusWidget(), box(*w, 39));
+    for (int n : {1, 2, 3, 4, 51, 52, 5, 19, 35, 42, 91, 94}) EXPECT_EQ(label(*w, n)->text(), "") << n;
+    for (int n = 1; n <= 38; ++n) EXPECT_EQ(box(*w, n)->text(), "") << n;
+    EXPECT_EQ(Score2::open_window(), w.get());
+    EXPECT_TRUE(script_.boxes.empty());
+}
+
+TEST_F(ScoreWindow, KeyFiltersAndQueries) {
+    struct Case {
+        int box;
+        const char* keys;
+        const char* text;
+        double value;  // what the window keeps for the box
+        std::vector<QString> boxes;
+    };
+    const QString score_query = QStringLiteral("Are you sure you have entered the correct score?");
+    const QString putts_query = QStringLiteral("Are you sure!");
+    const Case cases[] = {
+        {1, "15", "15", 15, {score_query}},  // after the 5 only
+        {1, "100", "10", 10, {}},
+        {1, "057", "057", 57, {score_query}},
+        {1, "0", "0", 0, {}},
+        {1, "15\b", "1", 1, {score_query}},
+        {19, "a-.+ 4\r/", "4", 4, {}},
+        {27, "99", "99", 99, {score_query}},
+        {10, "10", "10", 10, {putts_query}},
+        {36, "9", "9", 9, {}},
+        {36, "99", "99", 99, {putts_query}},
+        {37, "19", "1", 1, {}},  // the 9 would make 19, above 18
+        {38, "19", "1", 1, {}},
+        {38, "18", "18", 18, {}},
+        {40, "2.5", "2.5", 2.5, {}},
+        {40, "ab", "ab", 0, {}},
+        {41, "-1.5x", "-1.5x", -1.5, {}},
+        {42, "3", "3", 3, {}},
+    };
+    auto w = open_window();
+    type(*w, 1, "4");  // leaves the date box first
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string("Text") + std::to_string(k.box) + " " + k.keys);
+        box(*w, k.box)->clear();
+        script_.boxes.clear();
+        script_.beeps = 0;
+        type(*w, k.box, QString::fromLatin1(k.keys));
+        EXPECT_EQ(box(*w, k.box)->text(), k.text);
+        std::vector<QString> texts;
+        for (const auto& b : script_.boxes) {
+            texts.push_back(b.text);
+            EXPECT_EQ(b.title, "Score Query");
+            EXPECT_EQ(b.style, 64);
+        }
+        EXPECT_EQ(texts, k.boxes);
+        EXPECT_EQ(script_.beeps, static_cast<int>(k.boxes.size()));
+        const scores::RoundEntry& r = w->round();
+        double kept = 0;
+        if (k.box <= 36) {
+            const int hole = k.box <= 9 ? k.box : k.box <= 18 ? k.box - 9 : k.box <= 27 ? k.box - 9 : k.box - 18;
+            const bool score = k.box <= 9 || (k.box >= 19 && k.box <= 27);
+            kept = (score ? r.round_score_by_hole : r.round_putts_by_hole)[hole];
+        } else {
+            kept = k.box == 37   ? r.round_fairways_hit
+                   : k.box == 38 ? r.round_sand_saves
+                   : k.box == 40 ? r.round_penalty_strokes
+                   : k.box == 41 ? r.round_sand_save_attempts
+                                 : r.round_bunker_shots;
+        }
+        EXPECT_EQ(kept, k.value);
+    }
+
+    // A selected text is replaced by the digit.
+    type(*w, 10, "9");
+    box(*w, 10)->selectAll();
+    QTest::keyClicks(box(*w, 10), "1");
+    EXPECT_EQ(box(*w, 10)->text(), "1");
+    // The caret in the middle: 1|5 with a 0 typed gives 105, above 99.
+    box(*w, 20)->setText("15");
+    box(*w, 20)->setCursorPosition(1);
+    QTest::keyClick(box(*w, 20), Qt::Key_0);
+    EXPECT_EQ(box(*w, 20)->text(), "15");
+}
+
+TEST_F(ScoreWindow, PastedTextIsTakenOnlyWhenItCanBeKept) {
+    auto w = open_window();
+    type(*w, 1, "4");
+    script_.boxes.clear();
+    QLineEdit* hole2 = box(*w, 2);
+    hole2->clear();
+    hole2->insert("40000");  // beyond a 16-bit value: refused like a dropped key
+    EXPECT_EQ(hole2->text(), "");
+    hole2->insert("-3");
+    EXPECT_EQ(hole2->text(), "");
+    hole2->insert("150");  // the conversions apply to what may be kept
+    EXPECT_EQ(w->round().round_score_by_hole[2], 150);
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    hole2->clear();
+    hole2->insert("4.5");
+    EXPECT_EQ(w->round().round_score_by_hole[2], 4);
+    // A nine whose sum would not fit a 16-bit value.
+    box(*w, 3)->insert("32000");
+    box(*w, 4)->insert("800");
+    EXPECT_EQ(box(*w, 4)->text(), "");
+    EXPECT_EQ(w->round().round_front_nine_score, 4 + 4 + 32000);
+    box(*w, 38)->insert("1e40");
+    EXPECT_EQ(box(*w, 38)->text(), "");
+}
+
+TEST_F(ScoreWindow, SumsInTheLeadingBlankForm) {
+    auto w = open_window();
+    type(*w, 1, "4");
+    EXPECT_EQ(label(*w, 1)->text(), " 4");
+    EXPECT_EQ(label(*w, 51)->text(), " 4");
+    EXPECT_EQ(label(*w, 3)->text(), "");
+    type(*w, 19, "5");
+    type(*w, 27, "6");
+    EXPECT_EQ(label(*w, 3)->text(), " 11");
+    EXPECT_EQ(label(*w, 51)->text(), " 15");
+    type(*w, 10, "2");
+    type(*w, 36, "3");
+    EXPECT_EQ(label(*w, 2)->text(), " 2");
+    EXPECT_EQ(label(*w, 4)->text(), " 3");
+    EXPECT_EQ(label(*w, 52)->text(), " 5");
+    QTest::keyClick(box(*w, 1), Qt::Key_Backspace);
+    EXPECT_EQ(label(*w, 1)->text(), " 0");
+    EXPECT_EQ(label(*w, 51)->text(), " 11");
+    EXPECT_EQ(w->round().round_front_nine_score, 0);
+    EXPECT_EQ(w->round().round_back_nine_putts, 3);
+}
+
+TEST_F(ScoreWindow, FairwaysAboveTheCoursesAreRefused) {
+    auto w = open_window();  // 14 fairways available
+    type(*w, 37, "15");
+    EXPECT_EQ(box(*w, 37)->text(), "");
+    EXPECT_EQ(w->round().round_fairways_hit, 0);
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].text,
+              "Par 3's are not counted in this statistic.\r\nThe maximum number of Fairways available on this course "
+              "is  14");
+    EXPECT_EQ(script_.boxes[0].style, 48);
+    EXPECT_EQ(script_.boxes[0].title, "Incorrect Fairway calculation");
+    EXPECT_EQ(script_.beeps, 1);
+    type(*w, 37, "14");
+    EXPECT_EQ(w->round().round_fairways_hit, 14);
+    EXPECT_EQ(script_.boxes.size(), 1u);
+}
+
+TEST_F(ScoreWindow, OnACourseOfParThreesAnyFairwayIsRefused) {
+    course::open_course().fairway_holes = 0;
+    auto w = open_window();
+    type(*w, 37, "0");
+    EXPECT_TRUE(script_.boxes.empty());
+    type(*w, 37, "1");
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_TRUE(script_.boxes[0].text.endsWith("on this course is  0"));
+    EXPECT_EQ(box(*w, 37)->text(), "");
+}
+
+TEST_F(ScoreWindow, DateBoxIsCheckedWhenLeft) {
+    auto w = open_window();
+    box(*w, 39)->clear();
+    type(*w, 1, "4");
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].text, " is not a valid date.");
+    EXPECT_EQ(script_.boxes[0].style, 64);
+    EXPECT_EQ(script_.boxes[0].title, "");
+    EXPECT_EQ(script_.beeps, 0);
+    EXPECT_EQ(QApplication::focusWidget(), box(*w, 39));
+    EXPECT_EQ(course::session().round_date, 0);
+
+    // Save with the date still wrong says so once and saves nothing.
+    type(*w, 39, "2/30/2026");
+    click(*w, "Command1");
+    ASSERT_EQ(script_.boxes.size(), 2u);
+    EXPECT_EQ(script_.boxes[1].text, "2/30/2026 is not a valid date.");
+    EXPECT_TRUE(button(*w, "Command1")->isEnabled());
+
+    type(*w, 39, "3/5/2026 10:30");
+    type(*w, 1, "5");
+    EXPECT_EQ(course::session().round_date, platform::day_number(QDate(2026, 3, 5)));
+    click(*w, "Command6");  // "-"
+    EXPECT_EQ(course::session().round_date, platform::day_number(QDate(2026, 3, 4)));
+    EXPECT_EQ(box(*w, 39)->text(), platform::short_date(platform::day_number(QDate(2026, 3, 4))));
+    EXPECT_EQ(script_.boxes.size(), 2u);
+}
+
+TEST_F(ScoreWindow, PlusFirstThingShowsTomorrow) {
+    auto w = open_window();
+    click(*w, "Command4");
+    EXPECT_EQ(course::session().round_date, kTodayNumber + 1);
+    EXPECT_EQ(box(*w, 39)->text(), platform::short_date(kTodayNumber + 1));
+    // Typed, then "+" at once: the step starts from the date typed.
+    type(*w, 39, "1/31/2026");
+    click(*w, "Command4");
+    EXPECT_EQ(box(*w, 39)->text(), platform::short_date(platform::day_number(QDate(2026, 2, 1))));
+    EXPECT_TRUE(script_.boxes.empty());
+}
+
+TEST_F(ScoreWindow, ShowsTheDateOfTheLastRound) {
+    course::session().round_date = kRoundDay;
+    auto w = open_window();
+    EXPECT_EQ(box(*w, 39)->text(), "12/29/2025");
+}
+
+TEST_F(ScoreWindow, TabOrderIsTheOrderOfEntry) {
+    auto w = open_window();
+    QStringList expected = {"Text43"};
+    for (int h = 1; h <= 18; ++h) expected << QStringLiteral("Text%1").arg(score_box(h));
+    for (int h = 1; h <= 18; ++h) expected << QStringLiteral("Text%1").arg(putts_box(h));
+    expected << "Text37"
+             << "Text40"
+             << "Text42"
+             << "Text38"
+             << "Text41"
+             << "Command1"
+             << "Command8";
+    QStringList seen;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(ScoreWindow, SandShotHelp) {
+    auto w = open_window();
+    click(*w, "SSCommand1");
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].title, "How to enter Sand Shot totals");
+    EXPECT_EQ(script_.boxes[0].style, 64);
+    EXPECT_EQ(script_.boxes[0].text,
+              "Total # of Sand Shots refers to the number\r\nof Sand Shots made from bunkers this round.\r\n\r\n"
+              "A Sand Save is a Par made after taking a shot\r\nfrom a greenside bunker.\r\n\r\n"
+              "Attempts refers to the number of attempts to score a Sand\r\n"
+              "Save. This can not be less than the number of Sand Saves.");
+}
+
+TEST_F(ScoreWindow, SavesTheRoundIntoTheCourseAndItsFile) {
+    int all_course_calls = 0;
+    settings_.all_course_stats_enabled = 1;
+    auto w = open_window();
+    w->add_round_to_all_course_file = [&](Score2& s) {
+        ++all_course_calls;
+        EXPECT_EQ(s.round().round_stableford_points, 42);
+        EXPECT_EQ(box_titles().back(), "Best Score");  // the last thing the save does
+    };
+    type_worked_round(*w);
+    EXPECT_TRUE(script_.boxes.empty());
+    click(*w, "Command1");
+
+    EXPECT_EQ(read_bytes(path_), read_bytes(data_file("round_after.crs")));
+    EXPECT_EQ(course::open_course(), course::read_course_file(data_file("round_after.crs")).value());
+    EXPECT_EQ(course::session().round_date, kRoundDay);
+    // Hole 6 was a chip-in: asked about, and OK'd.
+    EXPECT_EQ(box_titles(),
+              (std::vector<QString>{"Possible CHIP-IN, HOLE-IN-ONE or Putting Score Error", "Best Score"}));
+    ASSERT_EQ(script_.boxes.size(), 2u);
+    EXPECT_EQ(
+        script_.boxes[1].text,
+        "Congratulations you have just beaten your best recorded score.\r\n\r\nTo remember your game you may wish "
+        "to print out a detailed score summary of this round.\r\n\r\nClick PRINT to begin.");
+    EXPECT_EQ(script_.boxes[1].style, 64);
+    EXPECT_EQ(sound_.played, QStringList{platform::program_file("crowd.wav")});
+    EXPECT_EQ(all_course_calls, 1);
+
+    EXPECT_EQ(label(*w, 5)->text(), " 4");
+    EXPECT_EQ(label(*w, 10)->text(), "5.25");
+    EXPECT_EQ(label(*w, 19)->text(), "1.78");
+    EXPECT_EQ(label(*w, 35)->text(), " 76");
+    EXPECT_EQ(label(*w, 39)->text(), " 77");
+    EXPECT_EQ(label(*w, 91)->text(), " 30");
+    EXPECT_EQ(label(*w, 94)->text(), " 42");
+    EXPECT_FALSE(button(*w, "Command1")->isEnabled());
+    for (const char* on : {"Command2", "Command3", "Command7", "Command5", "Command8"})
+        EXPECT_TRUE(button(*w, on)->isEnabled()) << on;
+    EXPECT_EQ(w->round().round_greens_in_regulation, 9);
+}
+
+TEST_F(ScoreWindow, AllCourseStepWaitsForTheSwitch) {
+    int calls = 0;
+    auto w = open_window();
+    w->add_round_to_all_course_file = [&](Score2&) { ++calls; };
+    type_worked_round(*w);
+    click(*w, "Command1");
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(button(*w, "Command1")->isEnabled());
+}
+
+TEST_F(ScoreWindow, MissingScoreIsRefusedWithNothingChanged) {
+    auto w = open_window();
+    Holes scores = kScores;
+    scores[11] = 0;  // hole 12
+    type(*w, 39, "12/29/2025");
+    type_card(*w, scores, kPutts);
+    const auto before = course::open_course();
+    click(*w, "Command1");
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].text,
+              "Unable to save this score.\r\n\r\nMissing Hole Score(s). You must fill in the data for ALL holes before "
+              "continuing.");
+    EXPECT_EQ(script_.boxes[0].style, 16);
+    EXPECT_EQ(script_.boxes[0].title, "Hole Score Error!");
+    EXPECT_EQ(script_.beeps, 1);
+    EXPECT_EQ(course::open_course(), before);
+    EXPECT_EQ(read_bytes(path_), read_bytes(data_file("round_before.crs")));
+    EXPECT_TRUE(button(*w, "Command1")->isEnabled());
+    EXPECT_FALSE(button(*w, "Command2")->isEnabled());
+    EXPECT_EQ(label(*w, 5)->text(), "");
+}
+
+TEST_F(ScoreWindow, HolesWithoutPuttsAreAskedAbout) {
+    Holes putts = kPutts;
+    putts[10] = 0;  // hole 11; hole 6 has none either
+    const QString question_6 =
+        "Unable to save this score.\r\n\r\nYou are possibly missing a Putting Score on Hole # 6  You must fill in the "
+        "data for ALL holes before continuing.\r\n\r\nIf you had a CHIP-IN (0 putts) or a HOLE-IN-ONE on this hole "
+        "click OK to continue else correct the error first by selecting CANCEL.";
+    {
+        script_.answer(platform::Answer::ok);
+        script_.answer(platform::Answer::cancel);
+        auto w = open_window();
+        type(*w, 39, "12/29/2025");
+        type_card(*w, kScores, putts);
+        const auto before = course::open_course();
+        click(*w, "Command1");
+        ASSERT_EQ(script_.boxes.size(), 2u);
+        EXPECT_EQ(script_.boxes[0].text, question_6);
+        EXPECT_EQ(script_.boxes[0].style, 33);
+        EXPECT_EQ(script_.boxes[0].title, "Possible CHIP-IN, HOLE-IN-ONE or Putting Score Error");
+        EXPECT_TRUE(script_.boxes[1].text.contains("Hole # 11  You must"));
+        EXPECT_EQ(script_.beeps, 2);
+        EXPECT_EQ(course::open_course(), before);
+        EXPECT_EQ(read_bytes(path_), read_bytes(data_file("round_before.crs")));
+        EXPECT_TRUE(button(*w, "Command1")->isEnabled());
+        EXPECT_EQ(w->round().round_chip_ins, 0);
+        w->done_click();
+    }
+    script_.boxes.clear();
+    {
+        auto w = open_window();  // OK to both: hole 11 is a chip-in too
+        type(*w, 39, "12/29/2025");
+        type_card(*w, kScores, putts);
+        click(*w, "Command1");
+        EXPECT_EQ(box_titles(),
+                  (std::vector<QString>{"Possible CHIP-IN, HOLE-IN-ONE or Putting Score Error",
+                                        "Possible CHIP-IN, HOLE-IN-ONE or Putting Score Error", "Best Score"}));
+        EXPECT_EQ(w->round().round_chip_ins, 2);
+        EXPECT_EQ(course::open_course().rounds_played, 4);
+        EXPECT_EQ(course::read_course_file(path_)->total_chip_ins, 2);
+    }
+}
+
+TEST_F(ScoreWindow, HolesInOneAreCelebratedEachInTurn) {
+    Holes scores = kScores, putts = kPutts;
+    scores[2] = 1;  // par 3
+    putts[2] = 0;
+    scores[14] = 1;  // par 3
+    putts[14] = 0;
+    auto w = open_window();
+    type(*w, 39, "12/29/2025");
+    type_card(*w, scores, putts);
+    click(*w, "Command1");
+    const QString question = "Possible CHIP-IN, HOLE-IN-ONE or Putting Score Error";
+    EXPECT_EQ(box_titles(),
+              (std::vector<QString>{question, question, question, "HOLE IN ONE!!!", "HOLE IN ONE!!!", "Best Score"}));
+    EXPECT_EQ(script_.boxes[3].text,
+              "Congratulations on your HOLE IN ONE!!!  A nice cold beer would go good just about now!");
+    EXPECT_EQ(script_.boxes[3].style, 64);
+    EXPECT_EQ(sound_.played.size(), 3);
+    EXPECT_EQ(course::open_course().total_eagles_by_hole[3], 1);
+    EXPECT_EQ(course::open_course().total_eagles_by_hole[15], 1);
+}
+
+TEST_F(ScoreWindow, NoSoundWithoutADevice) {
+    platform::RecordingSound silent(0);
+    Holes scores = kScores, putts = kPutts;
+    scores[2] = 1;
+    putts[2] = 0;
+    auto w = open_window();
+    type(*w, 39, "12/29/2025");
+    type_card(*w, scores, putts);
+    click(*w, "Command1");
+    EXPECT_EQ(box_titles().back(), "Best Score");
+    EXPECT_TRUE(silent.played.isEmpty());
+}
+
+TEST_F(ScoreWindow, OverflowIsRefusedWithNothingChanged) {
+    course::open_course().total_strokes = 32767 - 77;  // the round of 78 would pass the range
+    ASSERT_TRUE(course::write_course_file(path_, course::open_course(), course::CourseWriterKind::round_save));
+    const QByteArray file = read_bytes(path_);
+    const auto before = course::open_course();
+    auto w = open_window();
+    type_worked_round(*w);
+    click(*w, "Command1");
+    EXPECT_EQ(box_titles().back(), "Course File Full");
+    EXPECT_EQ(script_.boxes.back().style, 16);
+    EXPECT_TRUE(script_.boxes.back().text.contains("32767"));
+    EXPECT_EQ(course::open_course(), before);
+    EXPECT_EQ(read_bytes(path_), file);
+    EXPECT_TRUE(button(*w, "Command1")->isEnabled());
+    EXPECT_EQ(w->round().round_pars, 0);
+    EXPECT_TRUE(sound_.played.isEmpty());
+
+    // A course handicap beyond a 16-bit field is refused as well.
+    course::open_course().total_strokes = 0;
+    type(*w, 43, "99999");
+    click(*w, "Command1");
+    EXPECT_EQ(box_titles().back(), "Course Handicap Error");
+    EXPECT_EQ(course::open_course().rounds_played, before.rounds_played);
+}
+
+TEST_F(ScoreWindow, FailedWriteLeavesCourseAndFileAndAllowsARetry) {
+    const auto before = course::open_course();
+    course::session().course_file_path = dir_.filePath("gone/maple.crs");
+    auto w = open_window();
+    type_worked_round(*w);
+    click(*w, "Command1");
+    EXPECT_EQ(box_titles().back(), "Course File Error");
+    EXPECT_TRUE(script_.boxes.back().text.contains(dir_.filePath("gone/maple.crs")));
+    EXPECT_EQ(course::open_course(), before);
+    EXPECT_EQ(read_bytes(path_), read_bytes(data_file("round_before.crs")));
+    EXPECT_TRUE(button(*w, "Command1")->isEnabled());
+    EXPECT_FALSE(button(*w, "Command2")->isEnabled());
+    EXPECT_EQ(label(*w, 94)->text(), "");
+    EXPECT_EQ(w->round().round_one_putt_greens, 0);
+
+    // Once the file may be written the same card saves once, not twice.
+    course::session().course_file_path = path_;
+    click(*w, "Command1");
+    EXPECT_EQ(read_bytes(path_), read_bytes(data_file("round_after.crs")));
+    EXPECT_EQ(w->round().round_one_putt_greens, 4);
+}
+
+TEST_F(ScoreWindow, NextScoreClearsTheCardAndKeepsDateAndHandicap) {
+    auto w = open_window();
+    type_worked_round(*w);
+    click(*w, "Command1");
+    script_.boxes.clear();
+    click(*w, "Command3");
+    EXPECT_EQ(box(*w, 39)->text(), "12/29/2025");
+    EXPECT_EQ(box(*w, 43)->text(), "12");
+    for (int n = 1; n <= 42; ++n) {
+        if (n == 39) continue;
+        EXPECT_EQ(box(*w, n)->text(), "") << n;
+    }
+    for (int n : {1, 51, 52, 5, 17, 19, 35, 42, 91, 94}) EXPECT_EQ(label(*w, n)->text(), "") << n;
+    EXPECT_TRUE(button(*w, "Command1")->isEnabled());
+    EXPECT_FALSE(button(*w, "Command3")->isEnabled());
+    EXPECT_FALSE(button(*w, "Command5")->isEnabled());
+    EXPECT_TRUE(button(*w, "Command2")->isEnabled());
+    EXPECT_TRUE(button(*w, "Command7")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), box(*w, 1));
+    scores::RoundEntry cleared;
+    cleared.round_standard_adjusted_score = w->round().round_standard_adjusted_score;
+    cleared.round_usga_adjusted_score = w->round().round_usga_adjusted_score;
+    EXPECT_EQ(w->round(), cleared);
+    EXPECT_TRUE(script_.boxes.empty());
+
+    // A second round on the same card.
+    type_card(*w, kFours, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2});
+    click(*w, "Command1");
+    const auto saved = course::read_course_file(path_);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->rounds_played, 5);
+    EXPECT_EQ(saved->last20_score[5], 72);
+    EXPECT_EQ(saved->last_round_date, kRoundDay);
+    EXPECT_EQ(saved->course_handicap, 12);
+}
+
+TEST_F(ScoreWindow, LeftOnlyThroughDoneOrCancel) {
+    for (const char* leave : {"Command2", "Command8"}) {
+        auto w = open_window();
+        w->round().handicap_file_loaded = -1;
+        type(*w, 1, "4");
+        w->close();
+        QTest::keyClick(box(*w, 1), Qt::Key_Escape);
+        QTest::keyClick(box(*w, 40), Qt::Key_Escape);
+        EXPECT_TRUE(w->isVisible());
+        button(*w, leave)->setEnabled(true);
+        click(*w, leave);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(Score2::open_window(), nullptr);
+        EXPECT_EQ(w->round().handicap_file_loaded, 0);
+        EXPECT_EQ(box(*w, 1)->text(), "");
+        EXPECT_EQ(w->round().round_front_nine_score, 0);
+        EXPECT_EQ(box(*w, 39)->text(), "12/21/2026");
+    }
+    EXPECT_TRUE(script_.boxes.empty());
+}
+
+TEST_F(ScoreWindow, CancelWithNoDateChosenShowsTodayHyphenated) {
+    auto w = open_window();
+    box(*w, 39)->setText("soon");
+    click(*w, "Command8");  // the date is refused, the window still closes
+    EXPECT_EQ(box_titles(), std::vector<QString>{""});
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(course::session().round_date, 0);
+    EXPECT_EQ(box(*w, 39)->text(), "12-21-2026");
+}
+
+TEST_F(ScoreWindow, IsSetUpAfreshEachTimeItIsShown) {
+    auto w = open_window();
+    type_worked_round(*w);
+    click(*w, "Command1");
+    click(*w, "Command2");
+    course::open_course().course_handicap = 7;
+    w->show();
+    EXPECT_EQ(box(*w, 43)->text(), " 7");
+    EXPECT_EQ(box(*w, 39)->text(), "12/29/2025");
+    EXPECT_TRUE(button(*w, "Command1")->isEnabled());
+    EXPECT_FALSE(button(*w, "Command7")->isEnabled());
+    EXPECT_EQ(label(*w, 94)->text(), "");
+}
+
+TEST_F(ScoreWindow, PrintAndUpdateHandicapCallTheirCommands) {
+    auto w = open_window();
+    int printed = 0, handed = 0;
+    w->print_scorecard = [&](Score2&) { ++printed; };
+    w->update_handicap = [&](Score2& s) {
+        ++handed;
+        s.disable_update_handicap();  // as the handicap window does when it closes
+    };
+    type_worked_round(*w);
+    click(*w, "Command1");
+    click(*w, "Command5");
+    click(*w, "Command7");
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(handed, 1);
+    EXPECT_FALSE(button(*w, "Command7")->isEnabled());
+    click(*w, "Command3");
+    EXPECT_FALSE(button(*w, "Command7")->isEnabled());  // "Next Score" leaves it as it is
+}
+
+}  // namespace
