@@ -2,6 +2,9 @@
 
 #include "course/course_file.h"
 #include "course/session.h"
+#include "platform/printer.h"
+#include "scores/all_course_file.h"
+#include "scores/score2.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -14,6 +17,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -324,6 +332,107 @@ TEST_F(MainWindow, SoundsOnlyWithADevice) {
     start(quiet);
     quiet.close();
     EXPECT_TRUE(none.played.isEmpty());
+}
+
+// The course windows open modally from their menu items and buttons.
+TEST_F(MainWindow, CourseCommandsOpenTheirWindows) {
+    app::Form1 w;
+    start(w);
+    script_.answer_file(course_file("open.crs", 2, 2));
+    w.action("Open_cmd")->trigger();
+    struct Case {
+        const char* command;
+        bool is_button;
+        const char* window;
+        const char* caption;
+        const char* close_with;
+    } cases[] = {
+        {"NewCourseCmd", false, "setup2", "New Course Information", "Command2"},
+        {"SSCommand10", true, "setup2", "New Course Information", "Command2"},
+        {"EditCrs", false, "Form9", "Edit Course Specifications", "Command2"},
+        {"SSCommand2", true, "Form9", "Edit Course Specifications", "Command2"},
+        {"AddScoreCmd", false, "Score2", nullptr, "Command8"},
+        {"SSCommand6", true, "Score2", nullptr, "Command8"},
+    };
+    for (const auto& c : cases) {
+        QString seen;
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr) << c.command;
+            seen = modal->objectName();
+            caption = modal->windowTitle();
+            modal->findChild<QPushButton*>(c.close_with)->click();
+        });
+        if (c.is_button) w.button(c.command)->click();
+        else w.action(c.command)->trigger();
+        EXPECT_EQ(seen, c.window) << c.command;
+        if (c.caption) EXPECT_EQ(caption, c.caption) << c.command;
+        else EXPECT_TRUE(caption.contains(file("open.crs"))) << c.command;
+    }
+    EXPECT_TRUE(script_.boxes.empty());
+}
+
+// A golfer's round from the main window: typed, saved, added to a new
+// all-course file and printed.
+TEST_F(MainWindow, ARoundFromEntryToThePrintedCard) {
+    app::Form1 w;
+    start(w);
+    const QString course_path = file("pine.crs");
+    QFile::copy(testing_support::data_file("new_course_expected.crs"), course_path);
+    QFile::setPermissions(course_path, QFile::ReadOwner | QFile::WriteOwner);
+    script_.answer_file(course_path);
+    w.action("Open_cmd")->trigger();
+    platform::RecordingPrinter printer;
+
+    const char* scores = "545444354" "445443454";
+    const char* putts = "222222222" "222221222";
+    QTimer::singleShot(0, [&] {
+        auto* card = qobject_cast<scores::Score2*>(QApplication::activeModalWidget());
+        ASSERT_NE(card, nullptr);
+        for (int h = 0; h < 9; ++h) {
+            QTest::keyClicks(card->text_box(1 + h), QString(QChar(scores[h])));
+            QTest::keyClicks(card->text_box(19 + h), QString(QChar(scores[9 + h])));
+            QTest::keyClicks(card->text_box(10 + h), QString(QChar(putts[h])));
+            QTest::keyClicks(card->text_box(28 + h), QString(QChar(putts[9 + h])));
+        }
+        // The all-course window comes up inside the save: a new file, then ADD.
+        script_.answer_file(file("all"));
+        QTimer::singleShot(0, [&] {
+            QWidget* form3 = QApplication::activeModalWidget();
+            ASSERT_NE(form3, nullptr);
+            EXPECT_EQ(form3->objectName(), "Form3");
+            form3->findChild<QAbstractButton*>("SSCommand4")->click();
+            form3->findChild<QAbstractButton*>("SSCommand1")->click();
+        });
+        card->command(1)->click();
+        // Print asks for the optional lines first.
+        QTimer::singleShot(0, [&] {
+            QWidget* form10 = QApplication::activeModalWidget();
+            ASSERT_NE(form10, nullptr);
+            EXPECT_EQ(form10->objectName(), "Form10");
+            form10->findChild<QLineEdit*>("Text4")->setText("Sunny");
+            form10->findChild<QPushButton*>("SSCommand1")->click();
+        });
+        card->command(5)->click();
+        card->command(2)->click();  // Done
+    });
+    w.action("AddScoreCmd")->trigger();
+
+    const auto saved = course::read_course_file(course_path);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->rounds_played, 1);
+    EXPECT_EQ(saved->best_score, 75);
+    EXPECT_EQ(course::open_course().rounds_played, 1);
+    const auto all = scores::read_all_course_file(file("all.hty"));
+    ASSERT_TRUE(all.has_value());
+    EXPECT_EQ(all->rounds_played, 1);
+    EXPECT_EQ(all->best_score, 75);
+    EXPECT_EQ(read_bytes(file("allstats.dat")), "1,\"" + file("all.hty").toUtf8() + "\"\r\n");
+    const auto lines = printer.lines();
+    ASSERT_GT(lines.size(), 47u);
+    EXPECT_EQ(platform::RecordingPrinter::layout(lines[3]).trimmed(), "Scorecard for Jack Hale");
+    EXPECT_EQ(platform::RecordingPrinter::layout(lines.back()).trimmed(), "Weather:  Sunny");
 }
 
 TEST_F(MainWindow, HelpAndAbout) {
