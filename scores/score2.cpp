@@ -5,12 +5,12 @@
 #include "platform/dates.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
+#include "ui/text_box.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -26,52 +26,10 @@ using platform::px_rect;
 // A text box of the scorecard: an optional key filter (digits whose
 // candidate value stays within 0 and a limit), a check on text that
 // arrives without keys (pasting), and a call when the focus leaves it.
-class Score2Box : public QLineEdit {
-public:
-    static constexpr int kNoFilter = -1;
-
-    Score2Box(QWidget* parent, int limit) : QLineEdit(parent), limit_(limit) {}
-
-    std::function<void(Qt::FocusReason)> on_leave;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (limit_ == kNoFilter || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
-            QLineEdit::keyPressEvent(event);
-            return;
-        }
-        QChar c;
-        if (!event->text().isEmpty())
-            c = event->text()[0];
-        else if ((event->modifiers() & Qt::ControlModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
-            c = QChar(event->key() - Qt::Key_A + 1);  // the control character the key types
-        if (c.isNull()) {
-            QLineEdit::keyPressEvent(event);  // types no character: arrows, Home, End
-            return;
-        }
-        if (c >= u'0' && c <= u'9') {
-            const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-            const int length = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
-            const QString candidate = text().left(start) + c + text().mid(start + length);
-            const double v = platform::leading_value(candidate);
-            if (v >= 0 && v <= limit_) {
-                QLineEdit::keyPressEvent(event);
-                return;
-            }
-        }
-        event->accept();  // dropped without a sound
-    }
-
-    void focusOutEvent(QFocusEvent* event) override {
-        QLineEdit::focusOutEvent(event);
-        if (on_leave) on_leave(event->reason());
-    }
-
-private:
-    int limit_;
-};
-
 namespace {
+
+// A box that filters nothing.
+constexpr int kNoFilter = -1;
 
 // Refuses a text that the window could not keep (pasted text; typed keys
 // have passed the filter already).
@@ -145,9 +103,8 @@ Score2::Score2(const AllStatsSettings& all_stats, QWidget* parent) : QDialog(par
 // The boxes outlive this object by a moment: the focus leaving them as they
 // go must not call back into it.
 Score2::~Score2() {
-    for (Score2Box* b : boxes_) {
+    for (ui::TextBox* b : boxes_) {
         if (!b) continue;
-        b->on_leave = nullptr;
         b->setValidator(nullptr);
         b->disconnect(this);
     }
@@ -161,7 +118,8 @@ void Score2::build() {
     paint(this, kBackground);
 
     auto make_box = [&](QWidget* parent, int n, int left, int top, int width, int limit) {
-        auto* b = new Score2Box(parent, limit);
+        auto* b = new ui::TextBox(parent);
+        if (limit != kNoFilter) b->set_filter(ui::TextBox::Filter::digits_range, 0, limit);
         b->setObjectName(QStringLiteral("Text%1").arg(n));
         b->setGeometry(px_rect(left, top, width, 300));
         boxes_[n] = b;
@@ -205,11 +163,11 @@ void Score2::build() {
 
     QFrame* p1 = panel(this, "Picture1", 120, 120, 7800, 1875);
     caption(p1, QStringLiteral("Date:"), 120, 150, 600);
-    make_box(p1, 39, 720, 105, 1300, Score2Box::kNoFilter);
+    make_box(p1, 39, 720, 105, 1300, kNoFilter);
     make_button(p1, "Command4", QStringLiteral("+"), 2070, 105, 330, 300);
     make_button(p1, "Command6", QStringLiteral("-"), 2430, 105, 330, 300);
     caption(p1, QStringLiteral("Your  Course Handicap:"), 3600, 150, 2000, false, Qt::AlignRight | Qt::AlignVCenter);
-    make_box(p1, 43, 5640, 105, 600, Score2Box::kNoFilter);
+    make_box(p1, 43, 5640, 105, 600, kNoFilter);
     caption(p1, QStringLiteral("Front 9"), 120, 600, 800, true);
     hole_rows(p1, 1, 870, 1, 10);
     caption(p1, QStringLiteral("Out"), kSumLeft, 870, 720, false, Qt::AlignCenter);
@@ -228,18 +186,18 @@ void Score2::build() {
     caption(p2, QStringLiteral("FairWays in Regulation:"), 120, 1545, 2000);
     make_box(p2, 37, 2160, 1515, 600, 18);
     caption(p2, QStringLiteral("Penalty Strokes:"), 120, 1965, 2000);
-    make_box(p2, 40, 2160, 1935, 600, Score2Box::kNoFilter);
+    make_box(p2, 40, 2160, 1935, 600, kNoFilter);
     auto* sand = new QFrame(p2);
     sand->setFrameShape(QFrame::Box);
     sand->setFrameShadow(QFrame::Sunken);
     sand->setGeometry(px_rect(3000, 1425, 4680, 1200));
     caption(sand, QStringLiteral("Total # of Sand Shots:"), 120, 180, 2000);
-    make_box(sand, 42, 2160, 150, 600, Score2Box::kNoFilter);
+    make_box(sand, 42, 2160, 150, 600, kNoFilter);
     make_button(sand, "SSCommand1", QStringLiteral("?"), 2880, 150, 360, 300);
     caption(sand, QStringLiteral("Sand Saves:"), 120, 660, 1000);
     make_box(sand, 38, 1140, 630, 600, 18);
     caption(sand, QStringLiteral("Attempts:"), 2000, 660, 900);
-    make_box(sand, 41, 2940, 630, 600, Score2Box::kNoFilter);
+    make_box(sand, 41, 2940, 630, 600, kNoFilter);
 
     QFrame* p3 = panel(this, "Picture3", 120, 4935, 7800, 2130);
     caption(p3, QStringLiteral("Statistics This Game"), 120, 60, 3000, true);
@@ -317,11 +275,11 @@ void Score2::build() {
     for (int n : {37, 38, 40, 41, 42})
         connect(boxes_[n], &QLineEdit::textChanged, this, [this, n] { figure_changed(n); });
     connect(boxes_[39], &QLineEdit::textChanged, this, [this] { date_state_ = DateState::unchecked; });
-    boxes_[39]->on_leave = [this](Qt::FocusReason reason) {
+    connect(boxes_[39], &ui::TextBox::lost_focus, this, [this](Qt::FocusReason reason) {
         // Another window coming forward is not the user leaving the box.
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !isVisible()) return;
         date_left();
-    };
+    });
     connect(command(1), &QPushButton::clicked, this, &Score2::save_click);
     connect(command(2), &QPushButton::clicked, this, &Score2::done_click);
     connect(command(3), &QPushButton::clicked, this, &Score2::next_score_click);

@@ -13,9 +13,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace ui {
+class TextBox;
+}
+
 namespace scores {
 
-class Score2Box;
 
 // The scorecard window "Add a New Score": one round on the open course,
 // checked as it is typed, saved into the course and its file, and then
@@ -80,7 +83,7 @@ private:
 
     const AllStatsSettings& all_stats_;
     RoundEntry round_;
-    std::array<Score2Box*, 44> boxes_{};
+    std::array<ui::TextBox*, 44> boxes_{};
     DateState date_state_ = DateState::unchecked;
 };
 

@@ -64,14 +64,22 @@ bool TextBox::accepts(QChar c) const {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
-    const QString typed = event->text();
-    const bool types_character = typed.size() == 1 && (typed[0].isPrint() || typed[0] == u'\b') &&
-                                 !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (event->key() == Qt::Key_Backspace || !types_character) {
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (!accepts(typed[0])) {
+    const QString typed = event->text();
+    QChar c;
+    if (typed.size() == 1 && typed[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        c = typed[0];
+    else if (filter_ != Filter::any && (event->modifiers() & Qt::ControlModifier) && event->key() >= Qt::Key_A &&
+             event->key() <= Qt::Key_Z)
+        c = QChar(event->key() - Qt::Key_A + 1);  // the control character the key types
+    if (c.isNull()) {
+        QLineEdit::keyPressEvent(event);  // types no character: arrows, Home, End, Tab
+        return;
+    }
+    if (!accepts(c)) {
         event->accept();  // dropped without a sound
         return;
     }
@@ -97,7 +105,7 @@ void TextBox::focusInEvent(QFocusEvent* event) {
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    emit lost_focus();
+    emit lost_focus(event->reason());
 }
 
 }  // namespace ui

@@ -12,7 +12,8 @@ QString candidate_text(const QString& text, int selection_start, int selection_l
 // A text box with the key filters and focus behaviour our windows need.
 // Only typed characters are filtered; keys that type nothing (Delete,
 // arrows, Tab) pass, and pasted text is refused only when it could not be
-// stored at all.
+// stored at all. A filtered box drops the control characters Ctrl+letter
+// types, as it drops every character but its own and backspace.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -39,7 +40,7 @@ public:
 
 signals:
     void got_focus();
-    void lost_focus();
+    void lost_focus(Qt::FocusReason reason);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
