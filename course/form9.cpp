@@ -111,8 +111,10 @@ void Form9::build() {
     c4.draw_line(5760, 900, 90, 900, ui::kWhite);
     c4.draw_line(90, 900, 90, 90, ui::kDarkGrey);
     QString* name_fields[3] = {&working_.player_name, &working_.course_name, &working_.tee_name};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
+        names_[i]->set_refuse_double_quote(true);  // the course file cannot hold one
         connect(names_[i], &QLineEdit::textChanged, this, [field = name_fields[i]](const QString& t) { *field = t; });
+    }
 
     QWidget* ratings = panels_[3];
     label(ratings, "Label4", QStringLiteral("Course Rating"), platform::px_rect(90, 180, 1440, 315));

@@ -119,12 +119,14 @@ void setup2::build_header() {
     name_ = new ui::TextBox(p);
     name_->setObjectName(QStringLiteral("Text1"));
     name_->setGeometry(platform::px_rect(1560, 345, 3975, 330));
+    name_->set_refuse_double_quote(true);
     caption_for(p, "Label25", QStringLiteral("Your Name:"), name_->geometry());
     connect(name_, &QLineEdit::textChanged, this, [this](const QString& t) { new_course_.player_name = t; });
 
     course_ = new ui::TextBox(p);
     course_->setObjectName(QStringLiteral("Text2"));
     course_->setGeometry(platform::px_rect(1560, 765, 5175, 330));
+    course_->set_refuse_double_quote(true);
     caption_for(p, "Label26", QStringLiteral("Golf Course Name:"), course_->geometry());
     connect(course_, &QLineEdit::textChanged, this, [this](const QString& t) { new_course_.course_name = t; });
 
@@ -135,6 +137,7 @@ void setup2::build_header() {
     {
         // The combo's own line edit, with the same refusal of a double quote.
         auto* edit = new ui::TextBox(tees_);
+        edit->set_refuse_double_quote(true);
         tees_->setLineEdit(edit);
         connect(edit, &ui::TextBox::lost_focus, this, [this] { new_course_.tee_name = tees_->currentText(); });
     }

@@ -97,8 +97,8 @@ SaveMessage best_score_message() {
 
 SaveMessage course_file_full_message() {
     return {QStringLiteral("Unable to save this score.") + kCrLf + kCrLf +
-                QStringLiteral("Adding this round would take a total of this course file beyond the largest number "
-                               "that the file can hold (32767).") +
+                QStringLiteral("Adding this round would take a total of this course file outside the numbers "
+                               "that the file can hold (-32768 to 32767).") +
                 kCrLf + kCrLf + QStringLiteral("Nothing has been changed and the course file has not been written."),
             platform::style::critical, QStringLiteral("Course File Full")};
 }

@@ -11,16 +11,17 @@ namespace ui {
 namespace {
 
 // Refuses texts that cannot reach the file: a double quote, or a number
-// beyond a 16-bit field when the box stores one.
+// beyond a 16-bit field.
 class StorableValidator : public QValidator {
 public:
-    StorableValidator(QObject* parent, bool int16) : QValidator(parent), int16_(int16) {}
+    StorableValidator(QObject* parent, bool int16, bool quote) : QValidator(parent), int16_(int16), quote_(quote) {}
     State validate(QString& input, int&) const override {
-        if (input.contains(u'"')) return Invalid;
+        if (quote_ && input.contains(u'"')) return Invalid;
         if (int16_ && !platform::fits_int16(platform::round_half_even(platform::leading_value(input)))) return Invalid;
         return Acceptable;
     }
     bool int16_;
+    bool quote_;
 };
 
 }  // namespace
@@ -30,7 +31,7 @@ QString candidate_text(const QString& text, int selection_start, int selection_l
     return text.left(caret) + c + text.mid(caret);
 }
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) { setValidator(new StorableValidator(this, false)); }
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
 
 void TextBox::set_filter(Filter f, int min, int max) {
     filter_ = f;
@@ -38,11 +39,16 @@ void TextBox::set_filter(Filter f, int min, int max) {
     max_ = max;
 }
 
-void TextBox::set_int16_guard(bool on) { setValidator(new StorableValidator(this, on)); }
+void TextBox::set_int16_guard(bool on) { setValidator(new StorableValidator(this, on, refuse_quote_)); }
+
+void TextBox::set_refuse_double_quote(bool on) {
+    refuse_quote_ = on;
+    setValidator(new StorableValidator(this, false, on));
+}
 
 bool TextBox::accepts(QChar c) const {
     if (c == u'\b') return true;
-    if (c == u'"') return false;
+    if (c == u'"' && refuse_quote_) return false;
     switch (filter_) {
         case Filter::any: return true;
         case Filter::digits_range: {

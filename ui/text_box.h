@@ -18,7 +18,7 @@ class TextBox : public QLineEdit {
     Q_OBJECT
 public:
     enum class Filter {
-        any,           // every character but a double quote
+        any,           // every character
         digits_range,  // a digit when the candidate's value lies in [min, max]
         decimal,       // digits and one point
     };
@@ -34,6 +34,9 @@ public:
     void set_on_focus(OnFocus f) { on_focus_ = f; }
     // Pasted text whose value, rounded, does not fit a 16-bit field is refused.
     void set_int16_guard(bool on);
+    // A text stored in a file can never hold a double quote: typed, it is
+    // dropped; pasted text holding one is refused.
+    void set_refuse_double_quote(bool on);
 
     // Whether a typed character goes through, as keyPressEvent decides.
     bool accepts(QChar c) const;
@@ -52,6 +55,7 @@ private:
     int min_ = 0;
     int max_ = 0;
     OnFocus on_focus_ = OnFocus::nothing;
+    bool refuse_quote_ = false;
 };
 
 }  // namespace ui

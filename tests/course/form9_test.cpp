@@ -143,6 +143,8 @@ TEST_F(CourseEditor, BoxesStoreOnEveryChange) {
     EXPECT_EQ(window_->working_copy().course_rating, 0);
     child<QLineEdit>("Text57")->setText("Ann Cole");
     EXPECT_EQ(window_->working_copy().player_name, "Ann Cole");
+    QTest::keyClicks(child<QLineEdit>("Text57"), " \"Nan\"");  // the course file cannot hold a quote
+    EXPECT_EQ(window_->working_copy().player_name, "Ann Cole Nan");
     EXPECT_EQ(open_course().player_name, "Jack Hale");
 }
 
