@@ -51,9 +51,7 @@ protected:
     }
     template <class T = QWidget>
     T* child(const char* name) {
-        T* w = window_->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return testing_support::child<T>(window_.get(), name);
     }
     void set(int row, int hole, const QString& text) { window_->hole_box(row, hole)->setText(text); }
     void click(const char* name) { child<QPushButton>(name)->click(); }

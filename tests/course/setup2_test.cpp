@@ -67,9 +67,7 @@ protected:
 
     template <class T = QWidget>
     T* child(const char* name) {
-        T* w = window_->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return testing_support::child<T>(window_.get(), name);
     }
     // Types into a box as a user does: focus in, keys, focus out by Tab.
     void type(QWidget* box, const QString& text) {
