@@ -332,8 +332,10 @@ void setup2::copy_to_back_nine(Row row) {
         const QString front = boxes_[row][h]->text();
         const auto value = static_cast<int16>(platform::round_half_even(platform::leading_value(front)));
         if (row == handicap_row) {
-            boxes_[row][h + 9]->setText(platform::blank_led(value + 1));
-            field(row, h + 9) = static_cast<int16>(value + 1);
+            // A pasted front value at the field's top cannot go one higher.
+            const auto next = static_cast<int16>(std::min(value + 1, 32767));
+            boxes_[row][h + 9]->setText(platform::blank_led(int{next}));
+            field(row, h + 9) = next;
         } else {
             boxes_[row][h + 9]->setText(front);
             field(row, h + 9) = value;
