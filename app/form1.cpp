@@ -152,13 +152,13 @@ void Form1::build_menus() {
 }
 
 void Form1::build_button_bar() {
-    struct Spec {
+    struct ButtonLayout {
         const char* name;
         const char* caption;
         const char* picture;
         int left, width;
     };
-    const Spec specs[] = {
+    const ButtonLayout layouts[] = {
         {"SSCommand10", "New Course", "new_course.png", 0, 1215},
         {"SSCommand1", "Open Course", "open_course.png", 1200, 1215},
         {"SSCommand2", "Edit Specs", "edit_specs.png", 2400, 1095},
@@ -168,7 +168,7 @@ void Form1::build_button_bar() {
         {"SSCommand9", "View Stats", "view_stats.png", 6960, 1215},
         {"SSCommand6", "New Score", "new_score.png", 8160, 1215},
     };
-    for (const Spec& s : specs) {
+    for (const ButtonLayout& s : layouts) {
         auto* b = new QToolButton(central_);
         b->setObjectName(QString::fromLatin1(s.name));
         b->setText(QString::fromLatin1(s.caption));

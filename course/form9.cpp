@@ -4,9 +4,11 @@
 #include "course_rules.h"
 #include "session.h"
 
+#include "platform/text.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
+#include "ui/controls.h"
 #include "ui/drawing3d.h"
 #include "ui/text_box.h"
 #include "ui/window_services.h"
@@ -17,22 +19,16 @@
 #include <QPainter>
 #include <cmath>
 
+using platform::kCrLf;
+
 namespace course {
 
 namespace {
 
 constexpr double kYardsPerMetre = 1.094;
-const QString kCrLf = QStringLiteral("\r\n");
 const QColor kPanelGrey(0xC0, 0xC0, 0xC0);
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
-              Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(geometry);
-    l->setAlignment(align);
-    return l;
-}
+// The editor's captions stand right against the box they name.
+constexpr Qt::Alignment kCaptionAlign = Qt::AlignRight | Qt::AlignVCenter;
 
 ui::TextBox* box(QWidget* parent, const QString& name, const QRect& geometry) {
     auto* b = new ui::TextBox(parent);
@@ -98,11 +94,11 @@ void Form9::build() {
 
     // Header: names and ratings.
     QWidget* names = panels_[4];
-    label(names, "Label1", QStringLiteral("Name"), platform::px_rect(90, 195, 660, 315));
+    ui::make_label(names, "Label1", QStringLiteral("Name"), platform::px_rect(90, 195, 660, 315), kCaptionAlign);
     names_[0] = box(names, QStringLiteral("Text57"), platform::px_rect(810, 195, 2460, 315));
-    label(names, "Label3", QStringLiteral("Tee"), platform::px_rect(3330, 195, 480, 315));
+    ui::make_label(names, "Label3", QStringLiteral("Tee"), platform::px_rect(3330, 195, 480, 315), kCaptionAlign);
     names_[2] = box(names, QStringLiteral("Text59"), platform::px_rect(3870, 195, 1755, 315));
-    label(names, "Label2", QStringLiteral("Course"), platform::px_rect(90, 570, 660, 315));
+    ui::make_label(names, "Label2", QStringLiteral("Course"), platform::px_rect(90, 570, 660, 315), kCaptionAlign);
     names_[1] = box(names, QStringLiteral("Text58"), platform::px_rect(810, 570, 4815, 315));
     // A sunken rectangle inside the names panel.
     platform::Canvas& c4 = panels_[4]->canvas();
@@ -117,9 +113,9 @@ void Form9::build() {
     }
 
     QWidget* ratings = panels_[3];
-    label(ratings, "Label4", QStringLiteral("Course Rating"), platform::px_rect(90, 180, 1440, 315));
+    ui::make_label(ratings, "Label4", QStringLiteral("Course Rating"), platform::px_rect(90, 180, 1440, 315), kCaptionAlign);
     rating_ = box(ratings, QStringLiteral("Text55"), platform::px_rect(1590, 180, 900, 315));
-    label(ratings, "Label5", QStringLiteral("Slope Rating"), platform::px_rect(2730, 180, 1380, 315));
+    ui::make_label(ratings, "Label5", QStringLiteral("Slope Rating"), platform::px_rect(2730, 180, 1380, 315), kCaptionAlign);
     slope_ = box(ratings, QStringLiteral("Text56"), platform::px_rect(4170, 180, 900, 315));
     connect(rating_, &QLineEdit::textChanged, this, [this](const QString& t) {
         working_.course_rating = static_cast<float>(platform::leading_value(t));
@@ -135,14 +131,14 @@ void Form9::build() {
     for (int half = 0; half < 2; ++half) {
         QWidget* p = panels_[half + 1];
         for (int row = 0; row < 3; ++row) {
-            QLabel* l = label(p, QString::fromLatin1(row_captions[half][row]), QString::fromLatin1(captions[row]),
-                              platform::px_rect(30, rows[row], 720, 315));
+            QLabel* l = ui::make_label(p, QString::fromLatin1(row_captions[half][row]), QString::fromLatin1(captions[row]),
+                              platform::px_rect(30, rows[row], 720, 315), kCaptionAlign);
             if (row == 1) length_captions_[half] = l;
         }
         for (int i = 0; i < 9; ++i) {
             const int hole = half * 9 + i + 1;
             const int left = 810 + 540 * i;
-            label(p, QStringLiteral("Heading%1").arg(hole), QString::number(hole), platform::px_rect(left, 120, 465, 285),
+            ui::make_label(p, QStringLiteral("Heading%1").arg(hole), QString::number(hole), platform::px_rect(left, 120, 465, 285),
                   Qt::AlignCenter);
             for (int row = 0; row < 3; ++row) {
                 const int number = half == 0 ? row * 9 + i + 1 : 27 + row * 9 + i + 1;

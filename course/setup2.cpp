@@ -6,12 +6,14 @@
 #include "open_course.h"
 #include "session.h"
 
+#include "platform/text.h"
 #include "platform/canvas.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
+#include "ui/controls.h"
 #include "ui/text_box.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
@@ -24,41 +26,25 @@
 
 #include <algorithm>
 
+using platform::kCrLf;
+
 namespace course {
 
 namespace {
 
 const QColor kLightGrey(0xC0, 0xC0, 0xC0);
-const QString kCrLf = QStringLiteral("\r\n");
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(geometry);
-    l->setAlignment(align);
-    return l;
-}
 
 // A caption right-aligned against the control it names, as wide as the
 // room to its left allows.
 QLabel* caption_for(QWidget* parent, const char* name, const QString& text, const QRect& control, int room = 150) {
     const int left = std::max(2, control.left() - room);
-    QLabel* l = label(parent, name, text, QRect(left, control.top(), control.left() - 4 - left, control.height()),
+    QLabel* l = ui::make_label(parent, name, text, QRect(left, control.top(), control.left() - 4 - left, control.height()),
                       Qt::AlignRight | Qt::AlignVCenter);
     // A wide system font would clip it: a little smaller then.
     QFont f = l->font();
     while (QFontMetrics(f).horizontalAdvance(text) > l->width() && f.pointSizeF() > 7) f.setPointSizeF(f.pointSizeF() - 0.25);
     l->setFont(f);
     return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
-    b->setAutoDefault(false);
-    return b;
 }
 
 QString hole_message(const char* what) {
@@ -114,7 +100,7 @@ void setup2::build_header() {
     picture1_->set_background(kLightGrey);
     picture1_->setGeometry(platform::px_rect(195, 90, 7020, 1965));
     QWidget* p = picture1_;
-    label(p, "Label30", QStringLiteral("General Information"), platform::px_rect(2640, 120, 2400, 225));
+    ui::make_label(p, "Label30", QStringLiteral("General Information"), platform::px_rect(2640, 120, 2400, 225));
 
     name_ = new ui::TextBox(p);
     name_->setObjectName(QStringLiteral("Text1"));
@@ -172,9 +158,9 @@ void setup2::build_header() {
     connect(yards_, &QRadioButton::clicked, this, [this] { set_unit(88); });
     connect(metres_, &QRadioButton::clicked, this, [this] { set_unit(1); });
 
-    auto* save_button = button(this, "Command1", QStringLiteral("Save"), platform::px_rect(7440, 240, 1350, 375));
-    auto* cancel = button(this, "Command2", QStringLiteral("Cancel"), platform::px_rect(7440, 720, 1350, 375));
-    auto* help = button(this, "Command3", QStringLiteral("Help"), platform::px_rect(7440, 1200, 1350, 375));
+    auto* save_button = ui::make_button(this, "Command1", QStringLiteral("Save"), platform::px_rect(7440, 240, 1350, 375));
+    auto* cancel = ui::make_button(this, "Command2", QStringLiteral("Cancel"), platform::px_rect(7440, 720, 1350, 375));
+    auto* help = ui::make_button(this, "Command3", QStringLiteral("Help"), platform::px_rect(7440, 1200, 1350, 375));
     connect(save_button, &QPushButton::clicked, this, &setup2::save);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] {
@@ -197,7 +183,7 @@ void setup2::build_grid() {
     picture2_->set_background(kLightGrey);
     picture2_->setGeometry(platform::px_rect(180, 2160, 8835, 3615));
     QWidget* p = picture2_;
-    label(p, "Label31", QStringLiteral("Enter Par, Yardage and Handicap for each Hole"),
+    ui::make_label(p, "Label31", QStringLiteral("Enter Par, Yardage and Handicap for each Hole"),
           platform::px_rect(1260, 90, 4800, 255));
 
     const int ranges[3][2] = {{3, 9}, {1, 999}, {1, 18}};
@@ -208,14 +194,14 @@ void setup2::build_grid() {
     for (int half = 0; half < 2; ++half) {
         const int* rows = half == 0 ? front_rows : back_rows;
         for (int row = 0; row < 3; ++row) {
-            QLabel* c = label(p, caption_names[half][row], QString::fromLatin1(captions[row]),
+            QLabel* c = ui::make_label(p, caption_names[half][row], QString::fromLatin1(captions[row]),
                               platform::px_rect(60, rows[row], 1140, 285), Qt::AlignRight | Qt::AlignVCenter);
             if (row == length_row) length_captions_[half] = c;
         }
         for (int i = 0; i < 9; ++i) {
             const int hole = half * 9 + i + 1;
             const int left = 1260 + 540 * i;
-            label(p, QStringLiteral("Label%1").arg(half == 0 ? i + 1 : i + 11).toLatin1().constData(),
+            ui::make_label(p, QStringLiteral("Label%1").arg(half == 0 ? i + 1 : i + 11),
                   QString::number(hole), platform::px_rect(left, half == 0 ? 450 : 1980, 465, 225), Qt::AlignCenter)
                 ->setFrameStyle(QFrame::Box | QFrame::Plain);
             for (int row = 0; row < 3; ++row) {
@@ -231,11 +217,11 @@ void setup2::build_grid() {
                         [this, row, hole] { store_box(static_cast<Row>(row), hole); });
             }
         }
-        label(p, half == 0 ? "Label10" : "Label20", half == 0 ? QStringLiteral("In") : QStringLiteral("Out"),
+        ui::make_label(p, half == 0 ? "Label10" : "Label20", half == 0 ? QStringLiteral("In") : QStringLiteral("Out"),
               platform::px_rect(6120, half == 0 ? 450 : 1980, 555, 225), Qt::AlignCenter);
         for (int row = 0; row < 2; ++row) {
             static const char* const names[2][2] = {{"Label21", "Label22"}, {"Label23", "Label24"}};
-            QLabel* total = label(p, names[row][half], QString(), platform::px_rect(6120, rows[row], 555, 285),
+            QLabel* total = ui::make_label(p, names[row][half], QString(), platform::px_rect(6120, rows[row], 555, 285),
                                   Qt::AlignRight | Qt::AlignVCenter);
             total->setFrameStyle(QFrame::Box | QFrame::Plain);
             ui::set_background_colour(total, Qt::white);
@@ -253,17 +239,17 @@ void setup2::build_grid() {
 
 void setup2::build_nine_hole_group() {
     QWidget* p = picture2_;
-    QLabel* heading = label(p, "Label39", QStringLiteral("For 9 Hole Courses"), platform::px_rect(6870, 480, 1755, 225),
+    QLabel* heading = ui::make_label(p, "Label39", QStringLiteral("For 9 Hole Courses"), platform::px_rect(6870, 480, 1755, 225),
                             Qt::AlignCenter);
     QPalette pal = heading->palette();
     pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
     heading->setPalette(pal);
-    auto* copy_par = button(p, "Command4", QStringLiteral("Copy Par to Back 9"), platform::px_rect(6960, 720, 1575, 255));
+    auto* copy_par = ui::make_button(p, "Command4", QStringLiteral("Copy Par to Back 9"), platform::px_rect(6960, 720, 1575, 255));
     auto* copy_length =
-        button(p, "Command5", QStringLiteral("Copy Dist to Back 9"), platform::px_rect(6960, 1080, 1575, 255));
+        ui::make_button(p, "Command5", QStringLiteral("Copy Dist to Back 9"), platform::px_rect(6960, 1080, 1575, 255));
     auto* copy_handicap =
-        button(p, "Command6", QStringLiteral("Copy Hdcp to BK 9"), platform::px_rect(6960, 1440, 1575, 255));
-    auto* help = button(p, "command7", QStringLiteral("Help"), platform::px_rect(6960, 1800, 1575, 375));
+        ui::make_button(p, "Command6", QStringLiteral("Copy Hdcp to BK 9"), platform::px_rect(6960, 1440, 1575, 255));
+    auto* help = ui::make_button(p, "command7", QStringLiteral("Help"), platform::px_rect(6960, 1800, 1575, 375));
     for (QPushButton* b : {copy_par, copy_length, copy_handicap})
         b->setFont(platform::font(QStringLiteral("MS Sans Serif"), 7.5, false));
     connect(copy_par, &QPushButton::clicked, this, [this] { copy_to_back_nine(par_row); });

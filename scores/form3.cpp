@@ -3,10 +3,12 @@
 #include "all_course_file.h"
 
 #include "course/session.h"
+#include "platform/text.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "ui/controls.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
 
@@ -19,16 +21,14 @@
 
 #include "platform/paths.h"
 
+using platform::kCrLf;
+
 namespace scores {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(geometry);
+// The frames' explanations wrap within their width.
+QLabel* wrapped(QLabel* l) {
     l->setWordWrap(true);
     return l;
 }
@@ -87,30 +87,29 @@ Form3::Form3(AllStatsSettings& settings, platform::CommonDialog& dialog, const Q
         return f;
     };
     QGroupBox* question = frame("SSFrame1", platform::px_rect(120, 60, 5640, 900));
-    label(question, "Label1",
+    wrapped(ui::make_label(question, "Label1",
           QStringLiteral("Do you wish to add this score to a combination (all course) statistics file covering the key "
                          "stats for all the courses you play."),
-          platform::px_rect(120, 90, 5400, 720));
+          platform::px_rect(120, 90, 5400, 720)));
 
     QGroupBox* add_frame = frame("SSFrame2", platform::px_rect(120, 1020, 5640, 1740));
     auto* add_button = square_button(add_frame, "SSCommand1", platform::px_rect(180, 180, 555, 555));
-    label(add_frame, "Label2", QStringLiteral("ADD this Score."), platform::px_rect(840, 300, 2100, 315));
+    wrapped(ui::make_label(add_frame, "Label2", QStringLiteral("ADD this Score."), platform::px_rect(840, 300, 2100, 315)));
     auto* create = new QPushButton(QStringLiteral("Create NEW"), add_frame);
     create->setObjectName(QStringLiteral("SSCommand4"));
     create->setGeometry(platform::px_rect(3840, 150, 1560, 375));
     auto* change = new QPushButton(QStringLiteral("Change File"), add_frame);
     change->setObjectName(QStringLiteral("SSCommand3"));
     change->setGeometry(platform::px_rect(3840, 600, 1560, 375));
-    label(add_frame, "Label3", QStringLiteral("Save it in this File:"), platform::px_rect(180, 1020, 3000, 255));
-    path_label_ = label(add_frame, "Label4", settings_.all_course_file_path, platform::px_rect(180, 1290, 5280, 315));
+    wrapped(ui::make_label(add_frame, "Label3", QStringLiteral("Save it in this File:"), platform::px_rect(180, 1020, 3000, 255)));
+    path_label_ = ui::make_label(add_frame, "Label4", settings_.all_course_file_path, platform::px_rect(180, 1290, 5280, 315));
     path_label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    path_label_->setWordWrap(false);
     path_label_->setFont(ui::window_font(false));
 
     QGroupBox* no_frame = frame("SSFrame3", platform::px_rect(120, 2820, 5640, 855));
     auto* no_button = square_button(no_frame, "SSCommand2", platform::px_rect(180, 150, 555, 555));
     no_button->setIcon(QIcon(platform::program_file(QStringLiteral("question.png"))));
-    label(no_frame, "Label5", QStringLiteral("NO! Do not add this score"), platform::px_rect(840, 270, 4200, 315));
+    wrapped(ui::make_label(no_frame, "Label5", QStringLiteral("NO! Do not add this score"), platform::px_rect(840, 270, 4200, 315)));
 
     never_again_ = new QCheckBox(QStringLiteral("Do not show this screen again. I am not interested in this feature."), this);
     never_again_->setObjectName(QStringLiteral("SSCheck1"));

@@ -2,11 +2,14 @@
 
 #include "course/course_rules.h"
 
+#include "platform/text.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
 #include <cmath>
+
+using platform::kCrLf;
 
 namespace scores {
 
@@ -15,7 +18,6 @@ using course::kHoles;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 
 // Every figure goes into the record through here, so that a value the
 // course file cannot hold is noticed before the copy is installed.

@@ -2,9 +2,11 @@
 
 #include "course/course_file.h"
 #include "course/session.h"
+#include "platform/text.h"
 #include "platform/dates.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
+#include "ui/controls.h"
 #include "ui/text_box.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
@@ -15,9 +17,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QValidator>
 #include <cfloat>
 #include <cmath>
+
+using platform::kCrLf;
 
 namespace scores {
 
@@ -30,19 +33,6 @@ namespace {
 
 // A box that filters nothing.
 constexpr int kNoFilter = -1;
-
-// Refuses a text that the window could not keep (pasted text; typed keys
-// have passed the filter already).
-class StorableText : public QValidator {
-public:
-    StorableText(QObject* parent, std::function<bool(const QString&)> ok) : QValidator(parent), ok_(std::move(ok)) {}
-    State validate(QString& input, int&) const override { return ok_(input) ? Acceptable : Invalid; }
-
-private:
-    std::function<bool(const QString&)> ok_;
-};
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 bool is_score_box(int n) { return (n >= 1 && n <= 9) || (n >= 19 && n <= 27); }
 bool is_front_box(int n) { return n <= 18; }
@@ -105,7 +95,7 @@ Score2::Score2(const AllStatsSettings& all_stats, QWidget* parent) : QDialog(par
 Score2::~Score2() {
     for (ui::TextBox* b : boxes_) {
         if (!b) continue;
-        b->setValidator(nullptr);
+        b->set_storable_check(nullptr);
         b->disconnect(this);
     }
 }
@@ -126,26 +116,15 @@ void Score2::build() {
         return b;
     };
     auto make_label = [&](QWidget* parent, int n, int left, int top, int width, bool boxed) {
-        auto* l = new QLabel(parent);
-        l->setObjectName(QStringLiteral("Label%1").arg(n));
-        l->setGeometry(px_rect(left, top, width, boxed ? 300 : 255));
+        QLabel* l = ui::make_label(parent, QStringLiteral("Label%1").arg(n), QString(),
+                                   px_rect(left, top, width, boxed ? 300 : 255));
         if (boxed) {
             l->setFrameShape(QFrame::Panel);
             l->setFrameShadow(QFrame::Sunken);
             l->setAlignment(Qt::AlignCenter);
             paint(l, 0xFFFFFF);
-        } else {
-            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         }
         return l;
-    };
-    auto make_button = [&](QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                           int height) {
-        auto* b = new QPushButton(text, parent);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(px_rect(left, top, width, height));
-        b->setAutoDefault(false);  // Enter in a box presses nothing
-        return b;
     };
 
     // The holes: captions, then a row of strokes and a row of putts.
@@ -164,8 +143,8 @@ void Score2::build() {
     QFrame* p1 = panel(this, "Picture1", 120, 120, 7800, 1875);
     caption(p1, QStringLiteral("Date:"), 120, 150, 600);
     make_box(p1, 39, 720, 105, 1300, kNoFilter);
-    make_button(p1, "Command4", QStringLiteral("+"), 2070, 105, 330, 300);
-    make_button(p1, "Command6", QStringLiteral("-"), 2430, 105, 330, 300);
+    ui::make_button(p1, QStringLiteral("Command4"), QStringLiteral("+"), px_rect(2070, 105, 330, 300));
+    ui::make_button(p1, QStringLiteral("Command6"), QStringLiteral("-"), px_rect(2430, 105, 330, 300));
     caption(p1, QStringLiteral("Your  Course Handicap:"), 3600, 150, 2000, false, Qt::AlignRight | Qt::AlignVCenter);
     make_box(p1, 43, 5640, 105, 600, kNoFilter);
     caption(p1, QStringLiteral("Front 9"), 120, 600, 800, true);
@@ -193,7 +172,7 @@ void Score2::build() {
     sand->setGeometry(px_rect(3000, 1425, 4680, 1200));
     caption(sand, QStringLiteral("Total # of Sand Shots:"), 120, 180, 2000);
     make_box(sand, 42, 2160, 150, 600, kNoFilter);
-    make_button(sand, "SSCommand1", QStringLiteral("?"), 2880, 150, 360, 300);
+    ui::make_button(sand, QString::fromLatin1("SSCommand1"), QStringLiteral("?"), px_rect(2880, 150, 360, 300));
     caption(sand, QStringLiteral("Sand Saves:"), 120, 660, 1000);
     make_box(sand, 38, 1140, 630, 600, 18);
     caption(sand, QStringLiteral("Attempts:"), 2000, 660, 900);
@@ -256,21 +235,20 @@ void Score2::build() {
                    {5, "Command5", "Print"},      {8, "Command8", "Cancel"}};
     int top = 3720;
     for (const auto& b : buttons) {
-        make_button(this, b.name, QString::fromLatin1(b.text), 8280, top, 1920, 420);
+        ui::make_button(this, QString::fromLatin1(b.name), QString::fromLatin1(b.text), px_rect(8280, top, 1920, 420));
         top += 480;
     }
 
     // Wiring.
     for (int n = 1; n <= 36; ++n) {
-        boxes_[n]->setValidator(
-            new StorableText(boxes_[n], [this, n](const QString& text) { return hole_text_storable(n, text); }));
+        boxes_[n]->set_storable_check([this, n](const QString& text) { return hole_text_storable(n, text); });
         connect(boxes_[n], &QLineEdit::textChanged, this, [this, n] { hole_changed(n); });
     }
     for (int n : {37, 38}) {
-        boxes_[n]->setValidator(new StorableText(boxes_[n], [](const QString& text) {
+        boxes_[n]->set_storable_check([](const QString& text) {
             const double v = platform::leading_value(text);
             return v >= 0 && v <= 32767;
-        }));
+        });
     }
     for (int n : {37, 38, 40, 41, 42})
         connect(boxes_[n], &QLineEdit::textChanged, this, [this, n] { figure_changed(n); });

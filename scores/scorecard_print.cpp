@@ -3,7 +3,7 @@
 #include "platform/dates.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
-#include "stats/page_printer.h"
+#include "platform/page_printer.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
 
@@ -17,7 +17,7 @@ namespace scores {
 
 namespace {
 
-using stats::tab;
+using platform::tab;
 
 QString cell(double value, const char* number_pattern, const char* width) {
     return platform::format_text(platform::format_number(value, QString::fromLatin1(number_pattern)),
@@ -102,7 +102,7 @@ void print_scorecard(const course::CourseRecord& course, const RoundEntry& round
         par_strokes[par] += round.round_score_by_hole[h];
     }
 
-    stats::PagePrinter p(QStringLiteral("scorecard"));
+    platform::PagePrinter p(QStringLiteral("scorecard"));
     p.blank();
     p.blank();
     p.blank();
@@ -119,19 +119,19 @@ void print_scorecard(const course::CourseRecord& course, const RoundEntry& round
     for (int half = 0; half < 2; ++half) {
         const int first = half * 9 + 1;
         p.line({tab(10), half == 0 ? "FRONT 9" : "BACK 9"});
-        stats::PrintLine holes{tab(10), "Hole:"};
+        platform::PrintLine holes{tab(10), "Hole:"};
         for (int i = 0; i < 9; ++i) holes.insert(holes.end(), {tab(kHoleColumns[i]), hole_cell(first + i)});
         holes.insert(holes.end(), {tab(53), half == 0 ? "Out" : " In"});
         if (half == 1) holes.insert(holes.end(), {tab(58), "Total"});
         p.line(holes);
         auto row = [&](const char* caption, const course::ByHole<int16>& values) {
-            stats::PrintLine line{tab(10), caption};
+            platform::PrintLine line{tab(10), caption};
             for (int i = 0; i < 9; ++i) line.insert(line.end(), {tab(kHoleColumns[i]), hole_cell(values[first + i])});
             return line;
         };
         p.line(row("Par:", course.par_by_hole));
-        stats::PrintLine score = row("Score:", round.round_score_by_hole);
-        stats::PrintLine putts = row("Putts:", round.round_putts_by_hole);
+        platform::PrintLine score = row("Score:", round.round_score_by_hole);
+        platform::PrintLine putts = row("Putts:", round.round_putts_by_hole);
         if (half == 0) {
             score.insert(score.end(), {tab(53), total_cell(round.round_front_nine_score)});
             putts.insert(putts.end(), {tab(53), total_cell(round.round_front_nine_putts)});

@@ -10,18 +10,14 @@ namespace ui {
 
 namespace {
 
-// Refuses texts that cannot reach the file: a double quote, or a number
-// beyond a 16-bit field.
+// Asks the box whether a text that arrived without keys can stand.
 class StorableValidator : public QValidator {
 public:
-    StorableValidator(QObject* parent, bool int16, bool quote) : QValidator(parent), int16_(int16), quote_(quote) {}
-    State validate(QString& input, int&) const override {
-        if (quote_ && input.contains(u'"')) return Invalid;
-        if (int16_ && !platform::fits_int16(platform::round_half_even(platform::leading_value(input)))) return Invalid;
-        return Acceptable;
-    }
-    bool int16_;
-    bool quote_;
+    explicit StorableValidator(const TextBox* box) : QValidator(const_cast<TextBox*>(box)), box_(box) {}
+    State validate(QString& input, int&) const override { return box_->storable(input) ? Acceptable : Invalid; }
+
+private:
+    const TextBox* box_;
 };
 
 }  // namespace
@@ -31,7 +27,7 @@ QString candidate_text(const QString& text, int selection_start, int selection_l
     return text.left(caret) + c + text.mid(caret);
 }
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) { setValidator(new StorableValidator(this)); }
 
 void TextBox::set_filter(Filter f, int min, int max) {
     filter_ = f;
@@ -39,11 +35,10 @@ void TextBox::set_filter(Filter f, int min, int max) {
     max_ = max;
 }
 
-void TextBox::set_int16_guard(bool on) { setValidator(new StorableValidator(this, on, refuse_quote_)); }
-
-void TextBox::set_refuse_double_quote(bool on) {
-    refuse_quote_ = on;
-    setValidator(new StorableValidator(this, false, on));
+bool TextBox::storable(const QString& text) const {
+    if (refuse_quote_ && text.contains(u'"')) return false;
+    if (int16_guard_ && !platform::fits_int16(platform::round_half_even(platform::leading_value(text)))) return false;
+    return !storable_check_ || storable_check_(text);
 }
 
 bool TextBox::accepts(QChar c) const {

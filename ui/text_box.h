@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <functional>
 
 namespace ui {
 
@@ -32,11 +33,18 @@ public:
 
     void set_filter(Filter f, int min = 0, int max = 0);
     void set_on_focus(OnFocus f) { on_focus_ = f; }
+    // The guards below are independent: each one set holds, in any order.
     // Pasted text whose value, rounded, does not fit a 16-bit field is refused.
-    void set_int16_guard(bool on);
+    void set_int16_guard(bool on) { int16_guard_ = on; }
     // A text stored in a file can never hold a double quote: typed, it is
     // dropped; pasted text holding one is refused.
-    void set_refuse_double_quote(bool on);
+    void set_refuse_double_quote(bool on) { refuse_quote_ = on; }
+    // A window's own test of text that arrives without keys (pasting): the
+    // text is refused when it returns false.
+    void set_storable_check(std::function<bool(const QString&)> check) { storable_check_ = std::move(check); }
+
+    // Whether the whole text could stand in the box, as every guard decides.
+    bool storable(const QString& text) const;
 
     // Whether a typed character goes through, as keyPressEvent decides.
     bool accepts(QChar c) const;
@@ -56,6 +64,8 @@ private:
     int max_ = 0;
     OnFocus on_focus_ = OnFocus::nothing;
     bool refuse_quote_ = false;
+    bool int16_guard_ = false;
+    std::function<bool(const QString&)> storable_check_;
 };
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "stats/page_printer.h"
+#include "platform/page_printer.h"
 
 #include "platform/dates.h"
 #include "platform/dialogs.h"
@@ -18,10 +18,10 @@
 #include <gtest/gtest.h>
 
 using platform::RecordingPrinter;
-using stats::PagePrinter;
-using stats::PrintLine;
-using stats::tab;
-using stats::zone;
+using platform::PagePrinter;
+using platform::PrintLine;
+using platform::tab;
+using platform::zone;
 
 namespace {
 

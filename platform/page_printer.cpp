@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace stats {
+namespace platform {
 
 namespace {
 
@@ -26,9 +26,9 @@ void PagePrinter::bold(bool on) {
     if (device_) device_->set_font(points_, bold_);
 }
 
-platform::PageDevice* PagePrinter::device() {
+PageDevice* PagePrinter::device() {
     if (!device_) {
-        device_ = platform::make_print_device(what_);
+        device_ = make_print_device(what_);
         if (!device_) return nullptr;
         if (device_->begin_document()) device_->set_font(points_, bold_);
     }
@@ -42,7 +42,7 @@ double PagePrinter::char_width() const {
 }
 
 void PagePrinter::print(const PrintLine& items) {
-    platform::PageDevice* d = device();
+    PageDevice* d = device();
     if (!d) return;
     line_open_ = true;
     for (const PrintItem& item : items) {
@@ -70,7 +70,7 @@ void PagePrinter::print(const PrintLine& items) {
 }
 
 void PagePrinter::end_line() {
-    if (platform::PageDevice* d = device()) d->new_line();
+    if (PageDevice* d = device()) d->new_line();
     x_ = 0;
     line_open_ = false;
 }
@@ -81,7 +81,7 @@ void PagePrinter::line(const PrintLine& items) {
 }
 
 void PagePrinter::new_page() {
-    platform::PageDevice* d = device();
+    PageDevice* d = device();
     if (d && line_open_) d->new_line();
     if (d) d->new_page();
     x_ = 0;
@@ -97,4 +97,4 @@ void PagePrinter::end_document() {
     line_open_ = false;
 }
 
-}  // namespace stats
+}  // namespace platform

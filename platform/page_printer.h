@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace stats {
+namespace platform {
 
 // One item of a printed line: a text, a move to a column, or a move to the
 // next print zone. Texts that follow one another print with no gap.
@@ -85,15 +85,15 @@ public:
     void end_document();
 
 private:
-    platform::PageDevice* device();
+    PageDevice* device();
     double char_width() const;
 
     QString what_;
-    std::unique_ptr<platform::PageDevice> device_;
-    double points_ = platform::default_print_font_size;
+    std::unique_ptr<PageDevice> device_;
+    double points_ = default_print_font_size;
     bool bold_ = false;
     double x_ = 0;  // print position on the open line, in device units
     bool line_open_ = false;
 };
 
-}  // namespace stats
+}  // namespace platform
