@@ -96,7 +96,6 @@ void Form1::build_menus() {
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    auto none = [] {};
 
     QMenu* course_menu = menuBar()->addMenu(QStringLiteral("&Course"));
     course_menu->setObjectName(QStringLiteral("CourseMenu"));
@@ -115,31 +114,31 @@ void Form1::build_menus() {
     add(course_menu, "QuitCmd", QStringLiteral("&Quit"), [this] { quit(); });
 
     QMenu* handicap = menuBar()->addMenu(QStringLiteral("Han&dicap"));
-    add(handicap, "New_Hdcp", QStringLiteral("Crea&te Handicap File"), none);
-    add(handicap, "Open_Hdcp", QStringLiteral("Open Handi&cap File"), none);
-    add(handicap, "Hdcp_Calc", QStringLiteral("Slope &Index Converter"), none);
+    add(handicap, "New_Hdcp", QStringLiteral("Crea&te Handicap File"), [this] { new_handicap_file(); });
+    add(handicap, "Open_Hdcp", QStringLiteral("Open Handi&cap File"), [this] { open_handicap_file_from_menu(); });
+    add(handicap, "Hdcp_Calc", QStringLiteral("Slope &Index Converter"), [this] { slope_index_converter(); });
 
     QMenu* statistics = menuBar()->addMenu(QStringLiteral("&Statistics"));
     add(statistics, "AddScoreCmd", QStringLiteral("&Enter Scores"), [this] { enter_scores(); });
     statistics->addSeparator();
-    add(statistics, "Gen_stats", QStringLiteral("General Statistics"), [this] { statistics_gate(); });
-    add(statistics, "Hole_stats", QStringLiteral("Hole by Hole Statistics"), [this] { statistics_gate(); });
-    add(statistics, "Bar_stats", QStringLiteral("Charts and Graphs"), [this] { statistics_gate(); });
-    add(statistics, "Last20_cmd", QStringLiteral("Last 20 Games"), [this] { last20_gate(); });
+    add(statistics, "Gen_stats", QStringLiteral("General Statistics"), [this] { general_statistics(); });
+    add(statistics, "Hole_stats", QStringLiteral("Hole by Hole Statistics"), [this] { hole_statistics(); });
+    add(statistics, "Bar_stats", QStringLiteral("Charts and Graphs"), [this] { charts_and_graphs(); });
+    add(statistics, "Last20_cmd", QStringLiteral("Last 20 Games"), [this] { last20_games(); });
     statistics->addSeparator();
     add(statistics, "AllOpen", QStringLiteral("Open Statistics (All Courses) File"), [this] { open_all_course_file(); });
     statistics->addSeparator();
-    add(statistics, "Awardscmd", QStringLiteral("P&GA Awards"), none);
-    add(statistics, "MajorCmd", QStringLiteral("The &Majors"), none);
-    add(statistics, "Match_cmd", QStringLiteral("International Cup Matches"), none);
+    add(statistics, "Awardscmd", QStringLiteral("P&GA Awards"), [this] { awards(); });
+    add(statistics, "MajorCmd", QStringLiteral("The &Majors"), [this] { majors(); });
+    add(statistics, "Match_cmd", QStringLiteral("International Cup Matches"), [this] { cup_matches(); });
 
     QMenu* reports = menuBar()->addMenu(QStringLiteral("Print &Reports"));
-    add(reports, "Gen_cmd", QStringLiteral("General Statistics Report"), none);
-    add(reports, "Greens_cmd", QStringLiteral("Around the Greens Report"), none);
-    add(reports, "Avg_cmd", QStringLiteral("Averages\\Misc. Stats Report"), none);
-    add(reports, "Hole_cmd", QStringLiteral("Hole By Hole Report"), none);
+    add(reports, "Gen_cmd", QStringLiteral("General Statistics Report"), [this] { general_statistics_report(); });
+    add(reports, "Greens_cmd", QStringLiteral("Around the Greens Report"), [this] { greens_report(); });
+    add(reports, "Avg_cmd", QStringLiteral("Averages\\Misc. Stats Report"), [this] { averages_report(); });
+    add(reports, "Hole_cmd", QStringLiteral("Hole By Hole Report"), [this] { hole_report(); });
     reports->addSeparator();
-    add(reports, "Blank_Cmd", QStringLiteral("Print Blank Scorecards"), none);
+    add(reports, "Blank_Cmd", QStringLiteral("Print Blank Scorecards"), [this] { blank_scorecards(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     add(help, "Cont_cmd", QStringLiteral("Contents"), [this] { ui::show_help_contents(this, help_file_path); });
@@ -184,7 +183,10 @@ void Form1::build_button_bar() {
     connect(button("SSCommand1"), &QToolButton::clicked, this, [this] { open_course_from_button(); });
     connect(button("SSCommand2"), &QToolButton::clicked, this, [this] { edit_course(); });
     connect(button("SSCommand6"), &QToolButton::clicked, this, [this] { enter_scores(); });
-    connect(button("SSCommand9"), &QToolButton::clicked, this, [this] { statistics_gate(); });
+    connect(button("SSCommand9"), &QToolButton::clicked, this, [this] { general_statistics(); });
+    connect(button("SSCommand3"), &QToolButton::clicked, this, [this] { new_handicap_file(); });
+    connect(button("SSCommand4"), &QToolButton::clicked, this, [this] { open_handicap_file_from_button(); });
+    connect(button("SSCommand5"), &QToolButton::clicked, this, [this] { slope_index_converter(); });
 
     picture1_ = new platform::PictureBox(central_);
     picture1_->setObjectName(QStringLiteral("Picture1"));

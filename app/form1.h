@@ -69,6 +69,26 @@ public:
     void open_all_course_file();
     void quit();
 
+    // The commands of the other subsystems' windows, each group in a file of
+    // its own: statistics_commands.cpp, handicap_commands.cpp,
+    // reference_commands.cpp.
+    void general_statistics();
+    void hole_statistics();
+    void charts_and_graphs();
+    void last20_games();
+    void general_statistics_report();
+    void greens_report();
+    void averages_report();
+    void hole_report();
+    void blank_scorecards();
+    void new_handicap_file();
+    void open_handicap_file_from_menu();
+    void open_handicap_file_from_button();
+    void slope_index_converter();
+    void majors();
+    void awards();
+    void cup_matches();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
