@@ -6,7 +6,8 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarnwick"));
+    // No display name: Qt would add it to every title bar, and each window's
+    // title is its caption alone.
     // One look on every desktop: the classic raised buttons and panels.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app::Form1 window;

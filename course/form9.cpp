@@ -15,6 +15,7 @@
 #include "ui/window_style.h"
 #include "ui/wrap_button.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <cmath>
@@ -303,6 +304,14 @@ void Form9::save() {
     // The open course becomes exactly what the file now holds.
     if (auto written = parse_course_file(course_file_bytes(recounted, CourseWriterKind::course_edit)))
         open_course() = std::move(*written);
+}
+
+void Form9::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace course

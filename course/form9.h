@@ -37,6 +37,9 @@ public:
     void change_captions_only();
 
 protected:
+    // Escape would throw away what was typed: the window closes only through
+    // its buttons and its title-bar close.
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -343,7 +344,7 @@ void setup2::commit_focused_box() {
 void setup2::save() {
     commit_focused_box();
 
-    // 1. Every hole needs its par, then its length, then its handicap.
+    // Every hole needs its par, then its length, then its handicap.
     struct Scan {
         const ByHole<int16>& values;
         const char* title;
@@ -366,7 +367,7 @@ void setup2::save() {
         }
     }
 
-    // 2. An empty rating box asks first.
+    // An empty rating box asks first: the defaults may not be what the golfer wants.
     if (rating_->text().isEmpty() || slope_->text().isEmpty()) {
         platform::beep();
         const QString text =
@@ -379,7 +380,8 @@ void setup2::save() {
             return;
     }
 
-    // 3 to 5. Defaults, kept in the working record.
+    // Defaults for what was left empty, kept in the working record so that
+    // the next course set up from this one starts from them.
     if (new_course_.tee_name.isEmpty()) new_course_.tee_name = QStringLiteral("Standard");
     if (new_course_.course_name.isEmpty()) new_course_.course_name = QStringLiteral("N/A");
     if (new_course_.player_name.isEmpty()) new_course_.player_name = QStringLiteral("N/A");
@@ -393,12 +395,12 @@ void setup2::save() {
         return;
     }
 
-    // 6 to 8. What follows from the holes, and the dates.
+    // What follows from the holes, and the dates.
     new_course_.fairway_holes = count_fairway_holes(new_course_);
     new_course_.count_holes_by_length_class = count_holes_by_length_class(new_course_);
     new_course_.first_round_date = new_course_.last_round_date = platform::today_day_number();
 
-    // 9. A new file.
+    // The course goes into a new file.
     platform::CommonDialog& dialog = main_.file_dialog();
     dialog.title = QStringLiteral("Create a NEW COURSE File");
     dialog.file_name.clear();
@@ -409,7 +411,7 @@ void setup2::save() {
     if (!dialog.show_save(this)) return;
     const QString path = dialog.file_name;
 
-    // 10. A golfer must know when his course was not saved.
+    // A golfer must know when his course was not saved.
     if (!write_course_file(path, new_course_, CourseWriterKind::course_setup)) {
         platform::beep();
         platform::msg_box(this,
@@ -420,7 +422,7 @@ void setup2::save() {
         return;
     }
 
-    // 11, 12.
+    // Saved: the course commands wait for the next course to be opened.
     session().course_file_path = path;
     main_.disable_course_commands_but_last20();
     if (platform::msg_box(this, QStringLiteral("Do you wish to Set up a Another Course."),
@@ -457,6 +459,14 @@ void setup2::clear_for_next_course(bool keep_course) {
     const int16 unit = new_course_.course_options[1];
     new_course_ = CourseRecord();
     new_course_.course_options[1] = unit;
+}
+
+void setup2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace course

@@ -38,6 +38,11 @@ public:
 
     void save();  // the "Save" button
 
+protected:
+    // Escape would throw away what was typed: the window closes only through
+    // its buttons and its title-bar close.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void build_header();
     void build_grid();

@@ -42,29 +42,30 @@ QToolButton* square_button(QWidget* parent, const char* name, const QRect& geome
     return b;
 }
 
-// What a user is told when the file cannot be read or written.
+// Tells the user why the file failed; nothing for a file that is not an
+// all-course file, where the window simply comes back.
 void report(QWidget* parent, platform::FileProblem problem) {
-    using platform::FileProblem;
-    QString text, title = QStringLiteral("File Error");
-    switch (problem) {
-        case FileProblem::none: return;  // not an all-course file: the window simply comes back
-        case FileProblem::bad_name: text = QStringLiteral("Invalid file name."); break;
-        case FileProblem::not_found: text = QStringLiteral("Cannot find file. Click CHANGE button to select a file."); break;
-        case FileProblem::no_access: text = QStringLiteral("Can not open your file for that type of access."); break;
-        case FileProblem::no_folder: text = QStringLiteral("The path specified does not exist."); break;
-        case FileProblem::io_error:
-            text = QStringLiteral("Invalid disk error.");
-            title = QStringLiteral("Disk Error");
-            break;
-        case FileProblem::disk_full:
-            text = QStringLiteral("Your disk is full.");
-            title = QStringLiteral("Disk Error");
-            break;
-    }
-    platform::msg_box(parent, text, platform::style::exclamation, title);
+    const ProblemMessage m = all_course_problem_message(problem);
+    if (!m.text.isEmpty()) platform::msg_box(parent, m.text, platform::style::exclamation, m.title);
 }
 
 }  // namespace
+
+ProblemMessage all_course_problem_message(platform::FileProblem problem) {
+    using platform::FileProblem;
+    const QString file_error = QStringLiteral("File Error"), disk_error = QStringLiteral("Disk Error");
+    switch (problem) {
+        case FileProblem::none: break;
+        case FileProblem::bad_name: return {QStringLiteral("Invalid file name."), file_error};
+        case FileProblem::not_found:
+            return {QStringLiteral("Cannot find file. Click CHANGE button to select a file."), file_error};
+        case FileProblem::no_access: return {QStringLiteral("Can not open your file for that type of access."), file_error};
+        case FileProblem::no_folder: return {QStringLiteral("The path specified does not exist."), file_error};
+        case FileProblem::io_error: return {QStringLiteral("Invalid disk error."), disk_error};
+        case FileProblem::disk_full: return {QStringLiteral("Your disk is full."), disk_error};
+    }
+    return {};
+}
 
 Form3::Form3(AllStatsSettings& settings, platform::CommonDialog& dialog, const QString& player_name,
              std::function<void()> uncheck_menu_item, QWidget* parent)
@@ -95,12 +96,10 @@ Form3::Form3(AllStatsSettings& settings, platform::CommonDialog& dialog, const Q
     QGroupBox* add_frame = frame("SSFrame2", platform::px_rect(120, 1020, 5640, 1740));
     auto* add_button = square_button(add_frame, "SSCommand1", platform::px_rect(180, 180, 555, 555));
     wrapped(ui::make_label(add_frame, "Label2", QStringLiteral("ADD this Score."), platform::px_rect(840, 300, 2100, 315)));
-    auto* create = new QPushButton(QStringLiteral("Create NEW"), add_frame);
-    create->setObjectName(QStringLiteral("SSCommand4"));
-    create->setGeometry(platform::px_rect(3840, 150, 1560, 375));
-    auto* change = new QPushButton(QStringLiteral("Change File"), add_frame);
-    change->setObjectName(QStringLiteral("SSCommand3"));
-    change->setGeometry(platform::px_rect(3840, 600, 1560, 375));
+    auto* create = ui::make_button(add_frame, QStringLiteral("SSCommand4"), QStringLiteral("Create NEW"),
+                                   platform::px_rect(3840, 150, 1560, 375));
+    auto* change = ui::make_button(add_frame, QStringLiteral("SSCommand3"), QStringLiteral("Change File"),
+                                   platform::px_rect(3840, 600, 1560, 375));
     wrapped(ui::make_label(add_frame, "Label3", QStringLiteral("Save it in this File:"), platform::px_rect(180, 1020, 3000, 255)));
     path_label_ = ui::make_label(add_frame, "Label4", settings_.all_course_file_path, platform::px_rect(180, 1290, 5280, 315));
     path_label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -5,6 +5,8 @@
 
 #include "course/course_record.h"
 
+#include "platform/items.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -16,6 +18,15 @@ class CommonDialog;
 }
 
 namespace scores {
+
+// What a user is told, and under which title, when the all-course file
+// cannot be read or written; an empty text for a file that simply is not
+// an all-course file.
+struct ProblemMessage {
+    QString text;
+    QString title;
+};
+ProblemMessage all_course_problem_message(platform::FileProblem problem);
 
 // "All Course Statistics": after a saved round, asks whether to add it
 // to the all-course statistics file, and lets the user create a new file

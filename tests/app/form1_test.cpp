@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QApplication>
 #include <QPushButton>
@@ -93,6 +95,35 @@ TEST_F(MainWindow, FirstStartCreatesBothStateFilesAndAsksTheQuestion) {
     for (const char* name : {"Open_cmd", "NewCourseCmd", "AllOpen", "MajorCmd"}) EXPECT_TRUE(w.action(name)->isEnabled());
     EXPECT_TRUE(w.button("SSCommand1")->isEnabled());
     EXPECT_TRUE(sound_.played.isEmpty());
+}
+
+// Each menu as the golfer reads it: captions with their access keys, and
+// separators as "-".
+TEST_F(MainWindow, MenusReadAsTheGolferKnowsThem) {
+    app::Form1 w;
+    const std::vector<std::pair<QString, QStringList>> expected = {
+        {"&Course",
+         {"&New Course SetUp", "-", "&Open a Course File", "Edit Course Speci&fications", "-",
+          "All Course Stats Enabled", "Trivia Enabled", "-", "&Quit"}},
+        {"Han&dicap", {"Crea&te Handicap File", "Open Handi&cap File", "Slope &Index Converter"}},
+        {"&Statistics",
+         {"&Enter Scores", "-", "General Statistics", "Hole by Hole Statistics", "Charts and Graphs", "Last 20 Games",
+          "-", "Open Statistics (All Courses) File", "-", "P&GA Awards", "The &Majors", "International Cup Matches"}},
+        {"Print &Reports",
+         {"General Statistics Report", "Around the Greens Report", "Averages\\Misc. Stats Report",
+          "Hole By Hole Report", "-", "Print Blank Scorecards"}},
+        {"&Help", {"Contents", "-", "&About"}},
+    };
+    const QList<QAction*> menus = w.menuBar()->actions();
+    ASSERT_EQ(menus.size(), static_cast<qsizetype>(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(menus[i]->text(), expected[i].first);
+        QStringList items;
+        for (QAction* a : menus[i]->menu()->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        EXPECT_EQ(items, expected[i].second) << expected[i].first.toStdString();
+    }
+    EXPECT_TRUE(w.action("AllCourse")->isChecked());
+    EXPECT_TRUE(w.action("Trv_cmd")->isChecked());
 }
 
 TEST(MainWindowPlace, MaximisedOnANarrowScreenElseCentred) {

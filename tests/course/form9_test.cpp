@@ -258,15 +258,49 @@ TEST(CourseEditorLoad, AFileThatNoLongerReadsOpensNothing) {
     reset_session();
 }
 
+TEST_F(CourseEditor, TabRunsThroughEachNineRowByRowThenTheRatings) {
+    open("edit_with_rounds.crs");
+    std::vector<QWidget*> expected;
+    for (int first : {1, 10})
+        for (int row : {par, length, handicap})
+            for (int hole = first; hole < first + 9; ++hole) expected.push_back(window_->hole_box(row, hole));
+    expected.push_back(child("Text55"));
+    expected.push_back(child("Text56"));
+    expected.front()->setFocus(Qt::TabFocusReason);
+    for (size_t i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), expected[i]) << "stop " << i;
+    }
+}
+
+TEST_F(CourseEditor, EscapeAndEnterLoseNothingTyped) {
+    open("edit_with_rounds.crs");
+    ui::TextBox* box = window_->hole_box(par, 1);
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(box, "5");
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(box, key);
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(window_->result(), 0);
+    EXPECT_EQ(box->text(), "5");
+    EXPECT_EQ(read_bytes(path_), before_);  // nor did Enter press Save
+}
+
 TEST_F(CourseEditor, HelpOnDistances) {
     open("edit_with_rounds.crs");
     click("Command6");
     ASSERT_EQ(script_.boxes.size(), 1u);
     EXPECT_EQ(script_.boxes[0].title, "Distance Conversions");
     EXPECT_EQ(script_.boxes[0].style, 64);
-    EXPECT_TRUE(script_.boxes[0].text.startsWith(
-        "Click the Convert Yards to Metres button to change the distance\r\nmeasurements between"));
-    EXPECT_TRUE(script_.boxes[0].text.endsWith("to Yards.\r\n\r\nClick SAVE to record the changes in your course file."));
+    EXPECT_EQ(script_.boxes[0].text,
+              "Click the Convert Yards to Metres button to change the distance\r\n"
+              "measurements between Yards and Metres.  Click again\r\n"
+              "to change back.  All distances and captions will be\r\n"
+              "shown in your preferred scale.\r\n\r\n"
+              "If you are using a old course file where you have entered\r\n"
+              "metric distances but the program shows the captions in yards\r\n"
+              "Click Change Distance Captions Only.  This will change all\r\n"
+              "all program captions to Yards.\r\n\r\n"
+              "Click SAVE to record the changes in your course file.");
     EXPECT_EQ(script_.beeps, 0);
 }
 

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -294,6 +295,11 @@ TEST_F(NewCourse, RatingAndSlopeRules) {
     save();
     EXPECT_EQ(script.boxes.size(), 1u);
     EXPECT_EQ(script.boxes[0].style, 36);
+    EXPECT_EQ(script.boxes[0].text,
+              "You have not specified a course and/or slope rating.\r\n\r\n"
+              "This information can be obtained from the scorecard or Golf Professional.\r\n\r\n"
+              "Defaults will be used for Incorrect or missing ratings. This could make your handicap\r\n"
+              "statistics inaccurate.\r\n\r\nDo you wish to Continue?");
     EXPECT_TRUE(script.file_requests.empty());
 }
 
@@ -388,6 +394,34 @@ TEST_F(NewCourse, CancelAndFailuresLeaveTheOpenCourse) {
     EXPECT_EQ(open_course().player_name, "already open");
 }
 
+TEST_F(NewCourse, ASavedFileThatDoesNotReadBackIsTold) {
+    // Cuts the new file short while the golfer is being asked about another course.
+    struct SpoilTheFile : platform::ScriptedResponder {
+        QString path;
+        platform::Answer message_box(QWidget* parent, const QString& text, int style, const QString& title) override {
+            if (text.startsWith("Do you wish to Set up")) QFile(path).resize(10);
+            return ScriptedResponder::message_box(parent, text, style, title);
+        }
+    } script;
+    open_course().player_name = "already open";
+    type_header();
+    type_holes();
+    const QString path = dir_.filePath("pine.crs");
+    script.path = path;
+    script.answer_file(path);
+    script.answer(platform::Answer::no);
+    save();
+    ASSERT_EQ(script.boxes.size(), 2u);
+    EXPECT_EQ(script.boxes[1].title, "File Error");
+    EXPECT_EQ(script.boxes[1].style, 16);
+    EXPECT_EQ(script.boxes[1].text, "The course file was saved but could not be read back:\r\n" + path +
+                                        "\r\n\r\nOpen it from the main window with \"Open a Course File\".");
+    EXPECT_EQ(script.beeps, 1);
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(open_course().player_name, "already open");
+    EXPECT_EQ(main_.caption, "unchanged");
+}
+
 TEST_F(NewCourse, ADoubleQuoteIsRefusedByTheNameBoxes) {
     type(child("Text1"), "Tom \"Big\" Smith");
     EXPECT_EQ(window_->new_course().player_name, "Tom Big Smith");
@@ -404,15 +438,41 @@ TEST_F(NewCourse, ADoubleQuoteIsRefusedByTheNameBoxes) {
     EXPECT_EQ(length->text(), "1200");
 }
 
+TEST_F(NewCourse, EscapeAndEnterLoseNothingTyped) {
+    type(child("Text1"), "Jack Hale");
+    auto* par1 = window_->hole_box(setup2::par_row, 1);
+    par1->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(par1, "4");
+    QTest::keyClick(par1, Qt::Key_Escape);
+    QTest::keyClick(par1, Qt::Key_Return);
+    QTest::keyClick(par1, Qt::Key_Enter);
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_TRUE(script_.boxes.empty());  // Enter pressed no Save
+    EXPECT_EQ(window_->new_course().player_name, "Jack Hale");
+    EXPECT_EQ(par1->text(), "4");
+}
+
 TEST_F(NewCourse, HelpBoxes) {
     child<QPushButton>("Command3")->click();
     child<QPushButton>("command7")->click();
     ASSERT_EQ(script_.boxes.size(), 2u);
     EXPECT_EQ(script_.boxes[0].title, "How to Enter Scorecard Data");
-    EXPECT_TRUE(script_.boxes[0].text.contains("next.\r\n\r\nThe hole handicap is the difficulty"));
-    EXPECT_TRUE(script_.boxes[0].text.endsWith("Back 9.\r\nThe hole handicap is most often used in match play events."));
+    EXPECT_EQ(script_.boxes[0].style, 48);
+    EXPECT_EQ(script_.boxes[0].text,
+              "Enter the par, yards & hole handicap as found on your scorecard. Press the TAB key between entries. "
+              "The program will cycle through each category completely before moving on to the next.\r\n\r\n"
+              "The hole handicap is the difficulty rating of the hole. Nearly all golf courses allocate the odd "
+              "numbers in the order of difficulty to the Front 9 and the even numbers to the Back 9.\r\n"
+              "The hole handicap is most often used in match play events.");
     EXPECT_EQ(script_.boxes[1].title, "How to Set up a 9 Hole Course");
     EXPECT_EQ(script_.boxes[1].style, 48);
+    EXPECT_EQ(script_.boxes[1].text,
+              "To set up a nine hole course you must first copy the information you entered for the front 9 into "
+              "the back 9. You can quickly do this by clicking the appropriate buttons above.\r\n\r\n"
+              "COPY HDCP TO BACK 9 button assumes odd holes on the front 9 and even holes on the back 9. You may "
+              "need to manually correct this if it is different on your course. Check your scorecard first.\r\n\r\n"
+              "This will set up a 9 hole course as if it had 18 holes. All you need to do then is save two "
+              "consecutive scores and enter them together in the NEW SCORE dialog box.");
     EXPECT_EQ(script_.beeps, 0);
 }
 

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <deque>
 #include <gtest/gtest.h>
@@ -259,6 +260,52 @@ TEST_F(AllCourseStepTest, AnUnwritableSettingsFileNeverAddsTheRoundTwice) {
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(script_.boxes.back().text, "Can not open your file for that type of access.");
     EXPECT_EQ(read_all_course_file(path)->rounds_played, 1);
+}
+
+TEST(AllCourseProblems, EachFailureIsToldInItsOwnWords) {
+    using platform::FileProblem;
+    const struct {
+        FileProblem problem;
+        const char* text;
+        const char* title;
+    } cases[] = {
+        {FileProblem::none, "", ""},
+        {FileProblem::bad_name, "Invalid file name.", "File Error"},
+        {FileProblem::not_found, "Cannot find file. Click CHANGE button to select a file.", "File Error"},
+        {FileProblem::no_access, "Can not open your file for that type of access.", "File Error"},
+        {FileProblem::no_folder, "The path specified does not exist.", "File Error"},
+        {FileProblem::io_error, "Invalid disk error.", "Disk Error"},
+        {FileProblem::disk_full, "Your disk is full.", "Disk Error"},
+    };
+    for (const auto& c : cases) {
+        const ProblemMessage m = all_course_problem_message(c.problem);
+        EXPECT_EQ(m.text, c.text);
+        EXPECT_EQ(m.title, c.title);
+    }
+}
+
+TEST_F(AllCourseStepTest, AnInvalidFileNameIsToldAndTheWindowComesBack) {
+    write_bytes(platform::program_file("allstats.dat"), "1,\"   \"\r\n");  // a name of blanks only
+    actions_.push_back([&](Form3& w) { click(w, "SSCommand1"); });
+    actions_.push_back([&](Form3& w) { click(w, "SSCommand2"); });
+    run();
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].text, "Invalid file name.");
+    EXPECT_EQ(script_.boxes[0].style, 48);
+}
+
+TEST_F(AllCourseStepTest, EscapeAndEnterPressNothing) {
+    actions_.push_back([&](Form3& w) {
+        w.show();
+        QWidget* create = w.findChild<QWidget*>("SSCommand4");
+        create->setFocus();
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(&w, key);
+        EXPECT_TRUE(script_.file_requests.empty());  // Enter pressed no "Create NEW"
+        EXPECT_EQ(w.result(), 0);
+        click(w, "SSCommand2");
+    });
+    run();
+    EXPECT_EQ(shown_, 1);
 }
 
 }  // namespace

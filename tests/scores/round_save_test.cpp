@@ -440,27 +440,33 @@ TEST(RoundSave, DatesOfPlayOnlyWiden) {
 }
 
 TEST(RoundSave, StablefordTotalsAndMaxima) {
-    CourseRecord c = plain_course();
-    c.rounds_played = 2;
-    c.total_stableford_points = 60;
-    c.count_stableford_rounds = 2;
-    c.highest_stableford_points = 34;
-    c.lowest_stableford_points = 26;
-    c.highest_score = 90;
-    c.most_under_par_holes = 3;
-    c.most_pars = 12;
-    c.most_over_par_holes = 4;
-    // 4 birdies, 6 pars, 8 bogeys: 4*3 + 6*2 + 8 = 32 points, total 76.
-    const RoundEntry r = card({3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5}, kTwoPutts);
-    const auto after = scores::add_round(c, r, 46000, QString()).course;
-    EXPECT_EQ(after.total_stableford_points, 92);
-    EXPECT_EQ(after.count_stableford_rounds, 3);
-    EXPECT_EQ(after.highest_stableford_points, 34);
-    EXPECT_EQ(after.lowest_stableford_points, 26);
-    EXPECT_EQ(after.highest_score, 90);
-    EXPECT_EQ(after.most_under_par_holes, 4);
-    EXPECT_EQ(after.most_pars, 12);
-    EXPECT_EQ(after.most_over_par_holes, 8);
+    // A third round of 32 points inside the stored range, above it and below it.
+    const struct {
+        int16_t highest, lowest, highest_after, lowest_after;
+    } cases[] = {{34, 26, 34, 26}, {30, 26, 32, 26}, {34, 33, 34, 32}};
+    for (const auto& k : cases) {
+        CourseRecord c = plain_course();
+        c.rounds_played = 2;
+        c.total_stableford_points = 60;
+        c.count_stableford_rounds = 2;
+        c.highest_stableford_points = k.highest;
+        c.lowest_stableford_points = k.lowest;
+        c.highest_score = 90;
+        c.most_under_par_holes = 3;
+        c.most_pars = 12;
+        c.most_over_par_holes = 4;
+        // 4 birdies, 6 pars, 8 bogeys: 4*3 + 6*2 + 8 = 32 points, total 92.
+        const RoundEntry r = card({3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5}, kTwoPutts);
+        const auto after = scores::add_round(c, r, 46000, QString()).course;
+        EXPECT_EQ(after.total_stableford_points, 92);
+        EXPECT_EQ(after.count_stableford_rounds, 3);
+        EXPECT_EQ(after.highest_stableford_points, k.highest_after) << k.highest << "/" << k.lowest;
+        EXPECT_EQ(after.lowest_stableford_points, k.lowest_after) << k.highest << "/" << k.lowest;
+        EXPECT_EQ(after.highest_score, 90);
+        EXPECT_EQ(after.most_under_par_holes, 4);
+        EXPECT_EQ(after.most_pars, 12);
+        EXPECT_EQ(after.most_over_par_holes, 8);
+    }
 }
 
 TEST(RoundSave, FiguresTheFileCannotHoldRefuseTheRound) {
