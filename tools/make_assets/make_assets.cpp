@@ -921,14 +921,14 @@ void check_button(QPainter& p) // 32 x 32 logical
 // --- full-size pictures -----------------------------------------------------
 
 // Dark fairway seen from the tee: broad mown stripes running away towards a
-// point beyond the top edge, a fine grain of grass, darker with distance and
-// at the corners. Kept dark so white text and grey windows stand out on it.
+// point beyond the top edge, darker with distance and at the corners. Kept
+// dark so white text and grey windows stand out on it, and free of grain so
+// the file stays small: it is decoded before the main window first shows.
 QImage background()
 {
     const int w = 800;
     const int h = 600;
     QImage img(w, h, QImage::Format_RGB32);
-    Rng rng(0xfa1e);
     const QPointF vanish(w * 0.5, -900.0);
     const double pairs_per_unit = 1.0 / 0.105; // stripe pairs per unit of slope
     for (int y = 0; y < h; ++y) {
@@ -939,13 +939,12 @@ QImage background()
             const double across = slope * pairs_per_unit + 0.25;
             const double frac = across - std::floor(across);
             const double band = smoothstep(0.0, 0.06, frac) - smoothstep(0.5, 0.56, frac);
-            const double grain = rng.bipolar();
             const double dx = (x - w / 2.0) / (w / 2.0);
             const double dy = (y - h / 2.0) / (h / 2.0);
             const double shade = distance * (1.0 - 0.09 * (dx * dx + dy * dy));
-            const double g = (61.0 + 7.0 * band + 3.0 * grain) * shade;
-            const double r = (2.0 + 1.5 * band + 1.0 * grain) * shade;
-            const double b = (3.0 + 1.0 * band + 1.0 * grain) * shade;
+            const double g = (61.0 + 7.0 * band) * shade;
+            const double r = (2.0 + 1.5 * band) * shade;
+            const double b = (3.0 + 1.0 * band) * shade;
             line[x] = qRgb(std::clamp(static_cast<int>(std::lround(r)), 0, 255),
                            std::clamp(static_cast<int>(std::lround(g)), 0, 255),
                            std::clamp(static_cast<int>(std::lround(b)), 0, 255));
