@@ -41,10 +41,7 @@ QLabel* caption_for(QWidget* parent, const char* name, const QString& text, cons
     const int left = std::max(2, control.left() - room);
     QLabel* l = ui::make_label(parent, name, text, QRect(left, control.top(), control.left() - 4 - left, control.height()),
                       Qt::AlignRight | Qt::AlignVCenter);
-    // A wide system font would clip it: a little smaller then.
-    QFont f = l->font();
-    while (QFontMetrics(f).horizontalAdvance(text) > l->width() && f.pointSizeF() > 7) f.setPointSizeF(f.pointSizeF() - 0.25);
-    l->setFont(f);
+    ui::shrink_to_fit(l);
     return l;
 }
 

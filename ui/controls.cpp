@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -12,6 +13,13 @@ QLabel* make_label(QWidget* parent, const QString& name, const QString& text, co
     l->setGeometry(geometry);
     l->setAlignment(align);
     return l;
+}
+
+void shrink_to_fit(QLabel* label) {
+    QFont f = label->font();
+    const int room = label->contentsRect().width();
+    while (QFontMetrics(f).horizontalAdvance(label->text()) > room && f.pointSizeF() > 7) f.setPointSizeF(f.pointSizeF() - 0.25);
+    label->setFont(f);
 }
 
 QPushButton* make_button(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {

@@ -13,6 +13,7 @@
 #include "../support/test_support.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -124,6 +125,23 @@ TEST_F(MainWindow, MenusReadAsTheGolferKnowsThem) {
     }
     EXPECT_TRUE(w.action("AllCourse")->isChecked());
     EXPECT_TRUE(w.action("Trv_cmd")->isChecked());
+}
+
+TEST_F(MainWindow, SlopeIndexConverterStaysOpenBesideItAsOneWindow) {
+    app::Form1 w;
+    w.show();
+    w.button("SSCommand5")->click();
+    auto* converter = w.findChild<QDialog*>("Form8");
+    ASSERT_NE(converter, nullptr);
+    EXPECT_TRUE(converter->isVisible());
+    EXPECT_FALSE(converter->isModal());
+    converter->findChild<QLineEdit*>("Text1")->setText("8.4");
+    w.action("Hdcp_Calc")->trigger();  // to the front as it stands, not loaded again
+    EXPECT_EQ(w.findChildren<QDialog*>("Form8").size(), 1);
+    EXPECT_EQ(converter->findChild<QLineEdit*>("Text1")->text(), "8.4");
+    converter->findChild<QPushButton*>("SSCommand3")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.findChild<QDialog*>("Form8"), nullptr);
 }
 
 TEST(MainWindowPlace, MaximisedOnANarrowScreenElseCentred) {

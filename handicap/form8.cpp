@@ -1,0 +1,111 @@
+#include "form8.h"
+
+#include "slope_converter.h"
+
+#include "platform/numbers.h"
+#include "platform/paths.h"
+#include "platform/twips.h"
+#include "ui/controls.h"
+#include "ui/text_box.h"
+#include "ui/window_services.h"
+#include "ui/window_style.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace handicap {
+
+namespace {
+
+// The two raised frames: around the index and slope, and around the result.
+const QRect kFrames[] = {QRect(QPoint(120, 120), QPoint(2280, 1560)), QRect(QPoint(120, 1680), QPoint(2280, 2400))};
+
+}  // namespace
+
+Form8::Form8(float handicap_index, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Form8"));
+    setWindowTitle(QStringLiteral("Slope Index Converter"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(ui::window_font());
+    ui::set_background_colour(this, QColor(0xC0, 0xC0, 0xC0));
+    setFixedSize(platform::px(3960), platform::px(2550));
+
+    const QFont regular = ui::window_font(false);
+    ui::make_label(this, QStringLiteral("Label1"), QStringLiteral("Your Handicap Index"),
+                   platform::px_rect(240, 210, 1920, 255));
+    index_ = new ui::TextBox(this);
+    index_->setObjectName(QStringLiteral("Text1"));
+    index_->setGeometry(platform::px_rect(240, 480, 1200, 315));
+    index_->setFont(regular);
+    ui::make_label(this, QStringLiteral("Label2"), QStringLiteral("Slope Rating of Golf course"),
+                   platform::px_rect(240, 870, 1980, 255));
+    slope_ = new QComboBox(this);
+    slope_->setObjectName(QStringLiteral("Combo1"));
+    slope_->setEditable(true);
+    slope_->setInsertPolicy(QComboBox::NoInsert);
+    slope_->setGeometry(platform::px_rect(240, 1140, 1200, 315));
+    slope_->setFont(regular);
+
+    ui::make_label(this, QStringLiteral("Label3"), QStringLiteral("Your Handicap for this course"),
+                   platform::px_rect(240, 1770, 1980, 255));
+    result_ = ui::make_label(this, QStringLiteral("SSPanel1"), QString(), platform::px_rect(240, 2010, 1200, 315));
+    result_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    result_->setFont(regular);
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setPixmap(QPixmap(platform::program_file(QStringLiteral("slope_index.png"))));
+    picture->setGeometry(platform::px_rect(2850, 1800, 540, 540));
+    picture->setAlignment(Qt::AlignCenter);
+
+    auto* calculate_button = ui::make_button(this, QStringLiteral("SSCommand1"), QStringLiteral("Calculate"),
+                                             platform::px_rect(2520, 240, 1200, 420));
+    auto* clear_button =
+        ui::make_button(this, QStringLiteral("SSCommand2"), QStringLiteral("Clear"), platform::px_rect(2520, 780, 1200, 420));
+    auto* ok = ui::make_button(this, QStringLiteral("SSCommand3"), QStringLiteral("OK"), platform::px_rect(2520, 1320, 1200, 420));
+    // The window's own font is bold; its controls are regular.
+    for (QWidget* control : findChildren<QWidget*>()) control->setFont(regular);
+    for (QLabel* caption : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label")))) ui::shrink_to_fit(caption);
+    connect(calculate_button, &QPushButton::clicked, this, &Form8::calculate);
+    connect(clear_button, &QPushButton::clicked, this, &Form8::clear);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    ui::center_form(this);
+    index_->setText(converter_index_text(handicap_index));
+    for (int s = 80; s <= 150; ++s) slope_->addItem(QString::number(s));
+    slope_->setCurrentIndex(-1);
+    slope_->setEditText(QStringLiteral("113"));
+    setTabOrder(index_, slope_);
+}
+
+void Form8::calculate() {
+    const double index = platform::leading_value(index_->text());
+    const double slope = platform::leading_value(slope_->currentText());
+    result_->setText(converter_result_text(course_handicap_for_slope(index, slope)));
+}
+
+void Form8::clear() {
+    index_->clear();
+    result_->clear();
+    index_->setFocus();
+}
+
+void Form8::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter p(this);
+    for (const QRect& twips : kFrames) {
+        const QRect r = platform::px_rect(twips.left(), twips.top(), twips.width(), twips.height());
+        p.setPen(Qt::white);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(Qt::black);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    }
+}
+
+}  // namespace handicap

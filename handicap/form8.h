@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+
+namespace ui {
+class TextBox;
+}
+
+namespace handicap {
+
+// "Slope Index Converter": the handicap for a course of any slope from a
+// handicap index. Loaded with the index in memory when it opens; changes
+// nothing outside itself.
+class Form8 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form8(float handicap_index, QWidget* parent = nullptr);
+
+    void calculate();  // SSCommand1
+    void clear();      // SSCommand2
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Left only through OK.
+    void reject() override {}
+
+private:
+    ui::TextBox* index_ = nullptr;
+    QComboBox* slope_ = nullptr;
+    QLabel* result_ = nullptr;
+};
+
+}  // namespace handicap

@@ -1,0 +1,78 @@
+#include "handicap/form8.h"
+#include "handicap/slope_converter.h"
+
+#include "../support/test_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace handicap;
+using testing_support::child;
+
+namespace {
+
+TEST(SlopeConverter, HandicapForACourseOfAnySlope) {
+    const struct {
+        double index, slope;
+        const char* shown;
+    } cases[] = {
+        {12.3, 130, " 14"},        // 14.15
+        {12.5, 113, " 12"},        // halves go to the even neighbour
+        {13.5, 113, " 14"},
+        {-2.1, 113, "-2"},         // a plus handicap keeps its sign in the blank's place
+        {0, 113, " 0"},
+        {12.3, 0, " 0"},           // a slope that is not a number reads 0
+        {30, 55, " 15"},           // 14.6: a slope outside the list is used as typed
+        {99999, 150, " 132742"},   // shown whole, not cut to four characters
+        {-0.2, 113, " 0"},         // -0.2 rounds to nothing, shown as 0
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(converter_result_text(course_handicap_for_slope(c.index, c.slope)), c.shown)
+            << c.index << " at " << c.slope;
+}
+
+TEST(SlopeConverter, TheWindowFromLoadToClear) {
+    Form8 w(12.3f);
+    w.show();
+    auto* index = child<QLineEdit>(&w, "Text1");
+    auto* slope = child<QComboBox>(&w, "Combo1");
+    auto* result = child<QLabel>(&w, "SSPanel1");
+    EXPECT_EQ(w.windowTitle(), "Slope Index Converter");
+    EXPECT_EQ(index->text(), " 12.3");
+    EXPECT_EQ(slope->currentText(), "113");
+    ASSERT_EQ(slope->count(), 71);
+    EXPECT_EQ(slope->itemText(0), "80");
+    EXPECT_EQ(slope->itemText(70), "150");
+    EXPECT_EQ(result->text(), "");
+
+    slope->setEditText("130");
+    EXPECT_EQ(result->text(), "");  // nothing is computed until Calculate
+    child<QPushButton>(&w, "SSCommand1")->click();
+    EXPECT_EQ(result->text(), " 14");
+
+    child<QPushButton>(&w, "SSCommand2")->click();
+    EXPECT_EQ(index->text(), "");
+    EXPECT_EQ(result->text(), "");
+    EXPECT_EQ(slope->currentText(), "130");  // Clear leaves the slope
+    child<QPushButton>(&w, "SSCommand1")->click();
+    EXPECT_EQ(result->text(), " 0");
+
+    // Escape does not close it; OK does.
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    child<QPushButton>(&w, "SSCommand3")->click();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(SlopeConverter, NoIndexInMemoryLeavesTheBoxEmpty) {
+    Form8 w(0.0f);
+    EXPECT_EQ(child<QLineEdit>(&w, "Text1")->text(), "");
+    Form8 plus(-1.5f);
+    EXPECT_EQ(child<QLineEdit>(&plus, "Text1")->text(), "-1.5");
+}
+
+}  // namespace
