@@ -44,7 +44,7 @@ Form17::Form17(QWidget* parent) : QDialog(parent) {
     setModal(true);
     ui::set_background_colour(this, QColor(0xC0, 0xC0, 0xC0));
     setFont(ui::window_font(false));
-    setFixedSize(platform::px(7860), platform::px(5880));
+    setFixedSize(platform::px(7860), platform::px(5520));
 
     for (int row = 1; row <= kScreenRows; ++row) {
         const int y = kTop + (row - 1) * kRowHeight;
@@ -87,7 +87,7 @@ Form17::Form17(QWidget* parent) : QDialog(parent) {
                                  Qt::AlignCenter);
     start_date_->setFrameStyle(QFrame::Box | QFrame::Plain);
 
-    path_panel_ = ui::make_label(this, QStringLiteral("SSPanel1"), QString(), platform::px_rect(120, 5400, 7620, 360),
+    path_panel_ = ui::make_label(this, QStringLiteral("SSPanel1"), QString(), platform::px_rect(120, 5040, 7620, 360),
                                  Qt::AlignLeft | Qt::AlignVCenter);
     path_panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
