@@ -75,6 +75,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
         course_commands_.push_back(action(name));
 
     ui::set_main_window(this);
+    install_statistics_windows();
     resize(640, 480);
 }
 

@@ -1,18 +1,37 @@
 #include "form1.h"
 
+#include "course/session.h"
+#include "stats/form17.h"
+#include "stats/form2.h"
+#include "stats/hole_report.h"
+
 // The main window's commands for the statistics windows, the printed
 // reports and blank scorecards.
 
 namespace app {
 
+// The windows that the main window's own commands open.
+void Form1::install_statistics_windows() {
+    show_all_course_statistics = [this] {
+        stats::Form17 window(this);
+        if (!window.load(all_stats.all_course_file_path)) return false;
+        window.exec();
+        return true;
+    };
+}
+
 void Form1::general_statistics() { statistics_gate(); }
-void Form1::hole_statistics() { statistics_gate(); }
+void Form1::hole_statistics() {
+    if (!statistics_gate()) return;
+    stats::Form2 window(course::open_course(), this);
+    window.exec();
+}
 void Form1::charts_and_graphs() { statistics_gate(); }
 void Form1::last20_games() { last20_gate(); }
 void Form1::general_statistics_report() {}
 void Form1::greens_report() {}
 void Form1::averages_report() {}
-void Form1::hole_report() {}
+void Form1::hole_report() { stats::hole_report_command(this, course::open_course(), stats::statistics_work()); }
 void Form1::blank_scorecards() {}
 
 }  // namespace app

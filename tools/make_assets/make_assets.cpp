@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <initializer_list>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -984,6 +985,94 @@ QImage button_bar()
     return img;
 }
 
+
+// A golfer's black silhouette at the end of his swing, the club behind his
+// head and his weight on the front foot, a ball at his feet, on window grey.
+QImage golfer()
+{
+    const int w = 144;
+    const int h = 192;
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(QColor(0xc0, 0xc0, 0xc0));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor black(0x10, 0x10, 0x10);
+    auto limb = [&p, &black](double width, std::initializer_list<QPointF> points) {
+        QPainterPath path;
+        auto it = points.begin();
+        path.moveTo(*it);
+        for (++it; it != points.end(); ++it)
+            path.lineTo(*it);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+    };
+
+    // The ground, a little darker where he stands.
+    QRadialGradient shade(QPointF(76, 178), 48);
+    shade.setColorAt(0.0, QColor(0x98, 0x98, 0x98));
+    shade.setColorAt(1.0, QColor(0xc0, 0xc0, 0xc0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shade);
+    p.drawEllipse(QPointF(76, 178), 48, 7);
+
+    // Legs: the front one straight, the back one bent onto its toe.
+    limb(13, {QPointF(82, 104), QPointF(84, 138), QPointF(86, 172)});
+    limb(12, {QPointF(68, 104), QPointF(74, 140), QPointF(60, 170)});
+    p.setPen(Qt::NoPen);
+    p.setBrush(black);
+    p.drawRoundedRect(QRectF(82, 168, 18, 8), 3, 3);  // front shoe flat
+    p.save();
+    p.translate(58, 171);
+    p.rotate(-55);
+    p.drawRoundedRect(QRectF(-4, -4, 16, 7), 3, 3);  // back shoe up on its toe
+    p.restore();
+
+    // Body turned to the target, hips forward.
+    QPainterPath body;
+    body.moveTo(61, 56);
+    body.cubicTo(70, 50, 82, 50, 90, 56);
+    body.lineTo(88, 82);
+    body.cubicTo(88, 96, 88, 104, 86, 108);
+    body.lineTo(64, 108);
+    body.cubicTo(62, 96, 60, 80, 61, 56);
+    body.closeSubpath();
+    p.drawPath(body);
+
+    // Head with a cap, looking down the fairway.
+    p.drawEllipse(QPointF(78, 40), 9.5, 10.5);
+    p.drawChord(QRectF(67, 27, 22, 16), 0, 180 * 16);
+    p.drawRoundedRect(QRectF(84, 31, 11, 4), 2, 2);
+    limb(9, {QPointF(76, 48), QPointF(75, 56)});
+
+    // Arms up over the front shoulder, hands together high behind the head.
+    limb(9, {QPointF(64, 60), QPointF(80, 44), QPointF(92, 24)});
+    limb(9, {QPointF(87, 60), QPointF(96, 42), QPointF(94, 26)});
+    p.setPen(Qt::NoPen);
+    p.setBrush(black);
+    p.drawEllipse(QPointF(93, 25), 5.5, 5.5);
+
+    // The club wrapped round behind him, its head low behind his back.
+    limb(2.6, {QPointF(93, 24), QPointF(66, 46), QPointF(38, 74)});
+    p.save();
+    p.translate(38, 74);
+    p.rotate(35);
+    p.setPen(Qt::NoPen);
+    p.setBrush(black);
+    p.drawRoundedRect(QRectF(-7, -2, 10, 6), 2, 2);
+    p.restore();
+
+    // The ball, white with a soft shade.
+    QRadialGradient dimple(QPointF(111, 171.5), 4.5);
+    dimple.setColorAt(0.0, QColor(0xff, 0xff, 0xff));
+    dimple.setColorAt(1.0, QColor(0xd8, 0xd8, 0xd8));
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 0.8));
+    p.setBrush(dimple);
+    p.drawEllipse(QPointF(112, 172.5), 4, 4);
+    p.end();
+    return img;
+}
+
 // ---------------------------------------------------------------------------
 
 bool save(const QImage& img, const QDir& dir, const QString& name)
@@ -1053,6 +1142,7 @@ int main(int argc, char** argv)
     ok = save_icon(dir, "check_button", 32, check_button) && ok;
     ok = save(background(), dir, "background.png") && ok;
     ok = save(button_bar(), dir, "bar.png") && ok;
+    ok = save(golfer(), dir, "golfer.png") && ok;
 
     return ok ? 0 : 1;
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "hole_stats.h"
+
+#include <QDialog>
+
+class QLabel;
+
+namespace stats {
+
+// The percentages of one hole's results: the caption names the hole.
+class Form6 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form6(QWidget* parent = nullptr);
+
+    void show_percentages(const HolePercentages& percentages);
+    QLabel* value_label(int row) const { return values_[row]; }  // 0 double eagles .. 5 others
+
+protected:
+    void reject() override {}  // left only through OK
+
+private:
+    std::array<QLabel*, 6> values_{};
+};
+
+}  // namespace stats

@@ -1,0 +1,84 @@
+#include "hole_report.h"
+
+#include "platform/dates.h"
+#include "platform/dialogs.h"
+#include "platform/numbers.h"
+
+namespace stats {
+
+namespace {
+
+using platform::tab;
+
+QString fmt(double value, const char* pattern) { return platform::format_number(value, QString::fromLatin1(pattern)); }
+
+}  // namespace
+
+platform::PrintLine hole_report_line(const CourseRecord& c, int h) {
+    const QString label = h < 10 ? QStringLiteral("Hole # %1 ").arg(h) : QStringLiteral("Hole #%1 ").arg(h);
+    return {tab(10), label,
+            tab(25), fmt(c.total_double_eagles_by_hole[h], "#0"),
+            tab(32), fmt(c.total_eagles_by_hole[h], "###0"),
+            tab(39), fmt(c.total_birdies_by_hole[h], "###0"),
+            tab(46), fmt(c.total_pars_by_hole[h], "###0"),
+            tab(53), fmt(c.total_bogeys_by_hole[h], "###0"),
+            tab(60), fmt(others(c, h), "###0"),
+            tab(67), fmt(average(c, h), "    #0.00")};
+}
+
+platform::PrintLine ranking_report_line(const StatisticsWork& w, int k) {
+    return {tab(12), fmt(w.ranking_hole_number[k], "##"),
+            tab(19), fmt(w.ranking_handicap[k], "##"),
+            tab(28), fmt(w.ranking_over_par[k], "#0.00")};
+}
+
+void print_hole_by_hole_report(const CourseRecord& c, StatisticsWork& work, platform::PagePrinter& p) {
+    const QString date_pattern = QStringLiteral("mmmm dd, yyyy");
+    p.blank();
+    p.blank();
+    p.font_size(12);
+    p.bold(true);
+    p.line({tab(10), "HOLE BY HOLE"});
+    p.line({tab(10), "Statistics for: ", c.player_name});
+    p.line({tab(10), "Course: ", c.course_name});
+    p.line({tab(10), "Tee: ", c.tee_name});
+    p.blank();
+    p.line({tab(10), "From ", platform::format_date(c.first_round_date, date_pattern), " to ",
+            platform::format_date(c.last_round_date, date_pattern)});
+    p.bold(false);
+    p.blank();
+    p.blank();
+    p.line({tab(22), "DblEag", tab(31), "Eag", tab(38), "Brd", tab(45), "Par", tab(52), "Bgy", tab(59), "Oth",
+            tab(70), "Avg"});
+    p.blank();
+    for (int h = 1; h <= course::kHoles; ++h) p.line(hole_report_line(c, h));
+    p.blank();
+    p.blank();
+    p.bold(true);
+    p.line({tab(10), "HOLES BEST TO WORST"});
+    p.blank();
+    p.bold(false);
+    rank_holes_best_to_worst(c, work);
+    p.bold(true);
+    p.line({tab(10), "Hole   Hdcp  Plus/Minus"});
+    p.bold(false);
+    for (int k = 1; k <= course::kHoles; ++k) p.line(ranking_report_line(work, k));
+    p.end_document();
+}
+
+void print_hole_by_hole_report(const CourseRecord& c, StatisticsWork& work) {
+    platform::PagePrinter printer(QStringLiteral("hole by hole report"));
+    print_hole_by_hole_report(c, work, printer);
+}
+
+void hole_report_command(QWidget* parent, const CourseRecord& c, StatisticsWork& work) {
+    if (c.rounds_played == 0) {
+        platform::beep();
+        platform::msg_box(parent, QStringLiteral("Nothing to report. You have no scores entered in this file."),
+                          platform::style::information, QStringLiteral("Access Denied"));
+        return;
+    }
+    print_hole_by_hole_report(c, work);
+}
+
+}  // namespace stats

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "hole_stats.h"
+
+#include "platform/page_printer.h"
+
+class QWidget;
+
+namespace stats {
+
+// The line of hole h under the column headings.
+platform::PrintLine hole_report_line(const CourseRecord& course, int hole);
+// The line of ranking position k.
+platform::PrintLine ranking_report_line(const StatisticsWork& work, int position);
+
+// The hole-by-hole report: the table of results and averages, then the
+// holes best to worst, ranked afresh into `work`.
+void print_hole_by_hole_report(const CourseRecord& course, StatisticsWork& work, platform::PagePrinter& printer);
+void print_hole_by_hole_report(const CourseRecord& course, StatisticsWork& work);
+
+// The menu's form: refuses a course with no rounds, printing nothing.
+void hole_report_command(QWidget* parent, const CourseRecord& course, StatisticsWork& work);
+
+}  // namespace stats
