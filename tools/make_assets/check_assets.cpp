@@ -225,6 +225,7 @@ int main(int argc, char** argv)
         {"question", 24, 24, true, true},     {"check_button", 32, 32, true, true},
         {"tarnwick", 64, 64, true, false},    {"tarnwick-256", 256, 256, true, false},
         {"background", 800, 600, false, false}, {"bar", 64, 57, false, false},
+        {"stats2", 152, 344, false, false},
     };
     for (const ExpectedPicture& p : pictures)
         check_picture(dir, p);
