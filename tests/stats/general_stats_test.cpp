@@ -25,7 +25,8 @@ void expect_screen(const StatsScreen& screen, std::initializer_list<Expected> ro
             << screen[e.row].third.toStdString();
     }
     for (int r = 1; r <= kStatsRows; ++r) {
-        if (!listed[r]) EXPECT_EQ(screen[r], StatsRow{}) << "row " << r << " should be empty";
+        if (listed[r]) continue;
+        EXPECT_EQ(screen[r], StatsRow{}) << "row " << r << " should be empty";
     }
 }
 
