@@ -33,7 +33,7 @@ int label_number(int row, int column) {
 constexpr int kRowTop = 150;
 constexpr int kRowPitch = 300;
 constexpr int kCellLeft[3] = {60, 3780, 4740};
-constexpr int kCellWidth[3] = {3660, 900, 840};
+constexpr int kCellWidth[3] = {3660, 900, 780};
 
 }  // namespace
 

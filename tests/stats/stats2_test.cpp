@@ -92,8 +92,10 @@ TEST_F(GeneralStatisticsWindow, LeftOnlyThroughOk) {
     EXPECT_EQ(text(w, 43), " From: Dec 21, 2026");  // set up today
     EXPECT_EQ(text(w, 44), "");
     w.show();
-    QTest::keyClick(&w, Qt::Key_Escape);
-    EXPECT_TRUE(w.isVisible());
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(&w, key);
+        EXPECT_TRUE(w.isVisible()) << key;
+    }
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
     click(w, "Command6");
