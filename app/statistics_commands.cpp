@@ -1,9 +1,12 @@
 #include "form1.h"
 
 #include "course/session.h"
+#include "stats/blank_scorecards.h"
 #include "stats/form17.h"
 #include "stats/form2.h"
 #include "stats/hole_report.h"
+#include "stats/statistics_reports.h"
+#include "stats/stats2.h"
 
 // The main window's commands for the statistics windows, the printed
 // reports and blank scorecards.
@@ -20,7 +23,11 @@ void Form1::install_statistics_windows() {
     };
 }
 
-void Form1::general_statistics() { statistics_gate(); }
+void Form1::general_statistics() {
+    if (!statistics_gate()) return;
+    stats::Stats2 window(course::open_course(), this);
+    window.exec();
+}
 void Form1::hole_statistics() {
     if (!statistics_gate()) return;
     stats::Form2 window(course::open_course(), this);
@@ -28,10 +35,16 @@ void Form1::hole_statistics() {
 }
 void Form1::charts_and_graphs() { statistics_gate(); }
 void Form1::last20_games() { last20_gate(); }
-void Form1::general_statistics_report() {}
-void Form1::greens_report() {}
-void Form1::averages_report() {}
+void Form1::general_statistics_report() {
+    stats::statistics_report_command(this, course::open_course(), stats::StatisticsReport::general);
+}
+void Form1::greens_report() {
+    stats::statistics_report_command(this, course::open_course(), stats::StatisticsReport::around_the_green);
+}
+void Form1::averages_report() {
+    stats::statistics_report_command(this, course::open_course(), stats::StatisticsReport::averages);
+}
 void Form1::hole_report() { stats::hole_report_command(this, course::open_course(), stats::statistics_work()); }
-void Form1::blank_scorecards() {}
+void Form1::blank_scorecards() { stats::blank_scorecards_command(this, course::open_course()); }
 
 }  // namespace app

@@ -1073,6 +1073,80 @@ QImage golfer()
     return img;
 }
 
+// Left panel of the general statistics window: a flag on a green under a
+// clear sky, a scorecard and pencil on the grass in front, and a plain grey
+// foot where the window writes the dates of play.
+QImage stats_panel()
+{
+    const int w = 152;
+    const int h = 344;
+    const int foot = 296;
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(QColor(0xc0, 0xc0, 0xc0));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient sky(0, 0, 0, 150);
+    sky.setColorAt(0.0, QColor(0x5f, 0x9f, 0xd8));
+    sky.setColorAt(1.0, QColor(0xd8, 0xea, 0xf6));
+    p.fillRect(QRectF(0, 0, w, 160), sky);
+    // A few soft clouds.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 170));
+    for (const QPointF c : {QPointF(38, 40), QPointF(52, 34), QPointF(64, 42), QPointF(110, 78), QPointF(124, 73)})
+        p.drawEllipse(c, 14, 7);
+
+    // Distant trees along the horizon.
+    QPainterPath trees;
+    trees.moveTo(0, 160);
+    Rng rng(0x57a7);
+    for (double x = 0; x <= w; x += 6)
+        trees.lineTo(x, 138 + 8 * rng.uniform() + 4 * std::sin(x / 17.0));
+    trees.lineTo(w, 160);
+    trees.closeSubpath();
+    p.setBrush(QColor(0x2e, 0x5a, 0x2c));
+    p.drawPath(trees);
+
+    // Fairway in mown stripes that widen towards the viewer.
+    for (int y = 150; y < foot; ++y) {
+        const double depth = (y - 150.0) / (foot - 150.0);
+        const double stripe = std::fmod((y - 150.0) / (6.0 + 22.0 * depth), 2.0);
+        const int g = static_cast<int>(std::lround(0x8a + 22 * depth + (stripe < 1.0 ? 10 : 0)));
+        p.fillRect(QRectF(0, y, w, 1), QColor(0x3a, std::clamp(g, 0, 255), 0x34));
+    }
+
+    // The green, its cup and the flag.
+    QRadialGradient green(QPointF(78, 180), 60);
+    green.setColorAt(0.0, QColor(0x8c, 0xd0, 0x6a));
+    green.setColorAt(1.0, QColor(0x5f, 0xb0, 0x4c));
+    p.setBrush(green);
+    p.setPen(QPen(QColor(0x3f, 0x7f, 0x34), 1.0));
+    p.drawEllipse(QPointF(78, 182), 58, 15);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1e, 0x2a, 0x1a));
+    p.drawEllipse(QPointF(94, 185), 3.2, 1.4);
+    draw_flag(p, QPointF(94, 185), 72, 0.75, 1.8);
+
+    // A scorecard and pencil on the grass, the ball beside them.
+    p.save();
+    p.translate(70, 256);
+    p.rotate(-8);
+    draw_scorecard(p, QRectF(-48, -20, 96, 40), 9, 3);
+    p.restore();
+    draw_pencil(p, QPointF(40, 290), QPointF(118, 270), 4.0);
+    draw_ball(p, QPointF(132, 246), 6);
+
+    // The foot: window grey with a sunken top edge.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRect(0, foot, w, h - foot), QColor(0xc0, 0xc0, 0xc0));
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawLine(0, foot, w - 1, foot);
+    p.setPen(QColor(0xff, 0xff, 0xff));
+    p.drawLine(0, foot + 1, w - 1, foot + 1);
+    p.end();
+    return img;
+}
+
 // ---------------------------------------------------------------------------
 
 bool save(const QImage& img, const QDir& dir, const QString& name)
@@ -1143,6 +1217,7 @@ int main(int argc, char** argv)
     ok = save(background(), dir, "background.png") && ok;
     ok = save(button_bar(), dir, "bar.png") && ok;
     ok = save(golfer(), dir, "golfer.png") && ok;
+    ok = save(stats_panel(), dir, "stats2.png") && ok;
 
     return ok ? 0 : 1;
 }

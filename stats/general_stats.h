@@ -1,0 +1,79 @@
+#pragma once
+
+#include "course/course_record.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace stats {
+
+// The figures that the general statistics window and the printed reports
+// share. Each quotient is held in single precision before it is shown, as
+// the stored totals are; a guard returns nullopt where the divisor can be
+// zero. R is rounds_played, which the callers have checked is not 0.
+namespace figures {
+
+// Share of all holes played, in percent: n x 100 / (R x 18).
+float share_of_holes(const course::CourseRecord& c, double n);
+// A total over the rounds played: total / R.
+float per_round(const course::CourseRecord& c, double total);
+// Front plus back nine putts over the rounds, and over the holes.
+float putts_per_round(const course::CourseRecord& c);
+float putts_per_hole(const course::CourseRecord& c);
+// Fairways hit in percent of those on offer; none on a course of par 3s.
+std::optional<float> fairway_percentage(const course::CourseRecord& c);
+std::optional<float> stableford_average(const course::CourseRecord& c);
+// Putts per green hit in regulation; none before the first one.
+std::optional<float> putts_on_greens_in_regulation(const course::CourseRecord& c);
+// Sand saves in percent of the attempts; none before the first attempt.
+std::optional<float> sand_save_percentage(const course::CourseRecord& c);
+// Strokes per hole of one par (3, 4 or 5); the callers guard the count.
+float par_average(const course::CourseRecord& c, int par);
+int par_holes_played(const course::CourseRecord& c, int par);
+// The average score on one hole of length class k; none for a class
+// without holes.
+std::optional<float> class_average(const course::CourseRecord& c, int k);
+// Holes played for each score of a kind (R x 18 / total); none before the
+// first one.
+std::optional<float> holes_per(const course::CourseRecord& c, double total);
+
+}  // namespace figures
+
+// Only 0 and 88 mean yards; every other unit is shown in metres.
+bool shows_metres(const course::CourseRecord& c);
+
+// The length classes in the order the screens and reports list them:
+// short, medium and long par 3, then par 4, then par 5.
+constexpr std::array<int, 9> kClassOrder = {1, 4, 7, 2, 5, 8, 3, 6, 9};
+
+// One row of the window's grid: caption, value and third cell.
+struct StatsRow {
+    QString caption;
+    QString value;
+    QString third;
+    bool operator==(const StatsRow&) const = default;
+};
+
+constexpr int kStatsRows = 16;
+// Rows 1 to 16; element 0 unused.
+using StatsScreen = std::array<StatsRow, kStatsRows + 1>;
+
+enum class Stats2Screen { general1, general2, around_the_green, averages };
+
+StatsScreen general_statistics_1(const course::CourseRecord& c);
+StatsScreen general_statistics_2(const course::CourseRecord& c);
+StatsScreen around_the_green(const course::CourseRecord& c);
+StatsScreen averages_misc(const course::CourseRecord& c);
+StatsScreen stats2_screen(const course::CourseRecord& c, Stats2Screen screen);
+
+// "Golf Statistics for <player> from the <tee> tees".
+QString stats2_caption(const course::CourseRecord& c);
+
+struct DateLines {
+    QString from;  // Label43
+    QString to;    // Label44
+};
+DateLines stats2_date_lines(const course::CourseRecord& c, double today);
+
+}  // namespace stats
