@@ -131,6 +131,20 @@ TEST_F(MajorsWindow, RunnerUpGroupsStandOnLinesOfTheirOwn) {
     EXPECT_EQ(child<QLabel>(&w, "BO_RU")->text(), QStringLiteral("Bob Kirk"));
 }
 
+// Every cell of the table fits its label in the window's font.
+TEST_F(MajorsWindow, NoTextIsCutOff) {
+    for (const reference::MajorsRow& row : reference::majors_table()) {
+        pick(w, QString::fromLatin1(row.year));
+        for (const char* name : kLabels) {
+            const QLabel* label = child<QLabel>(&w, name);
+            const QRect need = label->fontMetrics().boundingRect(
+                QRect(0, 0, label->width(), 1000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
+            EXPECT_LE(need.width(), label->width()) << row.year << " " << name;
+            EXPECT_LE(need.height(), label->height()) << row.year << " " << name;
+        }
+    }
+}
+
 TEST_F(MajorsWindow, ATextWithNoRowChangesNothing) {
     pick(w, QStringLiteral("1895"));
     const QStringList before = shown(w);
