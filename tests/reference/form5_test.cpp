@@ -163,11 +163,45 @@ TEST_F(MajorsWindow, ATextWithNoRowChangesNothing) {
     EXPECT_EQ(shown(w), before);
 }
 
-TEST_F(MajorsWindow, MoreWinnersLeavesTheEarlierYearsToTheClick) {
-    pick(w, QStringLiteral("1895"));
+TEST_F(MajorsWindow, TheTwoHalvesMeetBetween1930And1931) {
+    pick(w, QStringLiteral("1930"));
+    EXPECT_EQ(shown(w), expected("1930"));
+    EXPECT_EQ(child<QLabel>(&w, "BO_Win")->text(), QStringLiteral("Bobby Jones"));
+    EXPECT_EQ(child<QLabel>(&w, "US_Win")->text(), QStringLiteral("Bobby Jones"));
+    // MoreWinners leaves the Click's years alone ...
     child<QLabel>(&w, "BO_Win")->clear();
     w.MoreWinners();
     EXPECT_TRUE(child<QLabel>(&w, "BO_Win")->text().isEmpty());
+
+    // ... and serves the later ones from the kept text.
+    pick(w, QStringLiteral("1931"));
+    EXPECT_EQ(shown(w), expected("1931"));
+    EXPECT_EQ(child<QLabel>(&w, "US_Sc")->text(), QStringLiteral("Inverness Club"));
+    child<QLabel>(&w, "US_Sc")->clear();
+    w.MoreWinners();
+    EXPECT_EQ(shown(w), expected("1931"));
+
+    pick(w, QStringLiteral("1996"));
+    EXPECT_EQ(shown(w), expected("1996"));
+    EXPECT_EQ(child<QLabel>(&w, "Mast_Win")->text(), QStringLiteral("Nick Faldo"));
+    EXPECT_EQ(child<QLabel>(&w, "Mast_Sc")->text(), QStringLiteral("276"));
+}
+
+TEST_F(MajorsWindow, YearsWithNoEventAtAllEmptyTheOtherLabels) {
+    for (const char* year : {"1871", "1917", "1918", "1943"}) {
+        pick(w, QStringLiteral("1996"));
+        pick(w, QString::fromLatin1(year));
+        const QStringList texts = shown(w);
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(texts[i], i % 3 == 0 ? QStringLiteral("No Tournament") : QString()) << year << " " << kLabels[i];
+    }
+    // The Masters not yet held, after a year it was.
+    pick(w, QStringLiteral("1934"));
+    EXPECT_EQ(child<QLabel>(&w, "Mast_Sc")->text(), QStringLiteral("284"));
+    pick(w, QStringLiteral("1933"));
+    EXPECT_EQ(child<QLabel>(&w, "Mast_Win")->text(), QStringLiteral("No Tournament"));
+    EXPECT_TRUE(child<QLabel>(&w, "Mast_Sc")->text().isEmpty());
+    EXPECT_TRUE(child<QLabel>(&w, "Mast_RU")->text().isEmpty());
 }
 
 TEST_F(MajorsWindow, LeftOnlyThroughClubHouseAndOpensAfresh) {

@@ -1,6 +1,7 @@
 #include "reference/majors_table.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,10 +68,31 @@ std::vector<QStringList> runner_up_groups(const QString& cell, const std::string
     return groups;
 }
 
-TEST(MajorsTable, EveryYearOnceInOrderFrom1860) {
+TEST(MajorsTable, EveryYearOnceInOrderFrom1860To1996) {
     const auto table = reference::majors_table();
-    ASSERT_FALSE(table.empty());
+    ASSERT_EQ(table.size(), 137u);
     for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(QString::fromLatin1(table[i].year), QString::number(1860 + i));
+}
+
+TEST(MajorsTable, YearsEachEventWasHeld) {
+    const int expected_held[] = {60, 125, 96, 78};
+    int all_held = 0;
+    for (size_t e = 0; e < events().size(); ++e) {
+        int held_rows = 0;
+        for (const MajorsRow& row : reference::majors_table())
+            held_rows += QString::fromUtf8(row.*events()[e].winner) != QStringLiteral("No Tournament");
+        EXPECT_EQ(held_rows, expected_held[e]) << events()[e].name;
+    }
+    for (const MajorsRow& row : reference::majors_table()) {
+        const QStringList cells = reference::majors_row_texts(row);
+        const auto not_held = cells.count(QStringLiteral("No Tournament"));
+        const auto empty = std::count_if(cells.begin(), cells.end(), [](const QString& c) { return c.isEmpty(); });
+        const int year = QString::fromLatin1(row.year).toInt();
+        const bool none_at_all = year == 1871 || year == 1917 || year == 1918 || year == 1943;
+        EXPECT_EQ(not_held == 4 && empty == 8, none_at_all) << row.year;
+        all_held += not_held == 0;
+    }
+    EXPECT_EQ(all_held, 57);
 }
 
 TEST(MajorsTable, CellsFollowTheRulesOfTheirEvent) {
@@ -130,7 +152,9 @@ TEST(MajorsTable, LookupMatchesTheYearTextExactlyWithinItsHalf) {
     } cases[] = {
         {"1860", 1860, 1930, "1860"}, {"1899", 1860, 1930, "1899"}, {"1899", 1931, 1996, nullptr},
         {" 1899", 1860, 1930, nullptr}, {"1899.0", 1860, 1930, nullptr}, {"", 1860, 1930, nullptr},
-        {"1859", 1860, 1930, nullptr},
+        {"1859", 1860, 1930, nullptr}, {"1930", 1860, 1930, "1930"}, {"1930", 1931, 1996, nullptr},
+        {"1931", 1860, 1930, nullptr}, {"1931", 1931, 1996, "1931"}, {"1996", 1931, 1996, "1996"},
+        {"1997", 1931, 1996, nullptr},
     };
     for (const auto& c : cases) {
         const MajorsRow* row = reference::find_majors_row(QString::fromLatin1(c.text), c.first, c.last);
