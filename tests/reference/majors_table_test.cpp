@@ -129,7 +129,8 @@ TEST(MajorsTable, CellsFollowTheRulesOfTheirEvent) {
             for (const QStringList& g : groups) names += g.size();
             EXPECT_LE(names, 4) << where;
             for (const QStringList& g : groups)
-                for (const QString& name : g) EXPECT_NE(name, winner) << where << ": the winner is not his own runner-up";
+                for (const QString& name : g)
+                    EXPECT_NE(name, winner) << where << ": the winner is not his own runner-up";
         }
     }
 }
