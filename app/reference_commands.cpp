@@ -1,10 +1,15 @@
 #include "form1.h"
 
+#include "reference/form5.h"
+
 // The main window's commands for the golf history tables.
 
 namespace app {
 
-void Form1::majors() {}
+void Form1::majors() {
+    reference::Form5 window(this);
+    window.exec();
+}
 void Form1::awards() {}
 void Form1::cup_matches() {}
 
