@@ -1,6 +1,7 @@
 #include "form12.h"
 
 #include "awards_table.h"
+#include "year_list.h"
 
 #include "platform/dialogs.h"
 #include "platform/twips.h"
@@ -53,11 +54,9 @@ Form12::Form12(QWidget* parent) : QDialog(parent) {
 
     // Left column: the years and the two buttons.
     ui::make_label(this, QStringLiteral("Label1"), QStringLiteral("Year"), platform::px_rect(240, 120, 735, 255));
-    yearbox_ = new QListWidget(this);
-    yearbox_->setObjectName(QStringLiteral("yearbox"));
-    yearbox_->setGeometry(platform::px_rect(240, 390, 855, 1800));
-    yearbox_->setFont(regular);
-    yearbox_->setSelectionMode(QAbstractItemView::SingleSelection);
+    QStringList years;
+    for (const AwardsRow& r : awards_table()) years << QString::fromLatin1(r.year);
+    yearbox_ = make_year_list(this, QStringLiteral("yearbox"), platform::px_rect(240, 390, 855, 1800), years, regular);
     auto* info = ui::make_button(this, QStringLiteral("SSCommand1"), QStringLiteral("Info"),
                                  platform::px_rect(240, 2310, 855, 375));
     info->setFont(regular);
@@ -113,7 +112,6 @@ Form12::Form12(QWidget* parent) : QDialog(parent) {
     connect(club, &QPushButton::clicked, this, &Form12::accept);
 
     ui::center_form(this);
-    for (const AwardsRow& r : awards_table()) yearbox_->addItem(QString::fromLatin1(r.year));
 }
 
 void Form12::closeEvent(QCloseEvent* event) { event->ignore(); }

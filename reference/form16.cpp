@@ -1,6 +1,7 @@
 #include "form16.h"
 
 #include "cup_tables.h"
+#include "year_list.h"
 
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -21,8 +22,8 @@ namespace {
 
 const QColor kBackground(0xC0, 0xC0, 0xC0);
 
-constexpr int kPanelLeft = 1020;
-constexpr int kPanelWidth = 3660;
+constexpr int kPanelLeft = 1005;
+constexpr int kPanelWidth = 3720;
 constexpr int kRecordHeight = 600;
 constexpr int kPictureTwips = 32 * platform::kTwipsPerPixel;
 
@@ -76,13 +77,13 @@ struct ResultNames {
 };
 
 void result_rows(QFrame* p, const ResultNames& n) {
-    text_label(p, n.points_caption, QStringLiteral("Points:"), platform::px_rect(120, 150, 660, 255));
-    text_label(p, n.first_total, QString(), platform::px_rect(840, 150, 600, 255));
-    text_label(p, n.first_side, n.first_side_text, platform::px_rect(1500, 150, 1620, 255));
-    text_label(p, n.second_total, QString(), platform::px_rect(840, 480, 600, 255));
-    text_label(p, n.second_side, n.second_side_text, platform::px_rect(1500, 480, 1620, 255));
-    text_label(p, n.host_caption, QStringLiteral("Host:"), platform::px_rect(3060, 120, 480, 255));
-    image(p, n.host_image, 3060, 405);
+    text_label(p, n.points_caption, QStringLiteral("Points:"), platform::px_rect(105, 150, 600, 255));
+    text_label(p, n.first_total, QString(), platform::px_rect(765, 150, 570, 255));
+    text_label(p, n.first_side, n.first_side_text, platform::px_rect(1380, 150, 1740, 255));
+    text_label(p, n.second_total, QString(), platform::px_rect(765, 480, 570, 255));
+    text_label(p, n.second_side, n.second_side_text, platform::px_rect(1380, 480, 1740, 255));
+    text_label(p, n.host_caption, QStringLiteral("Host:"), platform::px_rect(3180, 120, 480, 255));
+    image(p, n.host_image, 3180, 405);
 }
 
 }  // namespace
@@ -108,8 +109,8 @@ Form16::Form16(QWidget* parent) : QDialog(parent) {
     QFrame* p1 = panel(this, "SSPanel1", 840, 1335);
     result_rows(p1, {"Label4", "GBTotal", "Euro", QStringLiteral("Great Britain"), "USTotal", "Label3", us, "Label6",
                      "Image1"});
-    text_label(p1, "Label7", QStringLiteral("Course:"), platform::px_rect(120, 960, 660, 255));
-    text_label(p1, "Site", QString(), platform::px_rect(840, 960, 2760, 255));
+    text_label(p1, "Label7", QStringLiteral("Course:"), platform::px_rect(105, 960, 600, 255));
+    text_label(p1, "Site", QString(), platform::px_rect(765, 960, 2880, 255));
 
     QFrame* p4 = panel(this, "SSPanel4", 2295, kRecordHeight,
                        QStringLiteral("The ") + QString::fromLatin1(kLadiesCupName));
@@ -126,18 +127,19 @@ Form16::Form16(QWidget* parent) : QDialog(parent) {
 
     // Left: the years, each list level with its cup's panels.
     text_label(this, "Label2", QStringLiteral("Year:"), platform::px_rect(120, 180, 780, 255));
-    yearbox_ = new QListWidget(this);
-    yearbox_->setObjectName(QStringLiteral("Yearbox"));
-    yearbox_->setGeometry(platform::px_rect(120, 480, 780, 1695));
-    yearbox2_ = new QListWidget(this);
-    yearbox2_->setObjectName(QStringLiteral("Yearbox2"));
-    yearbox2_->setGeometry(platform::px_rect(120, 2955, 780, 1005));
+    QStringList mens_years, ladies_years;
+    for (const MensCupRow& r : mens_cup_table()) mens_years << QString::fromLatin1(r.year);
+    for (const LadiesCupRow& r : ladies_cup_table()) ladies_years << QString::fromLatin1(r.year);
+    yearbox_ = make_year_list(this, QStringLiteral("Yearbox"), platform::px_rect(120, 480, 780, 1695), mens_years,
+                              font());
+    yearbox2_ = make_year_list(this, QStringLiteral("Yearbox2"), platform::px_rect(120, 2955, 780, 1005),
+                               ladies_years, font());
 
     // Right: the buttons.
     auto* ok = ui::make_button(this, QStringLiteral("Command1"), QStringLiteral("OK"),
-                               platform::px_rect(4800, 180, 705, 375));
+                               platform::px_rect(4815, 180, 690, 375));
     auto* info = ui::make_button(this, QStringLiteral("Command2"), QStringLiteral("Info"),
-                                 platform::px_rect(4800, 660, 705, 375));
+                                 platform::px_rect(4815, 660, 690, 375));
 
     connect(yearbox_, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem*> selected = yearbox_->selectedItems();
@@ -151,8 +153,6 @@ Form16::Form16(QWidget* parent) : QDialog(parent) {
     connect(info, &QPushButton::clicked, this, &Form16::show_info);
 
     ui::center_form(this);
-    for (const MensCupRow& r : mens_cup_table()) yearbox_->addItem(QString::fromLatin1(r.year));
-    for (const LadiesCupRow& r : ladies_cup_table()) yearbox2_->addItem(QString::fromLatin1(r.year));
 }
 
 void Form16::closeEvent(QCloseEvent* event) { event->ignore(); }

@@ -1037,17 +1037,17 @@ QImage great_britain_map()
         p.fillRect(box, map_navy);
         const QLineF diagonal_1(box.topLeft(), box.bottomRight());
         const QLineF diagonal_2(box.bottomLeft(), box.topRight());
-        p.setPen(QPen(map_white, 5));
+        p.setPen(QPen(map_white, 4));
         p.drawLine(diagonal_1);
         p.drawLine(diagonal_2);
-        p.setPen(QPen(map_red, 2));
+        p.setPen(QPen(map_red, 1));
         p.drawLine(diagonal_1);
         p.drawLine(diagonal_2);
         const QPointF c = box.center();
-        p.fillRect(QRectF(box.left(), c.y() - 4, box.width(), 8), map_white);
-        p.fillRect(QRectF(c.x() - 4, box.top(), 8, box.height()), map_white);
-        p.fillRect(QRectF(box.left(), c.y() - 2, box.width(), 4), map_red);
-        p.fillRect(QRectF(c.x() - 2, box.top(), 4, box.height()), map_red);
+        p.fillRect(QRectF(box.left(), c.y() - 3, box.width(), 6), map_white);
+        p.fillRect(QRectF(c.x() - 3, box.top(), 6, box.height()), map_white);
+        p.fillRect(QRectF(box.left(), c.y() - 1, box.width(), 2), map_red);
+        p.fillRect(QRectF(c.x() - 1, box.top(), 2, box.height()), map_red);
     });
 }
 
@@ -1057,17 +1057,17 @@ QImage great_britain_map()
 QImage united_states_map()
 {
     const QPolygonF outline({{1, 7},   {14, 7},  {16, 6},  {17, 8},  {20, 8},  {21, 10}, {23, 9},  {23, 11},
-                             {26, 9},  {27, 7},  {29, 5},  {31, 7},  {29, 10}, {27, 12}, {26, 14}, {26, 16},
+                             {26, 9},  {27, 7},  {28, 5},  {30, 5},  {31, 7},  {29, 10}, {27, 12}, {26, 14}, {26, 16},
                              {23, 19}, {24, 23}, {23, 25}, {21, 21}, {18, 21}, {15, 21}, {13, 25}, {11, 22},
                              {9, 21},  {6, 20},  {3, 19},  {1, 14},  {0, 10}});
     return host_map(outline, [](QPainter& p, const QRectF& box) {
         for (int stripe = 0; box.top() + 2 * stripe < box.bottom(); ++stripe)
             p.fillRect(QRectF(box.left(), box.top() + 2 * stripe, box.width(), 2),
                        stripe % 2 == 0 ? map_red : map_white);
-        const QRectF canton(box.left(), box.top(), 13, 10);
+        const QRectF canton(box.left(), box.top(), 12, 8);
         p.fillRect(canton, map_navy);
-        for (int y = 2; y < 10; y += 3)
-            for (int x = 3 + (y / 3) % 2; x < 13; x += 3)
+        for (int y = 2; y < 8; y += 2)
+            for (int x = 2 + y % 4; x < 12; x += 4)
                 p.fillRect(QRectF(canton.left() + x, canton.top() + y, 1, 1), map_white);
     });
 }
