@@ -53,15 +53,15 @@ Form12::Form12(QWidget* parent) : QDialog(parent) {
     const QFont regular = ui::window_font(false);
 
     // Left column: the years and the two buttons.
-    ui::make_label(this, QStringLiteral("Label1"), QStringLiteral("Year"), platform::px_rect(240, 120, 735, 255));
+    ui::make_label(this, QStringLiteral("Label1"), QStringLiteral("Year"), platform::px_rect(150, 120, 960, 255));
     QStringList years;
     for (const AwardsRow& r : awards_table()) years << QString::fromLatin1(r.year);
-    yearbox_ = make_year_list(this, QStringLiteral("yearbox"), platform::px_rect(240, 390, 855, 1800), years, regular);
+    yearbox_ = make_year_list(this, QStringLiteral("yearbox"), platform::px_rect(150, 390, 960, 1800), years, regular);
     auto* info = ui::make_button(this, QStringLiteral("SSCommand1"), QStringLiteral("Info"),
-                                 platform::px_rect(240, 2310, 855, 375));
+                                 platform::px_rect(150, 2310, 960, 375));
     info->setFont(regular);
     auto* club = ui::make_button(this, QStringLiteral("Club"), QStringLiteral("Club House"),
-                                 platform::px_rect(240, 2790, 855, 375));
+                                 platform::px_rect(150, 2790, 960, 375));
     club->setFont(regular);
 
     // Middle and right columns: a caption and a value label on each row.
