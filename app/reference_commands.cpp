@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include "reference/form12.h"
+#include "reference/form16.h"
 #include "reference/form5.h"
 
 // The main window's commands for the golf history tables.
@@ -10,7 +12,15 @@ void Form1::majors() {
     reference::Form5 window(this);
     window.exec();
 }
-void Form1::awards() {}
-void Form1::cup_matches() {}
+
+void Form1::awards() {
+    reference::Form12 window(this);
+    window.exec();
+}
+
+void Form1::cup_matches() {
+    reference::Form16 window(this);
+    window.exec();
+}
 
 }  // namespace app

@@ -422,6 +422,33 @@ TEST_F(MainWindow, CourseCommandsOpenTheirWindows) {
     EXPECT_TRUE(script_.boxes.empty());
 }
 
+// The golf history windows need no course and come up modally.
+TEST_F(MainWindow, ReferenceCommandsOpenTheirWindows) {
+    app::Form1 w;
+    start(w);
+    const struct {
+        const char* command;
+        const char* window;
+        const char* close_with;
+    } cases[] = {
+        {"Awardscmd", "Form12", "Club"},
+        {"Match_cmd", "Form16", "Command1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(w.action(c.command)->isEnabled()) << c.command;
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr) << c.command;
+            seen = modal->objectName();
+            modal->findChild<QPushButton*>(c.close_with)->click();
+        });
+        w.action(c.command)->trigger();
+        EXPECT_EQ(seen, c.window) << c.command;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.command;
+    }
+}
+
 // A golfer's round from the main window: typed, saved, added to a new
 // all-course file and printed.
 TEST_F(MainWindow, ARoundFromEntryToThePrintedCard) {

@@ -199,6 +199,31 @@ void check_bar(const QDir& dir)
         fail("bar.png", "middle is not window grey");
 }
 
+// The host maps are small sixteen-colour pictures on the window's grey, in
+// the colours of their flags.
+void check_host_map(const QDir& dir, const QString& name)
+{
+    QImage img;
+    if (!img.load(dir.filePath(name), "PNG"))
+        return fail(name, "missing or not a PNG");
+    if (img.width() != 32 || img.height() != 32)
+        return fail(name, QString("is %1x%2, expected 32x32").arg(img.width()).arg(img.height()));
+    img = img.convertToFormat(QImage::Format_RGB32);
+    std::vector<QRgb> seen;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (std::find(seen.begin(), seen.end(), img.pixel(x, y)) == seen.end())
+                seen.push_back(img.pixel(x, y));
+    if (seen.size() > 16)
+        fail(name, QString("has %1 colours, more than 16").arg(seen.size()));
+    const QRgb flag_colours[] = {qRgb(0xff, 0, 0), qRgb(0xff, 0xff, 0xff), qRgb(0, 0, 0x80)};
+    for (QRgb c : flag_colours)
+        if (std::find(seen.begin(), seen.end(), c) == seen.end())
+            fail(name, QString("lacks the flag colour %1").arg(c & 0xffffff, 6, 16, QChar('0')));
+    if (img.pixel(0, 31) != qRgb(0xc0, 0xc0, 0xc0))
+        fail(name, "corner is not window grey");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -232,6 +257,8 @@ int main(int argc, char** argv)
         check_picture(dir, p);
     check_background(dir);
     check_bar(dir);
+    check_host_map(dir, "host_gb.png");
+    check_host_map(dir, "host_us.png");
 
     if (failures == 0)
         std::printf("all assets in %s look right\n", argv[1]);

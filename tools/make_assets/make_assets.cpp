@@ -1148,6 +1148,93 @@ QImage stats_panel()
 }
 
 // ---------------------------------------------------------------------------
+// Host maps of the cup matches window: 32 by 32, sixteen colours, drawn
+// pixel-sharp on the window's grey.
+// ---------------------------------------------------------------------------
+
+// The sixteen colours of the classic display.
+QList<QRgb> sixteen_colours()
+{
+    return {qRgb(0, 0, 0),       qRgb(0x80, 0, 0),    qRgb(0, 0x80, 0),    qRgb(0x80, 0x80, 0),
+            qRgb(0, 0, 0x80),    qRgb(0x80, 0, 0x80), qRgb(0, 0x80, 0x80), qRgb(0xc0, 0xc0, 0xc0),
+            qRgb(0x80, 0x80, 0x80), qRgb(0xff, 0, 0), qRgb(0, 0xff, 0),    qRgb(0xff, 0xff, 0),
+            qRgb(0, 0, 0xff),    qRgb(0xff, 0, 0xff), qRgb(0, 0xff, 0xff), qRgb(0xff, 0xff, 0xff)};
+}
+
+const QColor map_grey(0xc0, 0xc0, 0xc0);
+const QColor map_red(0xff, 0, 0);
+const QColor map_navy(0, 0, 0x80);
+const QColor map_white(0xff, 0xff, 0xff);
+const QColor map_coast(0, 0, 0);
+
+template <typename Fill>
+QImage host_map(const QPolygonF& outline, Fill fill)
+{
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(map_grey);
+    QPainter p(&image);
+    QPainterPath land;
+    land.addPolygon(outline);
+    land.closeSubpath();
+    p.setClipPath(land);
+    fill(p, outline.boundingRect());
+    p.setClipping(false);
+    p.setPen(QPen(map_coast, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(outline);
+    p.end();
+    return image.convertToFormat(QImage::Format_Indexed8, sixteen_colours(), Qt::ThresholdDither);
+}
+
+// Great Britain, Cape Wrath round to Land's End and back up the west coast,
+// in the Union flag.
+QImage great_britain_map()
+{
+    const QPolygonF outline({{11, 1},  {18, 1},  {17, 3},  {15, 5},  {19, 5},  {19, 7},  {17, 10}, {18, 11},
+                             {20, 13}, {21, 16}, {23, 19}, {24, 21}, {26, 23}, {28, 24}, {27, 26}, {26, 27},
+                             {28, 28}, {24, 29}, {19, 29}, {16, 30}, {11, 31}, {13, 29}, {16, 27}, {13, 26},
+                             {13, 24}, {14, 22}, {17, 22}, {17, 19}, {16, 17}, {13, 17}, {12, 15}, {14, 13},
+                             {10, 12}, {9, 9},   {10, 6},  {9, 4}});
+    return host_map(outline, [](QPainter& p, const QRectF& box) {
+        p.fillRect(box, map_navy);
+        const QLineF diagonal_1(box.topLeft(), box.bottomRight());
+        const QLineF diagonal_2(box.bottomLeft(), box.topRight());
+        p.setPen(QPen(map_white, 4));
+        p.drawLine(diagonal_1);
+        p.drawLine(diagonal_2);
+        p.setPen(QPen(map_red, 1));
+        p.drawLine(diagonal_1);
+        p.drawLine(diagonal_2);
+        const QPointF c = box.center();
+        p.fillRect(QRectF(box.left(), c.y() - 3, box.width(), 6), map_white);
+        p.fillRect(QRectF(c.x() - 3, box.top(), 6, box.height()), map_white);
+        p.fillRect(QRectF(box.left(), c.y() - 1, box.width(), 2), map_red);
+        p.fillRect(QRectF(c.x() - 1, box.top(), 2, box.height()), map_red);
+    });
+}
+
+// The lower forty-eight states, from the Washington coast east along the
+// border and the Great Lakes, down the Atlantic, round Florida and the
+// Gulf, and up the Pacific, in the stars and stripes.
+QImage united_states_map()
+{
+    const QPolygonF outline({{1, 7},   {14, 7},  {16, 6},  {17, 8},  {20, 8},  {21, 10}, {23, 9},  {23, 11},
+                             {26, 9},  {27, 7},  {28, 5},  {30, 5},  {31, 7},  {29, 10}, {27, 12}, {26, 14}, {26, 16},
+                             {23, 19}, {24, 23}, {23, 25}, {21, 21}, {18, 21}, {15, 21}, {13, 25}, {11, 22},
+                             {9, 21},  {6, 20},  {3, 19},  {1, 14},  {0, 10}});
+    return host_map(outline, [](QPainter& p, const QRectF& box) {
+        for (int stripe = 0; box.top() + 2 * stripe < box.bottom(); ++stripe)
+            p.fillRect(QRectF(box.left(), box.top() + 2 * stripe, box.width(), 2),
+                       stripe % 2 == 0 ? map_red : map_white);
+        const QRectF canton(box.left(), box.top(), 12, 8);
+        p.fillRect(canton, map_navy);
+        for (int y = 2; y < 8; y += 2)
+            for (int x = 2 + y % 4; x < 12; x += 4)
+                p.fillRect(QRectF(canton.left() + x, canton.top() + y, 1, 1), map_white);
+    });
+}
+
+// ---------------------------------------------------------------------------
 
 bool save(const QImage& img, const QDir& dir, const QString& name)
 {
@@ -1218,6 +1305,8 @@ int main(int argc, char** argv)
     ok = save(button_bar(), dir, "bar.png") && ok;
     ok = save(golfer(), dir, "golfer.png") && ok;
     ok = save(stats_panel(), dir, "stats2.png") && ok;
+    ok = save(great_britain_map(), dir, "host_gb.png") && ok;
+    ok = save(united_states_map(), dir, "host_us.png") && ok;
 
     return ok ? 0 : 1;
 }
