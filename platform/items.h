@@ -10,7 +10,8 @@ namespace platform {
 // counts as a comma; texts stand in double quotes; numbers in plain form;
 // a date may stand as #yyyy-mm-dd#. Every read returns false, and leaves
 // its target untouched, when the data ends or the item is not of the
-// asked type; the caller then abandons the whole record.
+// asked type; the caller then abandons the whole record. A text read holds
+// no double quote or line break, as a writer would have written it.
 class ItemReader {
 public:
     explicit ItemReader(const QByteArray& bytes);
