@@ -1,6 +1,10 @@
 #include "platform/items.h"
 #include "platform/numbers.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <clocale>
 #include <cmath>
 #include <cstring>
@@ -189,16 +193,24 @@ TEST(ToSingle, RoundsToTheNearestAndRefusesWhatOverflows) {
     }
 }
 
-// The decimal separator of a file never follows the user's locale.
+// The decimal separator of a file never follows the user's locale (the
+// application takes the system's on start). A locale with a decimal comma
+// is built for the test where the system can build one.
 TEST(StoredForm, APointWhateverTheLocale) {
-    const char* comma_locales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"};
-    const char* set = nullptr;
-    for (const char* l : comma_locales)
-        if ((set = std::setlocale(LC_NUMERIC, l))) break;
-    if (!set) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("de_DE.UTF-8");
+    if (QProcess::execute(QStringLiteral("localedef"), {"-i", "de_DE", "-f", "UTF-8", dir.filePath(name)}) != 0)
+        GTEST_SKIP() << "no locale with a decimal comma can be built here";
+    qputenv("LOCPATH", QFile::encodeName(dir.path()));
+    const bool set = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    char c_text[32] = {};
+    std::snprintf(c_text, sizeof c_text, "%g", 71.3);
     const QString text = stored_form(71.3);
     const QString single = stored_form(15.5f);
     std::setlocale(LC_NUMERIC, "C");
+    qunsetenv("LOCPATH");
+    ASSERT_TRUE(set);
+    ASSERT_STREQ(c_text, "71,3");  // the locale took effect
     EXPECT_EQ(text, "71.3");
     EXPECT_EQ(single, "15.5");
 }
