@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <limits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -263,8 +262,11 @@ bool save_file_atomically(const QString& path, const QByteArray& bytes, FileProb
         return false;
     }
     QFileInfo info(path);
-    // A link stays a link: the file it points at is the one replaced.
-    if (info.isSymLink()) info = QFileInfo(info.symLinkTarget());
+    // A link stays a link: the file it leads to is the one replaced.
+    if (info.isSymLink()) {
+        const QString canonical = info.canonicalFilePath();
+        info = QFileInfo(canonical.isEmpty() ? info.symLinkTarget() : canonical);
+    }
     if (!info.dir().exists()) {
         why = FileProblem::no_folder;
         return false;

@@ -162,9 +162,12 @@ TEST(SaveFileAtomically, KeepsPermissionsAndLinks) {
     // Saving through a link replaces the file it points at; the link stays.
     const QString link = dir.filePath("link.crs");
     ASSERT_TRUE(QFile::link(path, link));
-    ASSERT_TRUE(save_file_atomically(link, "through the link"));
+    const QString link_to_link = dir.filePath("link2.crs");
+    ASSERT_TRUE(QFile::link(link, link_to_link));
+    ASSERT_TRUE(save_file_atomically(link_to_link, "through the links"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(testing_support::read_bytes(path), "through the link");
+    EXPECT_TRUE(QFileInfo(link_to_link).isSymLink());
+    EXPECT_EQ(testing_support::read_bytes(path), "through the links");
 }
 
 TEST(SaveFileAtomically, AFullDiskOrAWriteCutShortFailsAndChangesNothing) {
