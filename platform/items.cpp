@@ -6,12 +6,14 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cerrno>
 #include <cmath>
-#include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -19,6 +21,16 @@ namespace {
 
 bool is_line_end(QChar c) { return c == u'\r' || c == u'\n'; }
 bool is_blank(QChar c) { return c == u' ' || c == u'\t'; }
+
+// What a text item can hold: a double quote would end it early when read
+// back, and a line break would change the file's count of lines, so they
+// become an apostrophe and a blank. Reader and writer agree on it, so a
+// text read is always one that can be written back as it is.
+QString storable_text(const QString& value) {
+    QString safe = value;
+    safe.replace(u'"', u'\'').replace(u'\r', u' ').replace(u'\n', u' ');
+    return safe;
+}
 
 // A whole item as a number: sign, digits with one point, optional exponent;
 // blanks around it are allowed, nothing else.
@@ -111,7 +123,7 @@ bool ItemReader::read_text(QString& out) {
     Kind kind;
     if (!next(raw, kind)) return false;
     if (kind == Kind::Date) raw = u'#' + raw + u'#';
-    out = raw;
+    out = storable_text(raw);
     return true;
 }
 
@@ -133,10 +145,7 @@ bool ItemReader::read_int16(std::int16_t& out) {
 
 bool ItemReader::read_single(float& out) {
     double v;
-    if (!read_number(v)) return false;
-    if (std::fabs(v) > std::numeric_limits<float>::max()) return false;
-    out = static_cast<float>(v);
-    return true;
+    return read_number(v) && to_single(v, out);
 }
 
 bool ItemReader::read_double(double& out) { return read_number(out); }
@@ -168,16 +177,12 @@ void ItemWriter::raw(const QString& raw) {
 }
 
 void ItemWriter::text(const QString& value) {
-    // A double quote would end the item early when read back; it can never
-    // be stored, so it is written as an apostrophe.
-    QString safe = value;
-    safe.replace(u'"', u'\'');
-    raw(u'"' + safe + u'"');
+    raw(u'"' + storable_text(value) + u'"');
 }
 
 void ItemWriter::int16(std::int16_t value) { raw(QString::number(value)); }
-void ItemWriter::single(float value) { raw(shortest(value)); }
-void ItemWriter::number(double value) { raw(shortest(value)); }
+void ItemWriter::single(float value) { raw(stored_form(value)); }
+void ItemWriter::number(double value) { raw(stored_form(value)); }
 void ItemWriter::date_literal(double day) { raw(u'#' + date_from_day_number(day).toString(u"yyyy-MM-dd") + u'#'); }
 
 void ItemWriter::end_line() {
@@ -207,7 +212,8 @@ namespace {
 FileProblem from_errno(int e) {
     switch (e) {
         case ENOSPC:
-        case EDQUOT: return FileProblem::disk_full;
+        case EDQUOT:
+        case EFBIG: return FileProblem::disk_full;  // no room for the file, whatever the limit
         case EACCES:
         case EPERM:
         case EROFS: return FileProblem::no_access;
@@ -217,7 +223,35 @@ FileProblem from_errno(int e) {
     }
 }
 
+// Makes a rename in `folder` survive a power loss. Its failure is not the
+// save's: the new file is whole on disk and already in place, and telling
+// the user it was not saved would have him add the same round again.
+void sync_folder(const QByteArray& folder) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
+
+QString save_temporary_path(const QString& path) { return path + QStringLiteral(".saving"); }
+
+FileProblem write_whole(int fd, const QByteArray& bytes) {
+    const char* at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return from_errno(errno);
+        }
+        if (n == 0) return FileProblem::io_error;
+        at += n;
+        left -= n;
+    }
+    return FileProblem::none;
+}
 
 bool save_file_atomically(const QString& path, const QByteArray& bytes, FileProblem* problem) {
     FileProblem dummy;
@@ -227,7 +261,12 @@ bool save_file_atomically(const QString& path, const QByteArray& bytes, FileProb
         why = FileProblem::bad_name;
         return false;
     }
-    const QFileInfo info(path);
+    QFileInfo info(path);
+    // A link stays a link: the file it leads to is the one replaced.
+    if (info.isSymLink()) {
+        const QString canonical = info.canonicalFilePath();
+        info = QFileInfo(canonical.isEmpty() ? info.symLinkTarget() : canonical);
+    }
     if (!info.dir().exists()) {
         why = FileProblem::no_folder;
         return false;
@@ -238,22 +277,37 @@ bool save_file_atomically(const QString& path, const QByteArray& bytes, FileProb
         why = FileProblem::no_access;
         return false;
     }
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
+    const QString target = info.absoluteFilePath();
+    const QByteArray final_name = QFile::encodeName(target);
+    const QByteArray temp_name = QFile::encodeName(save_temporary_path(target));
+
+    // The stray of a save cut short is replaced, never followed if it is a link.
+    if (::unlink(temp_name.constData()) != 0 && errno != ENOENT) {
         why = from_errno(errno);
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
-        why = from_errno(errno);
-        file.cancelWriting();
-        return false;
-    }
-    errno = 0;
-    if (!file.commit()) {
+    const int fd = ::open(temp_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
         why = from_errno(errno);
         return false;
     }
+    auto fail = [&](FileProblem p, bool open) {
+        if (open) ::close(fd);
+        ::unlink(temp_name.constData());
+        why = p;
+        return false;
+    };
+    // The new file keeps the permissions of the one it replaces.
+    struct stat old_file;
+    if (::stat(final_name.constData(), &old_file) == 0) (void)::fchmod(fd, old_file.st_mode & 07777);
+
+    // Every error shows before the rename: the write itself, then the
+    // flush to the disk, where a full disk may show only now.
+    if (const FileProblem p = write_whole(fd, bytes); p != FileProblem::none) return fail(p, true);
+    if (::fsync(fd) != 0) return fail(from_errno(errno), true);
+    if (::close(fd) != 0 && errno != EINTR) return fail(from_errno(errno), false);
+    if (::rename(temp_name.constData(), final_name.constData()) != 0) return fail(from_errno(errno), false);
+    sync_folder(QFile::encodeName(info.absolutePath()));
     return true;
 }
 

@@ -10,7 +10,8 @@ namespace platform {
 // counts as a comma; texts stand in double quotes; numbers in plain form;
 // a date may stand as #yyyy-mm-dd#. Every read returns false, and leaves
 // its target untouched, when the data ends or the item is not of the
-// asked type; the caller then abandons the whole record.
+// asked type; the caller then abandons the whole record. A text read holds
+// no double quote or line break, as a writer would have written it.
 class ItemReader {
 public:
     explicit ItemReader(const QByteArray& bytes);
@@ -35,7 +36,8 @@ private:
 };
 
 // Builds the text of a record file line by line: items joined by commas,
-// each line ended by CR LF.
+// each line ended by CR LF. Numbers are written so that they read back as
+// the same value; a text never carries a double quote or a line break.
 class ItemWriter {
 public:
     void text(const QString& value);
@@ -66,8 +68,19 @@ FileProblem read_problem(const QString& path);
 bool read_text_file(const QString& path, QByteArray& out);
 
 // Replaces the file at `path` with `bytes` all at once: afterwards it holds
-// either its old contents or the new ones. Fails, changing nothing, when
-// the folder does not exist or the file may not be written.
+// either its old contents or the new ones. The new contents are written
+// beside it under save_temporary_path(path), forced to the disk, and only
+// then renamed over it; so a success means the new file is whole on disk.
+// Fails, changing nothing and leaving no temporary file, when the folder
+// does not exist, the file may not be written or the disk is full.
 bool save_file_atomically(const QString& path, const QByteArray& bytes, FileProblem* problem = nullptr);
+
+// The one name a save of `path` writes before the rename. A save killed
+// half-way leaves at most this file, which the next save replaces.
+QString save_temporary_path(const QString& path);
+
+// Writes all of `bytes` to an open descriptor, going on after short writes
+// and interruptions; the first error stops it and says why.
+FileProblem write_whole(int fd, const QByteArray& bytes);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -36,6 +37,40 @@ QString shortest_with_digits(double value, int digits) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
     return trimmed_number(buffer);
+}
+
+// `value` with `digits` significant digits, as %g would write it but in
+// the C locale whatever the user's; empty when it does not fit.
+std::string general_digits(double value, int digits) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    if (ec != std::errc()) return {};
+    return std::string(buffer, end);
+}
+
+double parsed(const std::string& text) {
+    double v = std::numeric_limits<double>::quiet_NaN();
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+}
+
+// The fewest digits from `first` on whose text reads back as `value`.
+template <class T>
+QString stored_digits(T value, int first, int last, bool (*reads_back)(const std::string&, T)) {
+    if (std::isnan(value) || value == 0) return QStringLiteral("0");
+    std::string text;
+    for (int digits = first; digits <= last; ++digits) {
+        text = general_digits(static_cast<double>(value), digits);
+        if (reads_back(text, value)) break;
+    }
+    return trimmed_number(text.c_str());
+}
+
+bool double_reads_back(const std::string& text, double value) { return parsed(text) == value; }
+
+bool single_reads_back(const std::string& text, float value) {
+    float back = 0;
+    return to_single(parsed(text), back) && back == value;
 }
 
 // Rounds a non-negative decimal text of the form "ddd.ddd" to `decimals`
@@ -149,6 +184,21 @@ double round_half_even(double value) {
 QString shortest(double value) { return shortest_with_digits(value, 15); }
 QString shortest(float value) { return shortest_with_digits(static_cast<double>(value), 7); }
 QString shortest(int value) { return QString::number(value); }
+
+QString stored_form(double value) { return stored_digits(value, 15, 17, double_reads_back); }
+QString stored_form(float value) { return stored_digits(value, 7, 9, single_reads_back); }
+
+bool to_single(double value, float& out) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    // Up to half a step beyond the largest single still rounds down to it;
+    // from there on a conversion would overflow.
+    const double edge = largest + std::ldexp(1.0, std::numeric_limits<float>::max_exponent - 1 -
+                                                      std::numeric_limits<float>::digits);
+    if (!(std::fabs(value) < edge)) return false;
+    if (std::fabs(value) <= largest) out = static_cast<float>(value);
+    else out = value > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
+    return true;
+}
 
 QString blank_led(double value) { return (value >= 0 ? QStringLiteral(" ") : QString()) + shortest(value); }
 QString blank_led(float value) { return (value >= 0 ? QStringLiteral(" ") : QString()) + shortest(value); }

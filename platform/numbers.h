@@ -21,6 +21,17 @@ QString shortest(double value);
 QString shortest(float value);
 QString shortest(int value);
 
+// The text a record file keeps: the shortest form, with 15 significant
+// digits (7 for a single) where those read back as the same value, and as
+// many more as it takes where they do not (up to 17, 9 for a single).
+// Independent of the C locale, so the decimal separator is always a point.
+QString stored_form(double value);
+QString stored_form(float value);
+
+// A double as the nearest single. False, leaving `out` alone, when the
+// value lies beyond what a single can hold (or is not a number).
+bool to_single(double value, float& out);
+
 // The same with a blank before zero and positive numbers (" 5", "-5").
 QString blank_led(double value);
 QString blank_led(float value);

@@ -7,22 +7,33 @@ namespace scores {
 
 QString all_stats_settings_path() { return platform::program_file(QStringLiteral("allstats.dat")); }
 
-bool read_all_stats_settings(AllStatsSettings& settings) {
-    QByteArray bytes;
-    if (!platform::read_text_file(all_stats_settings_path(), bytes)) return false;
+std::optional<AllStatsSettings> parse_all_stats_settings(const QByteArray& bytes) {
     platform::ItemReader items(bytes);
     AllStatsSettings read;
-    if (!items.read_int16(read.all_course_stats_enabled) || !items.read_text(read.all_course_file_path)) return false;
-    settings = read;
-    return true;
+    if (!items.read_int16(read.all_course_stats_enabled) || !items.read_text(read.all_course_file_path))
+        return std::nullopt;
+    return read;
 }
 
-bool write_all_stats_settings(const AllStatsSettings& settings) {
+QByteArray all_stats_settings_bytes(const AllStatsSettings& settings) {
     platform::ItemWriter line;
     line.int16(settings.all_course_stats_enabled);
     line.text(settings.all_course_file_path);
     line.end_line();
-    return platform::save_file_atomically(all_stats_settings_path(), line.bytes());
+    return line.bytes();
+}
+
+bool read_all_stats_settings(AllStatsSettings& settings) {
+    QByteArray bytes;
+    if (!platform::read_text_file(all_stats_settings_path(), bytes)) return false;
+    const auto read = parse_all_stats_settings(bytes);
+    if (!read) return false;
+    settings = *read;
+    return true;
+}
+
+bool write_all_stats_settings(const AllStatsSettings& settings, platform::FileProblem* problem) {
+    return platform::save_file_atomically(all_stats_settings_path(), all_stats_settings_bytes(settings), problem);
 }
 
 }  // namespace scores

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/items.h"
+
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace scores {
 
@@ -10,12 +14,19 @@ namespace scores {
 struct AllStatsSettings {
     std::int16_t all_course_stats_enabled = 1;
     QString all_course_file_path;
+
+    bool operator==(const AllStatsSettings&) const = default;
 };
+
+// The file's one line: the switch, then the path in double quotes.
+std::optional<AllStatsSettings> parse_all_stats_settings(const QByteArray& bytes);
+QByteArray all_stats_settings_bytes(const AllStatsSettings& settings);
 
 QString all_stats_settings_path();
 
 // False, changing nothing, when the file is missing or unreadable.
 bool read_all_stats_settings(AllStatsSettings& settings);
-bool write_all_stats_settings(const AllStatsSettings& settings);
+// Fails, leaving the file as it was, when it cannot be written; `problem` says why.
+bool write_all_stats_settings(const AllStatsSettings& settings, platform::FileProblem* problem = nullptr);
 
 }  // namespace scores

@@ -1,5 +1,7 @@
 #include "course/course_file.h"
 
+#include "../support/reader_fuzz.h"
+#include "../support/save_faults.h"
 #include "../support/test_support.h"
 
 #include <QFile>
@@ -296,6 +298,65 @@ TEST_F(CourseFile, ReaderSurvivesGarbageAndMutations) {
     EXPECT_FALSE(parse_course_file(QByteArray()).has_value());
     EXPECT_FALSE(parse_course_file(QByteArray(2'000'000, '7')).has_value());
     EXPECT_FALSE(parse_course_file(QByteArray(100'000, '"')).has_value());
+}
+
+
+// The reserved elements of lines 49 and 50 are fillers the writer fixes,
+// so only the distance unit of them comes back.
+testing_support::RecordFormat<CourseRecord> course_format() {
+    testing_support::RecordFormat<CourseRecord> f;
+    f.parse = parse_course_file;
+    f.write = [](const CourseRecord& r) { return course_file_bytes(r, CourseWriterKind::round_save); };
+    f.same = [](CourseRecord a, CourseRecord b) {
+        for (int i = 2; i <= 20; ++i) a.course_options[i] = b.course_options[i] = 0;
+        return a == b;
+    };
+    f.lines = kCourseFileLines;
+    return f;
+}
+
+TEST_F(CourseFile, WhatTheReaderAcceptsReadsBackTheSameAfterAWrite) {
+    std::vector<QByteArray> seeds = {distinct_file(kEditFiller49, kRoundsFiller50)};
+    for (const char* name : {"section_a_only.crs", "round_before.crs", "round_after.crs", "edit_with_rounds.crs"})
+        seeds.push_back(read_bytes(data_file(name)));
+    seeds.push_back(first_lines(seeds[0], 50));
+    seeds.push_back(first_lines(seeds[0], 69));
+    testing_support::fuzz_reader(course_format(), seeds, 3000);
+    testing_support::replay_fuzz_fixtures(course_format(), "course");
+}
+
+TEST_F(CourseFile, AFullDiskOrAWriteCutShortLeavesTheOldFileWhole) {
+    const auto old_course = parse_course_file(distinct_file(kEditFiller49, kRoundsFiller50));
+    ASSERT_TRUE(old_course.has_value());
+    ASSERT_TRUE(write_course_file(path("c.crs"), *old_course, CourseWriterKind::round_save));
+    const QByteArray before = read_bytes(path("c.crs"));
+    CourseRecord new_course = *old_course;
+    new_course.player_name = "someone else";
+    const long size = course_file_bytes(new_course, CourseWriterKind::round_save).size();
+    for (long limit : {0L, size / 2, size - 1}) {
+        EXPECT_FALSE(testing_support::save_with_file_limit(
+            limit, [&] { return write_course_file(path("c.crs"), new_course, CourseWriterKind::round_save); }))
+            << limit;
+        EXPECT_EQ(read_bytes(path("c.crs")), before) << limit;
+        EXPECT_EQ(testing_support::files_in(dir_.path()), QStringList{"c.crs"}) << limit;
+    }
+}
+
+TEST_F(CourseFile, AKilledSaveLeavesTheOldCourseOrTheNew) {
+    const auto course = parse_course_file(distinct_file(kEditFiller49, kRoundsFiller50));
+    ASSERT_TRUE(course.has_value());
+    CourseRecord other = *course;
+    other.player_name = "another player";
+    const CourseRecord* records[] = {&*course, &other};
+    ASSERT_TRUE(write_course_file(path("k.crs"), *course, CourseWriterKind::round_save));
+    testing_support::kill_saves_at_random(
+        path("k.crs"),
+        [&](int which) { return write_course_file(path("k.crs"), *records[which], CourseWriterKind::round_save); },
+        course_file_bytes(*course, CourseWriterKind::round_save),
+        course_file_bytes(other, CourseWriterKind::round_save), 150);
+    // The next save replaces whatever stray a kill left.
+    ASSERT_TRUE(write_course_file(path("k.crs"), other, CourseWriterKind::round_save));
+    EXPECT_EQ(testing_support::files_in(dir_.path()), QStringList{"k.crs"});
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "platform/dates.h"
 #include "platform/items.h"
 
+#include "../support/save_faults.h"
 #include "../support/test_support.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -100,4 +105,105 @@ TEST(SaveFileAtomically, FailsWithoutTouchingTheOldFile) {
     EXPECT_TRUE(save_file_atomically(path, "new"));
     EXPECT_EQ(testing_support::read_bytes(path), "new");
     EXPECT_FALSE(save_file_atomically(dir.path(), "a folder is not a file"));
+}
+
+TEST(ItemTexts, NeverCarryALineBreakOrAQuote) {
+    ItemWriter w;
+    w.text("two\r\nlines");
+    w.text("a\rb\nc");
+    w.int16(1);
+    w.end_line();
+    EXPECT_EQ(w.bytes(), QByteArray("\"two  lines\",\"a b c\",1\r\n"));
+
+    // A hand-edited file: what the writer could not write back is read as
+    // it would be written, and the items after it stay in place.
+    ItemReader r("\"Jack\r\nHale\",#a\"b#,ab\"c,5");
+    QString t;
+    std::int16_t i = 0;
+    ASSERT_TRUE(r.read_text(t));
+    EXPECT_EQ(t, "Jack  Hale");
+    ASSERT_TRUE(r.read_text(t));
+    EXPECT_EQ(t, "#a'b#");
+    ASSERT_TRUE(r.read_text(t));
+    EXPECT_EQ(t, "ab'c");
+    ASSERT_TRUE(r.read_int16(i));
+    EXPECT_EQ(i, 5);
+}
+
+TEST(SaveFileAtomically, OneTemporaryNameWhichTheNextSaveReplaces) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.crs");
+    const QString temp = save_temporary_path(path);
+    EXPECT_EQ(QFileInfo(temp).absolutePath(), QFileInfo(path).absolutePath());
+
+    // The stray of a killed save, and one that is a link to another file.
+    testing_support::write_bytes(temp, "half a fi");
+    ASSERT_TRUE(save_file_atomically(path, "one"));
+    EXPECT_EQ(testing_support::read_bytes(path), "one");
+    EXPECT_EQ(testing_support::files_in(dir.path()), QStringList{"a.crs"});
+
+    testing_support::write_bytes(dir.filePath("other"), "other");
+    ASSERT_TRUE(QFile::link(dir.filePath("other"), temp));
+    ASSERT_TRUE(save_file_atomically(path, "two"));
+    EXPECT_EQ(testing_support::read_bytes(path), "two");
+    EXPECT_EQ(testing_support::read_bytes(dir.filePath("other")), "other");
+    EXPECT_EQ(testing_support::files_in(dir.path()), (QStringList{"a.crs", "other"}));
+}
+
+TEST(SaveFileAtomically, KeepsPermissionsAndLinks) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.crs");
+    ASSERT_TRUE(save_file_atomically(path, "old"));
+    const auto mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(path, mode));
+    ASSERT_TRUE(save_file_atomically(path, "new"));
+    EXPECT_EQ(QFile::permissions(path) & 0x7077, mode & 0x7077);  // owner, group, others
+
+    // Saving through a link replaces the file it points at; the link stays.
+    const QString link = dir.filePath("link.crs");
+    ASSERT_TRUE(QFile::link(path, link));
+    const QString link_to_link = dir.filePath("link2.crs");
+    ASSERT_TRUE(QFile::link(link, link_to_link));
+    ASSERT_TRUE(save_file_atomically(link_to_link, "through the links"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo(link_to_link).isSymLink());
+    EXPECT_EQ(testing_support::read_bytes(path), "through the links");
+}
+
+TEST(SaveFileAtomically, AFullDiskOrAWriteCutShortFailsAndChangesNothing) {
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    EXPECT_EQ(write_whole(full, "no room"), FileProblem::disk_full);
+    ::close(full);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.crs");
+    const QByteArray old_bytes(3000, 'o');
+    ASSERT_TRUE(save_file_atomically(path, old_bytes));
+    const QByteArray new_bytes(5000, 'n');
+    for (long limit : {0L, 1L, 2500L, 4999L}) {
+        FileProblem why = FileProblem::none;
+        const bool saved = testing_support::save_with_file_limit(limit, [&] {
+            return save_file_atomically(path, new_bytes, &why) || why != FileProblem::disk_full;
+        });
+        EXPECT_FALSE(saved) << "a save into " << limit << " bytes reported success or another problem";
+        EXPECT_EQ(testing_support::read_bytes(path), old_bytes) << limit;
+        EXPECT_EQ(testing_support::files_in(dir.path()), QStringList{"a.crs"}) << limit;
+    }
+    EXPECT_TRUE(testing_support::save_with_file_limit(5000, [&] { return save_file_atomically(path, new_bytes); }));
+    EXPECT_EQ(testing_support::read_bytes(path), new_bytes);
+}
+
+TEST(SaveFileAtomically, AKilledSaveLeavesTheOldFileOrTheNew) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.crs");
+    // Large enough that some kills land inside the writing.
+    const QByteArray first(256 * 1024, 'a');
+    const QByteArray second(200 * 1024, 'b');
+    ASSERT_TRUE(save_file_atomically(path, first));
+    const int strays = testing_support::kill_saves_at_random(
+        path, [&](int which) { return save_file_atomically(path, which == 0 ? first : second); }, first, second, 200);
+    EXPECT_GT(strays, 0) << "no kill landed inside a save";
+    ASSERT_TRUE(save_file_atomically(path, second));
+    EXPECT_EQ(testing_support::files_in(dir.path()), QStringList{"a.crs"});
 }

@@ -1,5 +1,15 @@
+#include "platform/items.h"
 #include "platform/numbers.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <clocale>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -86,4 +96,121 @@ TEST(Int16Range, BoundsAreInclusive) {
     EXPECT_FALSE(fits_int16(32768));
     EXPECT_TRUE(fits_int16(-32768));
     EXPECT_FALSE(fits_int16(-32769));
+}
+
+TEST(StoredForm, ShortestTextThatReadsBackTheSameValue) {
+    struct Case {
+        double value;
+        const char* text;
+    } doubles[] = {
+        {0, "0"},
+        {35482, "35482"},
+        {-3.25, "-3.25"},
+        {0.1, "0.1"},
+        {71.3, "71.3"},
+        {1e20, "1E+20"},
+        {1.0 / 3.0, "0.3333333333333333"},  // 15 digits would read back another value
+        {0.1 + 0.2, "0.30000000000000004"},
+        {9007199254740993.0, "9007199254740992"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
+        {-std::numeric_limits<double>::max(), "-1.7976931348623157E+308"},
+        {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+    };
+    for (const auto& c : doubles) EXPECT_EQ(stored_form(c.value), c.text) << c.text;
+    struct SingleCase {
+        float value;
+        const char* text;
+    } singles[] = {
+        {0.0f, "0"},
+        {71.3f, "71.3"},
+        {15.5f, "15.5"},
+        {1.0f / 3.0f, "0.33333334"},
+        {16777216.0f, "16777216"},
+        {std::numeric_limits<float>::max(), "3.4028235E+38"},
+        {-std::numeric_limits<float>::max(), "-3.4028235E+38"},
+        {std::numeric_limits<float>::denorm_min(), "1.401298E-45"},
+    };
+    for (const auto& c : singles) EXPECT_EQ(stored_form(c.value), c.text) << c.text;
+}
+
+// Any finite value, written and read through the record files' items, is
+// the value it was; where 15 (7) digits do that, the text is the one
+// earlier versions wrote.
+TEST(StoredForm, RandomValuesSurviveTheirItem) {
+    std::mt19937_64 rng(20261221);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = rng();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (!std::isfinite(d)) continue;
+        const QString text = stored_form(d);
+        ItemReader r(text.toLatin1());
+        double back = 0;
+        ASSERT_TRUE(r.read_double(back)) << text.toStdString();
+        ASSERT_EQ(back, d) << text.toStdString();
+        if (shortest(d).toDouble() == d) {
+            EXPECT_EQ(text, shortest(d));
+        }
+    }
+    for (int i = 0; i < 20000; ++i) {
+        const auto bits = static_cast<std::uint32_t>(rng());
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        if (!std::isfinite(f)) continue;
+        const QString text = stored_form(f);
+        ItemReader r(text.toLatin1());
+        float back = 0;
+        ASSERT_TRUE(r.read_single(back)) << text.toStdString();
+        ASSERT_EQ(back, f) << text.toStdString();
+        if (static_cast<float>(shortest(f).toDouble()) == f) {
+            EXPECT_EQ(text, shortest(f));
+        }
+    }
+}
+
+TEST(ToSingle, RoundsToTheNearestAndRefusesWhatOverflows) {
+    constexpr float top = std::numeric_limits<float>::max();
+    const double half_step = std::ldexp(1.0, 103);
+    struct Case {
+        double value;
+        bool ok;
+        float single;
+    } cases[] = {
+        {0.1, true, 0.1f},
+        {-2.5, true, -2.5f},
+        {top, true, top},
+        {top + half_step / 2, true, top},  // rounds down to the largest
+        {-(top + half_step / 2), true, -top},
+        {top + half_step, false, 0},  // a tie goes up, beyond the largest
+        {1e39, false, 0},
+        {std::numeric_limits<double>::quiet_NaN(), false, 0},
+        {std::numeric_limits<double>::infinity(), false, 0},
+    };
+    for (const auto& c : cases) {
+        float out = 7;
+        EXPECT_EQ(to_single(c.value, out), c.ok) << c.value;
+        EXPECT_EQ(out, c.ok ? c.single : 7.0f) << c.value;
+    }
+}
+
+// The decimal separator of a file never follows the user's locale (the
+// application takes the system's on start). A locale with a decimal comma
+// is built for the test where the system can build one.
+TEST(StoredForm, APointWhateverTheLocale) {
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("de_DE.UTF-8");
+    if (QProcess::execute(QStringLiteral("localedef"), {"-i", "de_DE", "-f", "UTF-8", dir.filePath(name)}) != 0)
+        GTEST_SKIP() << "no locale with a decimal comma can be built here";
+    qputenv("LOCPATH", QFile::encodeName(dir.path()));
+    const bool set = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    char c_text[32] = {};
+    std::snprintf(c_text, sizeof c_text, "%g", 71.3);
+    const QString text = stored_form(71.3);
+    const QString single = stored_form(15.5f);
+    std::setlocale(LC_NUMERIC, "C");
+    qunsetenv("LOCPATH");
+    ASSERT_TRUE(set);
+    ASSERT_STREQ(c_text, "71,3");  // the locale took effect
+    EXPECT_EQ(text, "71.3");
+    EXPECT_EQ(single, "15.5");
 }

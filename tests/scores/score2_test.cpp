@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "platform/sound.h"
 
+#include "../support/save_faults.h"
 #include "../support/test_support.h"
 
 #include <QApplication>
@@ -551,6 +552,22 @@ TEST_F(ScoreWindow, FailedWriteLeavesCourseAndFileAndAllowsARetry) {
     click(*w, "Command1");
     EXPECT_EQ(read_bytes(path_), read_bytes(data_file("round_after.crs")));
     EXPECT_EQ(w->round().round_one_putt_greens, 4);
+}
+
+// A disk that fills up while the round is written: the golfer is told, and
+// the course and its file stay without the round.
+TEST_F(ScoreWindow, AFullDiskIsToldAndTheRoundIsNotTaken) {
+    const auto before = course::open_course();
+    auto w = open_window();
+    type_worked_round(*w);
+    const bool told = testing_support::save_with_file_limit(500, [&] {
+        click(*w, "Command1");
+        return !script_.boxes.empty() && box_titles().back() == "Course File Error" &&
+               course::open_course() == before && button(*w, "Command1")->isEnabled();
+    });
+    EXPECT_TRUE(told);
+    EXPECT_EQ(read_bytes(path_), read_bytes(data_file("round_before.crs")));
+    EXPECT_EQ(testing_support::files_in(dir_.path()), QStringList{"maple.crs"});
 }
 
 TEST_F(ScoreWindow, NextScoreClearsTheCardAndKeepsDateAndHandicap) {

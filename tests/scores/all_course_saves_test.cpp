@@ -1,0 +1,101 @@
+#include "scores/all_course_file.h"
+#include "scores/all_stats_settings.h"
+
+#include "platform/dates.h"
+#include "platform/paths.h"
+
+#include "../support/reader_fuzz.h"
+#include "../support/save_faults.h"
+#include "../support/test_support.h"
+#include "sample_round.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace scores;
+using testing_support::files_in;
+using testing_support::read_bytes;
+
+namespace {
+
+AllCourseRecord after_two_rounds() {
+    AllCourseRecord all;
+    all.player_name = "Jack Hale, Jr.";
+    add_round(all, sample::round_of_77(), sample::pine_valley(), 46377);
+    add_round(all, sample::round_of_77(), sample::pine_valley(), 46378);
+    all.total_par5_strokes = 1234.5f;
+    return all;
+}
+
+TEST(AllCourseSaves, AFullDiskOrAWriteCutShortLeavesEachFileWhole) {
+    QTemporaryDir dir;
+    platform::set_program_dir_for_testing(dir.path());
+    const QString hty = dir.filePath("all.hty");
+    ASSERT_TRUE(write_all_course_file(hty, after_two_rounds()));
+    ASSERT_TRUE(write_all_stats_settings({1, hty}));
+    const QByteArray old_hty = read_bytes(hty);
+    const QByteArray old_settings = read_bytes(all_stats_settings_path());
+    AllCourseRecord more = after_two_rounds();
+    add_round(more, sample::round_of_77(), sample::pine_valley(), 46379);
+
+    struct Save {
+        const char* what;
+        QString path;
+        std::function<bool(platform::FileProblem*)> save;
+        qsizetype size;
+    } saves[] = {
+        {"the all-course file", hty, [&](platform::FileProblem* p) { return write_all_course_file(hty, more, p); },
+         all_course_file_bytes(more).size()},
+        {"a new all-course file", hty,
+         [&](platform::FileProblem* p) { return create_all_course_file(hty, "Jack", 46379, p); }, 60},
+        {"allstats.dat", all_stats_settings_path(),
+         [&](platform::FileProblem* p) { return write_all_stats_settings({0, dir.filePath("elsewhere.hty")}, p); },
+         all_stats_settings_bytes({0, dir.filePath("elsewhere.hty")}).size()},
+    };
+    for (const auto& s : saves) {
+        for (long limit : {0L, static_cast<long>(s.size / 2)}) {
+            // The child answers true for a success or for a problem other than a full disk.
+            const bool wrong = testing_support::save_with_file_limit(limit, [&] {
+                platform::FileProblem problem = platform::FileProblem::none;
+                return s.save(&problem) || problem != platform::FileProblem::disk_full;
+            });
+            EXPECT_FALSE(wrong) << s.what << " into " << limit << " bytes";
+            EXPECT_EQ(read_bytes(hty), old_hty) << s.what << " " << limit;
+            EXPECT_EQ(read_bytes(all_stats_settings_path()), old_settings) << s.what << " " << limit;
+            EXPECT_EQ(files_in(dir.path()), (QStringList{"all.hty", "allstats.dat"})) << s.what << " " << limit;
+        }
+    }
+    platform::set_program_dir_for_testing(QString());
+}
+
+testing_support::RecordFormat<AllCourseRecord> all_course_format() {
+    testing_support::RecordFormat<AllCourseRecord> f;
+    f.parse = parse_all_course_file;
+    f.write = all_course_file_bytes;
+    f.lines = 15;
+    return f;
+}
+
+testing_support::RecordFormat<AllStatsSettings> settings_format() {
+    testing_support::RecordFormat<AllStatsSettings> f;
+    f.parse = parse_all_stats_settings;
+    f.write = all_stats_settings_bytes;
+    f.lines = 1;
+    return f;
+}
+
+TEST(AllCourseReaders, WhatTheyAcceptReadsBackTheSameAfterAWrite) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(create_all_course_file(dir.filePath("new.hty"), "N/A", platform::day_number(QDate(1997, 2, 21))));
+    const std::vector<QByteArray> all_course_seeds = {read_bytes(dir.filePath("new.hty")),
+                                                      all_course_file_bytes(after_two_rounds())};
+    testing_support::fuzz_reader(all_course_format(), all_course_seeds, 3000);
+    testing_support::replay_fuzz_fixtures(all_course_format(), "all_course");
+
+    const std::vector<QByteArray> settings_seeds = {"1,\"\"\r\n", "0,\"/home/jack/golf/all courses, 2026.hty\"\r\n"};
+    testing_support::fuzz_reader(settings_format(), settings_seeds, 3000);
+    testing_support::replay_fuzz_fixtures(settings_format(), "allstats");
+}
+
+}  // namespace
