@@ -135,7 +135,8 @@ QString ChartData::slice_text(int point) const {
 }
 
 void ChartData::set_colour(int set, const QColor& c) {
-    if (set >= 1 && set <= sets_) colours_[static_cast<size_t>(set - 1)] = c;
+    if (set < 1 || set > sets_) return;
+    colours_[static_cast<size_t>(set - 1)] = c.isValid() ? std::optional<QColor>(c) : std::nullopt;
 }
 
 QColor ChartData::set_colour(int set) const {
@@ -177,7 +178,8 @@ ChartData::Axis ChartData::value_axis() const {
     }
     const double range = std::max(hi - a.from, 0.0);
     a.step = nice_step(range > 0 ? range / 5 : 1);
-    a.to = a.from + std::max(1.0, std::ceil(range / a.step - 1e-9)) * a.step;
+    // A step of room above the highest value, so that it never lies on the frame.
+    a.to = a.from + (std::floor(range / a.step + 1e-9) + 1) * a.step;
     return a;
 }
 
@@ -226,7 +228,11 @@ void paint_bars_3d(QPainter& p, const QRectF& area, const ChartData& d) {
     const qreal depth = std::clamp(rest.width() / 30, 6.0, 14.0);
     QRectF plot(rest.left() + label_w + 6, rest.top() + depth + fm.height() / 2, 0, 0);
     plot.setRight(rest.right() - depth);
-    plot.setBottom(rest.bottom() - fm.height() - 4);
+    // Labels wider than their slot break onto a second line.
+    qreal widest = 0;
+    for (int i = 1; i <= n; ++i) widest = std::max(widest, fm.horizontalAdvance(d.axis_text(i).trimmed()));
+    const int label_lines = n > 0 && widest > plot.width() / n ? 2 : 1;
+    plot.setBottom(rest.bottom() - label_lines * fm.height() - 4);
     if (plot.width() < 10 || plot.height() < 10) return;
 
     // The box the bars stand in: floor, back wall, left wall.
@@ -279,8 +285,8 @@ void paint_bars_3d(QPainter& p, const QRectF& area, const ChartData& d) {
             p.drawRect(front);
         }
         p.setPen(Qt::black);
-        p.drawText(QRectF(plot.left() + (i - 1) * slot, plot.bottom() + 2, slot, fm.height()), Qt::AlignCenter,
-                   d.axis_text(i).trimmed());
+        p.drawText(QRectF(plot.left() + (i - 1) * slot, plot.bottom() + 2, slot, label_lines * fm.height()),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, d.axis_text(i).trimmed());
     }
 }
 
@@ -390,7 +396,14 @@ void Chart::build_flat() {
         chart->legend()->hide();
         QStringList categories;
         // The leading blank of a number label would only crowd it out.
-        for (int i = 1; i <= n; ++i) categories << drawn_.axis_text(i).trimmed();
+        // A label of words wider than its slot breaks onto a second line.
+        const qreal slot = width() * 0.8 / std::max(1, n);
+        const QFontMetricsF label_metrics(font());
+        for (int i = 1; i <= n; ++i) {
+            QString text = drawn_.axis_text(i).trimmed();
+            if (label_metrics.horizontalAdvance(text) > slot) text.replace(QLatin1Char(' '), QStringLiteral("<br>"));
+            categories << text;
+        }
         // Points stand at 0 .. n - 1, each label centred in its own slot.
         auto* x_axis = new QCategoryAxis;
         x_axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);

@@ -174,6 +174,8 @@ void Form15::plot(const Last20Graph& g, bool set_count) {
         for (double v : g.values2) d.give_value(v);
         d.set_colour(1, kFairways);
         d.set_colour(2, kGreens);
+    } else {
+        d.set_colour(1, QColor());  // the chart's own colour again
     }
     d.bottom_title = g.bottom_title;
     graph_->draw();

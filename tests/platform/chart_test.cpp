@@ -83,7 +83,8 @@ TEST(ChartData, ValueAxisStartsAtItsBaseAndEndsOnAStep) {
         {{72, 88}, 50, 130, 50, 130, 20},  // a fixed axis, as the handicap graph has
         {{0, 0}, 0, {}, 0, 1, 1},
         {{15, 16}, 20, {}, 20, 21, 1},  // all below the base: the axis still has height
-        {{-4, 6}, {}, {}, -4, 6, 2},
+        {{-4, 6}, {}, {}, -4, 8, 2},
+        {{15, 15}, 10, {}, 10, 16, 1},  // the highest value below the top, not on it
         {{}, {}, {}, 0, 1, 1},
     };
     for (const auto& c : cases) {
