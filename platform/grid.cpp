@@ -19,6 +19,9 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent) {
         h->setSectionsClickable(false);
         h->setMinimumSectionSize(1);
     }
+    // Narrow columns need every pixel of a heading for its text.
+    setStyleSheet(QStringLiteral("QHeaderView::section { padding: 0px 1px; background: #c0c0c0; border: 0px; "
+                                 "border-right: 1px solid #808080; border-bottom: 1px solid #808080; }"));
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
