@@ -1,6 +1,9 @@
 #include "platform/chart.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QValueAxis>
 #include <QClipboard>
 #include <gtest/gtest.h>
 
@@ -187,4 +190,26 @@ TEST(Chart, CopyPutsTheChartAsDrawnOnTheClipboard) {
     const QImage copied = QApplication::clipboard()->image();
     ASSERT_FALSE(copied.isNull());
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), chart.image().convertToFormat(QImage::Format_RGB32));
+}
+
+// The handicap graph: a line on a fixed axis, with any number of points.
+TEST(Chart, LineOnAFixedAxisWithNoneOrOnePoint) {
+    Chart chart;
+    chart.resize(300, 200);
+    chart.data().axis_base = 50;
+    chart.data().axis_top = 130;
+    chart.set_type(ChartType::line);
+    for (const std::vector<double>& values : {std::vector<double>{}, {84}, {84, 140, 40}}) {
+        fill(chart.data(), values);
+        chart.draw();
+        auto* view = chart.findChild<QChartView*>();
+        ASSERT_NE(view, nullptr);
+        const QList<QAbstractAxis*> axes = view->chart()->axes(Qt::Vertical);
+        ASSERT_EQ(axes.size(), 1);
+        auto* axis = qobject_cast<QValueAxis*>(axes.front());
+        ASSERT_NE(axis, nullptr);
+        EXPECT_EQ(axis->min(), 50);
+        EXPECT_EQ(axis->max(), 130);
+        EXPECT_FALSE(chart.image().isNull());
+    }
 }
