@@ -2,6 +2,8 @@
 
 #include "course/session.h"
 #include "stats/blank_scorecards.h"
+#include "stats/form11.h"
+#include "stats/form15.h"
 #include "stats/form17.h"
 #include "stats/form2.h"
 #include "stats/hole_report.h"
@@ -33,8 +35,16 @@ void Form1::hole_statistics() {
     stats::Form2 window(course::open_course(), this);
     window.exec();
 }
-void Form1::charts_and_graphs() { statistics_gate(); }
-void Form1::last20_games() { last20_gate(); }
+void Form1::charts_and_graphs() {
+    if (!statistics_gate()) return;
+    stats::Form11 window(course::open_course(), this);
+    window.exec();
+}
+void Form1::last20_games() {
+    if (!last20_gate()) return;
+    stats::Form15 window(course::open_course(), this);
+    window.exec();
+}
 void Form1::general_statistics_report() {
     stats::statistics_report_command(this, course::open_course(), stats::StatisticsReport::general);
 }

@@ -1,0 +1,480 @@
+#include "chart.h"
+
+#include <QCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QGraphicsLayout>
+#include <QGuiApplication>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QValueAxis>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Colours of sets and slices when none is given: strong and far apart.
+constexpr std::array<QRgb, 12> kPalette = {
+    0x1f5fbf, 0xd03030, 0x2a9d3a, 0xe0a020, 0x8e44ad, 0x16a2b8,
+    0xe06c1f, 0x6d4c41, 0xd63384, 0x7f8c1d, 0x34495e, 0x9aa0a6,
+};
+
+double nice_step(double raw) {
+    if (!(raw > 0) || !std::isfinite(raw)) return 1;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (m * magnitude >= raw * (1 - 1e-9)) return m * magnitude;
+    return 10 * magnitude;
+}
+
+QString axis_number(double v, double step) {
+    const bool whole = std::abs(step - std::round(step)) < 1e-9 && std::abs(v - std::round(v)) < 1e-9;
+    return whole ? QString::number(static_cast<long long>(std::llround(v))) : QString::number(v, 'g', 6);
+}
+
+}  // namespace
+
+// --- data -----------------------------------------------------------------
+
+void ChartData::clear_all() {
+    for (auto& set : values_) std::fill(set.begin(), set.end(), 0.0);
+    clear_labels();
+    bottom_title.clear();
+    graph_title.clear();
+    std::fill(colours_.begin(), colours_.end(), std::nullopt);
+}
+
+void ChartData::clear_labels() {
+    std::fill(labels_.begin(), labels_.end(), QString());
+    std::fill(legends_.begin(), legends_.end(), QString());
+}
+
+void ChartData::set_data_sets(int n) {
+    sets_ = std::max(1, n);
+    set_ = std::clamp(set_, 1, sets_);
+    resize();
+}
+
+void ChartData::set_points(int n) {
+    points_ = std::max(0, n);
+    point_ = std::clamp(point_, 1, std::max(1, points_));
+    resize();
+}
+
+void ChartData::resize() {
+    values_.resize(static_cast<size_t>(sets_));
+    for (auto& set : values_) set.resize(static_cast<size_t>(points_), 0.0);
+    labels_.resize(static_cast<size_t>(points_));
+    legends_.resize(static_cast<size_t>(points_));
+    colours_.resize(static_cast<size_t>(sets_));
+}
+
+void ChartData::set_current_set(int set) { set_ = std::clamp(set, 1, sets_); }
+void ChartData::set_current_point(int point) { point_ = std::clamp(point, 1, std::max(1, points_)); }
+
+void ChartData::advance() {
+    if (!auto_advance_) return;
+    if (++point_ > points_) {
+        point_ = 1;
+        set_ = set_ % sets_ + 1;
+    }
+}
+
+void ChartData::give_value(double v) {
+    if (points_ == 0) return;
+    values_[static_cast<size_t>(set_ - 1)][static_cast<size_t>(point_ - 1)] = v;
+    advance();
+}
+
+void ChartData::give_label(const QString& text) {
+    if (points_ == 0) return;
+    labels_[static_cast<size_t>(point_ - 1)] = text;
+    advance();
+}
+
+void ChartData::give_legend(const QString& text) {
+    if (points_ == 0) return;
+    legends_[static_cast<size_t>(point_ - 1)] = text;
+    advance();
+}
+
+double ChartData::value(int set, int point) const {
+    if (set < 1 || set > sets_ || point < 1 || point > points_) return 0;
+    return values_[static_cast<size_t>(set - 1)][static_cast<size_t>(point - 1)];
+}
+
+QString ChartData::label(int point) const {
+    return point >= 1 && point <= points_ ? labels_[static_cast<size_t>(point - 1)] : QString();
+}
+
+QString ChartData::legend(int point) const {
+    return point >= 1 && point <= points_ ? legends_[static_cast<size_t>(point - 1)] : QString();
+}
+
+QString ChartData::axis_text(int point) const {
+    if (!label(point).isEmpty()) return label(point);
+    if (!legend(point).isEmpty()) return legend(point);
+    return QString::number(point);
+}
+
+QString ChartData::slice_text(int point) const {
+    if (!legend(point).isEmpty()) return legend(point);
+    if (!label(point).isEmpty()) return label(point).trimmed();
+    return QString::number(point);
+}
+
+void ChartData::set_colour(int set, const QColor& c) {
+    if (set < 1 || set > sets_) return;
+    colours_[static_cast<size_t>(set - 1)] = c.isValid() ? std::optional<QColor>(c) : std::nullopt;
+}
+
+QColor ChartData::set_colour(int set) const {
+    if (set >= 1 && set <= sets_ && colours_[static_cast<size_t>(set - 1)]) return *colours_[static_cast<size_t>(set - 1)];
+    return QColor::fromRgb(kPalette[static_cast<size_t>(std::max(0, set - 1)) % kPalette.size()]);
+}
+
+QColor ChartData::point_colour(int point) const {
+    return QColor::fromRgb(kPalette[static_cast<size_t>(std::max(0, point - 1)) % kPalette.size()]);
+}
+
+bool ChartData::pie_drawable() const {
+    double sum = 0;
+    for (int p = 1; p <= points_; ++p) {
+        const double v = value(1, p);
+        if (!(v >= 0) || !std::isfinite(v)) return false;
+        sum += v;
+    }
+    return sum > 0;
+}
+
+ChartData::Axis ChartData::value_axis() const {
+    double lo = 0, hi = 0;
+    bool any = false;
+    for (int s = 1; s <= sets_; ++s)
+        for (int p = 1; p <= points_; ++p) {
+            const double v = value(s, p);
+            if (!std::isfinite(v)) continue;
+            lo = any ? std::min(lo, v) : v;
+            hi = any ? std::max(hi, v) : v;
+            any = true;
+        }
+    Axis a;
+    a.from = axis_base ? *axis_base : std::min(0.0, lo);
+    if (axis_top && *axis_top > a.from) {
+        a.to = *axis_top;
+        a.step = nice_step((a.to - a.from) / 5);
+        return a;
+    }
+    const double range = std::max(hi - a.from, 0.0);
+    a.step = nice_step(range > 0 ? range / 5 : 1);
+    // A step of room above the highest value, so that it never lies on the frame.
+    a.to = a.from + (std::floor(range / a.step + 1e-9) + 1) * a.step;
+    return a;
+}
+
+// --- 3-D painting ------------------------------------------------------------
+
+namespace {
+
+struct Frame {
+    QRectF plot;    // the front face of the plot area
+    QRectF legend;  // empty when there is none
+};
+
+// Titles at the top and the bottom; what is left is for the chart.
+QRectF paint_titles(QPainter& p, const QRectF& area, const ChartData& d) {
+    QRectF rest = area.adjusted(8, 6, -8, -6);
+    QFont title_font = p.font();
+    title_font.setBold(true);
+    title_font.setPointSizeF(title_font.pointSizeF() * 1.25);
+    if (!d.graph_title.isEmpty()) {
+        p.setFont(title_font);
+        const qreal h = QFontMetricsF(title_font).height();
+        p.setPen(Qt::black);
+        p.drawText(QRectF(rest.left(), rest.top(), rest.width(), h), Qt::AlignCenter, d.graph_title);
+        rest.setTop(rest.top() + h + 4);
+    }
+    return rest;
+}
+
+void paint_bottom_title(QPainter& p, QRectF& rest, const ChartData& d) {
+    if (d.bottom_title.isEmpty()) return;
+    const qreal h = QFontMetricsF(p.font()).height();
+    p.setPen(Qt::black);
+    p.drawText(QRectF(rest.left(), rest.bottom() - h, rest.width(), h), Qt::AlignCenter, d.bottom_title);
+    rest.setBottom(rest.bottom() - h - 4);
+}
+
+void paint_bars_3d(QPainter& p, const QRectF& area, const ChartData& d) {
+    QRectF rest = paint_titles(p, area, d);
+    paint_bottom_title(p, rest, d);
+    const ChartData::Axis axis = d.value_axis();
+    const QFontMetricsF fm(p.font());
+    qreal label_w = 0;
+    for (double v = axis.from; v <= axis.to + axis.step * 1e-6; v += axis.step)
+        label_w = std::max(label_w, fm.horizontalAdvance(axis_number(v, axis.step)));
+    const int n = d.points();
+    const qreal depth = std::clamp(rest.width() / 30, 6.0, 14.0);
+    QRectF plot(rest.left() + label_w + 6, rest.top() + depth + fm.height() / 2, 0, 0);
+    plot.setRight(rest.right() - depth);
+    // Labels wider than their slot break onto a second line.
+    qreal widest = 0;
+    for (int i = 1; i <= n; ++i) widest = std::max(widest, fm.horizontalAdvance(d.axis_text(i).trimmed()));
+    const int label_lines = n > 0 && widest > plot.width() / n ? 2 : 1;
+    plot.setBottom(rest.bottom() - label_lines * fm.height() - 4);
+    if (plot.width() < 10 || plot.height() < 10) return;
+
+    // The box the bars stand in: floor, back wall, left wall.
+    const QPointF back(depth, -depth);
+    const QColor wall(0xe8, 0xe8, 0xe8), floor(0xd0, 0xd0, 0xd0), side(0xdc, 0xdc, 0xdc);
+    p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
+    p.setBrush(wall);
+    p.drawRect(plot.translated(back));
+    p.setBrush(side);
+    p.drawPolygon(QPolygonF({plot.topLeft(), plot.topLeft() + back, plot.bottomLeft() + back, plot.bottomLeft()}));
+    p.setBrush(floor);
+    p.drawPolygon(QPolygonF({plot.bottomLeft(), plot.bottomLeft() + back, plot.bottomRight() + back, plot.bottomRight()}));
+
+    const auto y_of = [&](double v) {
+        const double t = (std::clamp(v, axis.from, axis.to) - axis.from) / (axis.to - axis.from);
+        return plot.bottom() - t * plot.height();
+    };
+    for (double v = axis.from; v <= axis.to + axis.step * 1e-6; v += axis.step) {
+        const qreal y = y_of(v);
+        p.setPen(QPen(QColor(0xa0, 0xa0, 0xa0), 1));
+        p.drawLine(QPointF(plot.left(), y), QPointF(plot.left(), y) + back);
+        p.drawLine(QPointF(plot.left(), y) + back, QPointF(plot.right(), y) + back);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(rest.left(), y - fm.height() / 2, label_w, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
+                   axis_number(v, axis.step));
+    }
+    if (n == 0) return;
+
+    const qreal slot = plot.width() / n;
+    const qreal group = slot * 0.7;
+    const int sets = d.data_sets();
+    const qreal bar = group / sets;
+    const qreal bar_depth = std::min(depth, bar * 0.8);
+    const QPointF bar_back(bar_depth, -bar_depth);
+    for (int i = 1; i <= n; ++i) {
+        const qreal left = plot.left() + (i - 1) * slot + (slot - group) / 2;
+        for (int s = 1; s <= sets; ++s) {
+            const QColor c = d.set_colour(s);
+            const qreal x = left + (s - 1) * bar;
+            const qreal top = y_of(d.value(s, i));
+            const QRectF front(QPointF(x, top), QPointF(x + bar, plot.bottom()));
+            p.setPen(QPen(c.darker(200), 1));
+            p.setBrush(c.darker(160));  // the side in shadow
+            p.drawPolygon(QPolygonF({front.topRight(), front.topRight() + bar_back, front.bottomRight() + bar_back,
+                                     front.bottomRight()}));
+            p.setBrush(c.lighter(150));  // the lit top
+            p.drawPolygon(QPolygonF({front.topLeft(), front.topLeft() + bar_back, front.topRight() + bar_back,
+                                     front.topRight()}));
+            p.setBrush(c);
+            p.drawRect(front);
+        }
+        p.setPen(Qt::black);
+        p.drawText(QRectF(plot.left() + (i - 1) * slot, plot.bottom() + 2, slot, label_lines * fm.height()),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, d.axis_text(i).trimmed());
+    }
+}
+
+void paint_pie_3d(QPainter& p, const QRectF& area, const ChartData& d) {
+    QRectF rest = paint_titles(p, area, d);
+    paint_bottom_title(p, rest, d);
+    if (!d.pie_drawable()) return;  // nothing to share out: an empty chart
+    const int n = d.points();
+    const QFontMetricsF fm(p.font());
+    qreal legend_w = 0;
+    for (int i = 1; i <= n; ++i) legend_w = std::max(legend_w, fm.horizontalAdvance(d.slice_text(i)));
+    legend_w += fm.height() + 10;
+    QRectF pie_area = rest.adjusted(0, 0, -legend_w - 8, 0);
+    // Seen from above at a slant: an ellipse half as high as wide on a rim a tenth as thick.
+    const qreal w = std::min(pie_area.width(), pie_area.height() / 0.6);
+    const QRectF top(pie_area.center().x() - w / 2, pie_area.center().y() - w * 0.3, w, w * 0.5);
+    const qreal thick = w * 0.1;
+
+    double sum = 0;
+    for (int i = 1; i <= n; ++i) sum += d.value(1, i);
+    const auto for_slices = [&](auto&& paint_slice) {
+        double start = 90 * 16;  // from twelve o'clock, clockwise
+        for (int i = 1; i <= n; ++i) {
+            const double span = -d.value(1, i) / sum * 360 * 16;
+            paint_slice(i, static_cast<int>(std::lround(start)), static_cast<int>(std::lround(span)));
+            start += span;
+        }
+    };
+    // The rim: the slices stacked downwards in shadow, then the lit top.
+    for (int k = static_cast<int>(thick); k >= 1; --k) {
+        for_slices([&](int i, int start, int span) {
+            const QColor c = d.point_colour(i).darker(k == static_cast<int>(thick) ? 190 : 150);
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            p.drawPie(top.translated(0, k), start, span);
+        });
+    }
+    for_slices([&](int i, int start, int span) {
+        p.setPen(QPen(d.point_colour(i).darker(170), 1));
+        p.setBrush(d.point_colour(i));
+        p.drawPie(top, start, span);
+    });
+
+    const qreal box = fm.height() * 0.8;
+    qreal y = rest.center().y() - n * (fm.height() + 4) / 2;
+    const qreal x = rest.right() - legend_w;
+    for (int i = 1; i <= n; ++i, y += fm.height() + 4) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(d.point_colour(i));
+        p.drawRect(QRectF(x, y + (fm.height() - box) / 2, box, box));
+        p.drawText(QRectF(x + box + 6, y, legend_w, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, d.slice_text(i));
+    }
+}
+
+}  // namespace
+
+// --- the control ---------------------------------------------------------------
+
+Chart::Chart(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(false);
+    view_ = new QChartView(this);
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setBackgroundBrush(Qt::white);
+    view_->hide();
+}
+
+Chart::~Chart() = default;
+
+void Chart::draw() {
+    drawn_ = data_;
+    drawn_type_ = type_;
+    const bool flat = type_ == ChartType::bar || type_ == ChartType::pie || type_ == ChartType::line;
+    if (flat) build_flat();
+    view_->setVisible(flat);
+    update();
+}
+
+void Chart::build_flat() {
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->legend()->setFont(font());
+    chart->setTitle(drawn_.graph_title);
+    QFont title_font = font();
+    title_font.setBold(true);
+    title_font.setPointSizeF(title_font.pointSizeF() * 1.25);
+    chart->setTitleFont(title_font);
+    const int n = drawn_.points();
+
+    if (*drawn_type_ == ChartType::pie) {
+        chart->legend()->setAlignment(Qt::AlignRight);
+        if (drawn_.pie_drawable()) {
+            auto* series = new QPieSeries;
+            for (int i = 1; i <= n; ++i) {
+                QPieSlice* slice = series->append(drawn_.slice_text(i), drawn_.value(1, i));
+                slice->setColor(drawn_.point_colour(i));
+                slice->setBorderColor(drawn_.point_colour(i).darker(170));
+            }
+            chart->addSeries(series);
+        } else {
+            chart->legend()->hide();
+        }
+    } else {
+        chart->legend()->hide();
+        QStringList categories;
+        // The leading blank of a number label would only crowd it out.
+        // A label of words wider than its slot breaks onto a second line.
+        const qreal slot = width() * 0.8 / std::max(1, n);
+        const QFontMetricsF label_metrics(font());
+        for (int i = 1; i <= n; ++i) {
+            QString text = drawn_.axis_text(i).trimmed();
+            if (label_metrics.horizontalAdvance(text) > slot) text.replace(QLatin1Char(' '), QStringLiteral("<br>"));
+            categories << text;
+        }
+        // Points stand at 0 .. n - 1, each label centred in its own slot.
+        auto* x_axis = new QCategoryAxis;
+        x_axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+        x_axis->setRange(-0.5, std::max(1, n) - 0.5);
+        x_axis->setStartValue(-0.5);
+        for (int i = 0; i < categories.size(); ++i) x_axis->append(categories[i], i + 0.5);
+        x_axis->setGridLineVisible(false);
+        x_axis->setTitleText(drawn_.bottom_title);
+        QFont labels_font = font();
+        labels_font.setBold(false);
+        // Many points leave each label little room; a smaller size keeps it whole.
+        if (n > 12) labels_font.setPointSizeF(labels_font.pointSizeF() * 0.8);
+        x_axis->setTruncateLabels(false);
+        x_axis->setTitleFont(font());
+        x_axis->setLabelsFont(labels_font);
+        const ChartData::Axis a = drawn_.value_axis();
+        auto* y_axis = new QValueAxis;
+        y_axis->setRange(a.from, a.to);
+        y_axis->setTickCount(static_cast<int>(std::lround((a.to - a.from) / a.step)) + 1);
+        y_axis->setLabelFormat(std::abs(a.step - std::round(a.step)) < 1e-9 && std::abs(a.from - std::round(a.from)) < 1e-9
+                                   ? QStringLiteral("%.0f")
+                                   : QStringLiteral("%g"));
+        y_axis->setLabelsFont(labels_font);
+        chart->addAxis(x_axis, Qt::AlignBottom);
+        chart->addAxis(y_axis, Qt::AlignLeft);
+        if (*drawn_type_ == ChartType::bar) {
+            auto* series = new QBarSeries;
+            for (int s = 1; s <= drawn_.data_sets(); ++s) {
+                auto* set = new QBarSet(QStringLiteral("%1").arg(s));
+                for (int i = 1; i <= n; ++i) *set << drawn_.value(s, i);
+                set->setColor(drawn_.set_colour(s));
+                set->setBorderColor(drawn_.set_colour(s).darker(160));
+                series->append(set);
+            }
+            chart->addSeries(series);
+            series->attachAxis(x_axis);
+            series->attachAxis(y_axis);
+        } else {
+            for (int s = 1; s <= drawn_.data_sets(); ++s) {
+                auto* series = new QLineSeries;
+                for (int i = 1; i <= n; ++i) series->append(i - 1, drawn_.value(s, i));
+                series->setColor(drawn_.set_colour(s));
+                series->setPen(QPen(drawn_.set_colour(s), 2));
+                series->setPointsVisible(true);
+                chart->addSeries(series);
+                series->attachAxis(x_axis);
+                series->attachAxis(y_axis);
+            }
+        }
+    }
+    QChart* old = view_->chart();
+    view_->setChart(chart);
+    delete old;
+}
+
+QImage Chart::image() { return grab().toImage(); }
+
+void Chart::copy_to_clipboard() { QGuiApplication::clipboard()->setImage(image()); }
+
+void Chart::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (!drawn_type_) return;
+    p.setRenderHint(QPainter::Antialiasing);
+    if (*drawn_type_ == ChartType::bar3d) paint_bars_3d(p, rect(), drawn_);
+    else if (*drawn_type_ == ChartType::pie3d) paint_pie_3d(p, rect(), drawn_);
+}
+
+void Chart::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    view_->setGeometry(rect());
+}
+
+}  // namespace platform

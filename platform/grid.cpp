@@ -1,0 +1,114 @@
+#include "grid.h"
+
+#include "twips.h"
+
+#include <QHeaderView>
+#include <algorithm>
+
+namespace platform {
+
+Grid::Grid(QWidget* parent) : QTableWidget(parent) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
+        h->setSectionResizeMode(QHeaderView::Fixed);
+        h->setHighlightSections(false);
+        h->setSectionsClickable(false);
+        h->setMinimumSectionSize(1);
+    }
+    // Narrow columns need every pixel of a heading for its text.
+    setStyleSheet(QStringLiteral("QHeaderView::section { padding: 0px 1px; background: #c0c0c0; border: 0px; "
+                                 "border-right: 1px solid #808080; border-bottom: 1px solid #808080; }"));
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    rebuild();
+}
+
+void Grid::set_cols(int n) {
+    cols_ = std::max(1, n);
+    fixed_cols_ = std::min(fixed_cols_, cols_ - 1);
+    rebuild();
+}
+
+void Grid::set_rows(int n) {
+    rows_ = std::max(1, n);
+    fixed_rows_ = std::min(fixed_rows_, rows_ - 1);
+    rebuild();
+}
+
+void Grid::set_fixed_rows(int n) {
+    fixed_rows_ = std::clamp(n, 0, std::min(1, rows_ - 1));
+    rebuild();
+}
+
+void Grid::set_fixed_cols(int n) {
+    fixed_cols_ = std::clamp(n, 0, std::min(1, cols_ - 1));
+    rebuild();
+}
+
+void Grid::set_col_width(int col, int twips) {
+    if (col < 0 || col >= cols_) return;
+    widths_[static_cast<size_t>(col)] = std::max(0, twips);
+    if (col < fixed_cols_) verticalHeader()->setFixedWidth(px(widths_[static_cast<size_t>(col)]));
+    else setColumnWidth(col - fixed_cols_, px(widths_[static_cast<size_t>(col)]));
+}
+
+int Grid::col_width(int col) const {
+    return col >= 0 && col < cols_ ? widths_[static_cast<size_t>(col)] : 0;
+}
+
+void Grid::set_text(int row, int col, const QString& text) {
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return;
+    texts_[static_cast<size_t>(row)][static_cast<size_t>(col)] = text;
+    show_cell(row, col);
+}
+
+QString Grid::text(int row, int col) const {
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return QString();
+    return texts_[static_cast<size_t>(row)][static_cast<size_t>(col)];
+}
+
+// The fixed row and column are the view's headings; the corner where they
+// meet has no text.
+void Grid::rebuild() {
+    widths_.resize(static_cast<size_t>(cols_), kStandardColumnWidth);
+    texts_.resize(static_cast<size_t>(rows_));
+    for (auto& row : texts_) row.resize(static_cast<size_t>(cols_));
+    setRowCount(rows_ - fixed_rows_);
+    setColumnCount(cols_ - fixed_cols_);
+    horizontalHeader()->setVisible(fixed_rows_ > 0);
+    verticalHeader()->setVisible(fixed_cols_ > 0);
+    for (int c = 0; c < cols_; ++c) set_col_width(c, widths_[static_cast<size_t>(c)]);
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < cols_; ++c) show_cell(r, c);
+}
+
+void Grid::show_cell(int row, int col) {
+    const QString& t = texts_[static_cast<size_t>(row)][static_cast<size_t>(col)];
+    const bool heading_row = row < fixed_rows_, heading_col = col < fixed_cols_;
+    if (heading_row && heading_col) return;
+    if (heading_row || heading_col) {
+        const int index = heading_row ? col - fixed_cols_ : row - fixed_rows_;
+        QTableWidgetItem* item = heading_row ? horizontalHeaderItem(index) : verticalHeaderItem(index);
+        if (!item) {
+            item = new QTableWidgetItem;
+            if (heading_row) setHorizontalHeaderItem(index, item);
+            else setVerticalHeaderItem(index, item);
+        }
+        item->setText(t);
+        return;
+    }
+    QTableWidgetItem* cell = item(row - fixed_rows_, col - fixed_cols_);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        cell->setFlags(Qt::ItemIsEnabled);
+        setItem(row - fixed_rows_, col - fixed_cols_, cell);
+    }
+    cell->setText(t);
+}
+
+}  // namespace platform

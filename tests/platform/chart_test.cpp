@@ -1,0 +1,215 @@
+#include "platform/chart.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QValueAxis>
+#include <QClipboard>
+#include <gtest/gtest.h>
+
+using platform::Chart;
+using platform::ChartData;
+using platform::ChartType;
+
+namespace {
+
+// How many pixels of the image have exactly this colour.
+int pixels_of(const QImage& image, const QColor& c) {
+    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == (c.rgb() & 0xFFFFFF)) ++n;
+    return n;
+}
+
+void fill(ChartData& d, const std::vector<double>& values) {
+    d.set_auto_advance(true);
+    d.set_points(static_cast<int>(values.size()));
+    d.set_current_set(1);
+    d.set_current_point(1);
+    for (double v : values) d.give_value(v);
+}
+
+}  // namespace
+
+TEST(ChartData, AutomaticAdvanceFillsEachSetThenWrapsToTheFirst) {
+    ChartData d;
+    d.set_data_sets(2);
+    d.set_points(3);
+    d.set_auto_advance(true);
+    for (double v : {1, 2, 3, 4, 5, 6}) d.give_value(v);
+    EXPECT_EQ(d.current_set(), 1);
+    EXPECT_EQ(d.current_point(), 1);
+    for (const char* t : {"a", "b", "c"}) d.give_label(QString::fromLatin1(t));
+    for (int p = 1; p <= 3; ++p) {
+        EXPECT_EQ(d.value(1, p), p);
+        EXPECT_EQ(d.value(2, p), p + 3);
+    }
+    EXPECT_EQ(d.label(3), "c");
+
+    // Without advance every value lands on the same point.
+    d.set_auto_advance(false);
+    d.set_current_set(1);
+    d.set_current_point(2);
+    d.give_value(9);
+    d.give_value(8);
+    EXPECT_EQ(d.value(1, 2), 8);
+    EXPECT_EQ(d.value(1, 3), 3);
+
+    // Clearing the labels keeps the values; clearing all keeps nothing.
+    d.clear_labels();
+    EXPECT_EQ(d.label(3), "");
+    EXPECT_EQ(d.value(2, 3), 6);
+    d.graph_title = "t";
+    d.clear_all();
+    EXPECT_EQ(d.value(2, 3), 0);
+    EXPECT_EQ(d.graph_title, "");
+
+    // No points: values go nowhere, and out-of-range reads are 0.
+    d.set_points(0);
+    d.give_value(5);
+    d.give_legend("x");
+    EXPECT_EQ(d.value(1, 1), 0);
+    EXPECT_EQ(d.value(3, 7), 0);
+    EXPECT_EQ(d.axis_text(1), "1");
+}
+
+TEST(ChartData, ValueAxisStartsAtItsBaseAndEndsOnAStep) {
+    struct Case {
+        std::vector<double> values;
+        std::optional<double> base, top;
+        double from, to, step;
+    } cases[] = {
+        {{3.2, 5.6, 4.0}, {}, {}, 0, 6, 2},
+        {{101, 88, 85, 79}, 50, {}, 50, 110, 20},
+        {{72, 88}, 50, 130, 50, 130, 20},  // a fixed axis, as the handicap graph has
+        {{0, 0}, 0, {}, 0, 1, 1},
+        {{15, 16}, 20, {}, 20, 21, 1},  // all below the base: the axis still has height
+        {{-4, 6}, {}, {}, -4, 8, 2},
+        {{15, 15}, 10, {}, 10, 16, 1},  // the highest value below the top, not on it
+        {{}, {}, {}, 0, 1, 1},
+    };
+    for (const auto& c : cases) {
+        ChartData d;
+        fill(d, c.values);
+        d.axis_base = c.base;
+        d.axis_top = c.top;
+        const ChartData::Axis a = d.value_axis();
+        EXPECT_DOUBLE_EQ(a.from, c.from) << c.values.size();
+        EXPECT_DOUBLE_EQ(a.to, c.to) << c.values.size();
+        EXPECT_DOUBLE_EQ(a.step, c.step) << c.values.size();
+    }
+}
+
+TEST(ChartData, PointTextsFallBackToEachOtherThenTheNumber) {
+    ChartData d;
+    d.set_points(3);
+    d.set_auto_advance(true);
+    d.give_label(" 7");
+    d.give_label("");
+    d.give_label("");
+    d.give_legend("Pars");
+    d.give_legend("Bogeys");
+    EXPECT_EQ(d.axis_text(1), " 7");
+    EXPECT_EQ(d.slice_text(1), "Pars");
+    EXPECT_EQ(d.axis_text(2), "Bogeys");
+    EXPECT_EQ(d.axis_text(3), "3");
+    EXPECT_EQ(d.slice_text(3), "3");
+}
+
+// The 3-D forms show a lit top and a side in shadow; the flat forms have
+// neither. A pie that cannot be shared out draws no slice.
+TEST(Chart, ThreeDimensionalFormsAreShadedAndEmptyPiesDrawNothing) {
+    Chart chart;
+    chart.resize(360, 300);
+    const QColor c = chart.data().set_colour(1);
+    ASSERT_EQ(c, chart.data().point_colour(1));
+    fill(chart.data(), {4, 3, 5});
+
+    const auto drawn = [&](ChartType t) {
+        chart.set_type(t);
+        chart.draw();
+        return chart.image();
+    };
+    const QImage bar3d = drawn(ChartType::bar3d);
+    EXPECT_GT(pixels_of(bar3d, c), 500);
+    EXPECT_GT(pixels_of(bar3d, c.lighter(150)), 100);
+    EXPECT_GT(pixels_of(bar3d, c.darker(160)), 100);
+    const QImage bar = drawn(ChartType::bar);
+    EXPECT_GT(pixels_of(bar, c), 500);
+    EXPECT_LT(pixels_of(bar, c.lighter(150)), 5);
+
+    const QImage pie3d = drawn(ChartType::pie3d);
+    EXPECT_GT(pixels_of(pie3d, c), 500);
+    EXPECT_GT(pixels_of(pie3d, c.darker(150)), 100);
+    const QImage pie = drawn(ChartType::pie);
+    EXPECT_GT(pixels_of(pie, c), 500);
+    EXPECT_LT(pixels_of(pie, c.darker(150)), 5);
+    EXPECT_GT(pixels_of(drawn(ChartType::line), c), 50);
+
+    for (const std::vector<double>& values : {std::vector<double>{0, 0, 0}, {5, -1, 3}, {}}) {
+        fill(chart.data(), values);
+        EXPECT_FALSE(chart.data().pie_drawable());
+        for (ChartType t : {ChartType::pie, ChartType::pie3d}) {
+            const QImage empty = drawn(t);
+            EXPECT_EQ(empty.size(), chart.size() * chart.devicePixelRatio());
+            EXPECT_LT(pixels_of(empty, c), 5);
+            EXPECT_LT(pixels_of(empty, chart.data().point_colour(3)), 5);
+        }
+        for (ChartType t : {ChartType::bar, ChartType::bar3d, ChartType::line}) drawn(t);  // no crash
+    }
+    fill(chart.data(), {0, 2});
+    EXPECT_TRUE(chart.data().pie_drawable());
+}
+
+TEST(Chart, ShowsTheLastDrawUntilTheNext) {
+    Chart chart;
+    EXPECT_FALSE(chart.drawn_type());
+    fill(chart.data(), {1, 2});
+    chart.set_type(ChartType::pie);
+    chart.draw();
+    fill(chart.data(), {7, 8, 9});
+    chart.set_type(ChartType::line);
+    EXPECT_EQ(chart.drawn_type(), ChartType::pie);
+    EXPECT_EQ(chart.drawn_data().points(), 2);
+    chart.draw();
+    EXPECT_EQ(chart.drawn_type(), ChartType::line);
+    EXPECT_EQ(chart.drawn_data().value(1, 3), 9);
+}
+
+TEST(Chart, CopyPutsTheChartAsDrawnOnTheClipboard) {
+    Chart chart;
+    chart.resize(300, 200);
+    fill(chart.data(), {3, 1});
+    chart.data().graph_title = "Copied";
+    chart.set_type(ChartType::bar3d);
+    chart.draw();
+    QApplication::clipboard()->clear();
+    chart.copy_to_clipboard();
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), chart.image().convertToFormat(QImage::Format_RGB32));
+}
+
+// The handicap graph: a line on a fixed axis, with any number of points.
+TEST(Chart, LineOnAFixedAxisWithNoneOrOnePoint) {
+    Chart chart;
+    chart.resize(300, 200);
+    chart.data().axis_base = 50;
+    chart.data().axis_top = 130;
+    chart.set_type(ChartType::line);
+    for (const std::vector<double>& values : {std::vector<double>{}, {84}, {84, 140, 40}}) {
+        fill(chart.data(), values);
+        chart.draw();
+        auto* view = chart.findChild<QChartView*>();
+        ASSERT_NE(view, nullptr);
+        const QList<QAbstractAxis*> axes = view->chart()->axes(Qt::Vertical);
+        ASSERT_EQ(axes.size(), 1);
+        auto* axis = qobject_cast<QValueAxis*>(axes.front());
+        ASSERT_NE(axis, nullptr);
+        EXPECT_EQ(axis->min(), 50);
+        EXPECT_EQ(axis->max(), 130);
+        EXPECT_FALSE(chart.image().isNull());
+    }
+}

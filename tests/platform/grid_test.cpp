@@ -1,0 +1,47 @@
+#include "platform/grid.h"
+
+#include "platform/twips.h"
+
+#include <QHeaderView>
+#include <gtest/gtest.h>
+
+// The fixed row and column are headings that stay in view; the other
+// cells are the table's own.
+TEST(Grid, FixedRowAndColumnAreHeadingsAndWidthsAreTwips) {
+    platform::Grid g;
+    g.set_cols(4);
+    g.set_rows(3);
+    g.set_fixed_rows(1);
+    g.set_fixed_cols(1);
+    EXPECT_EQ(g.columnCount(), 3);
+    EXPECT_EQ(g.rowCount(), 2);
+    EXPECT_EQ(g.col_width(2), platform::Grid::kStandardColumnWidth);
+
+    g.set_col_width(0, 300);
+    g.set_col_width(2, 450);
+    EXPECT_EQ(g.col_width(2), 450);
+    EXPECT_EQ(g.columnWidth(1), platform::px(450));
+    EXPECT_EQ(g.verticalHeader()->width(), platform::px(300));
+
+    g.set_text(0, 2, "Out");
+    g.set_text(2, 0, " 2");
+    g.set_text(2, 3, " 45");
+    EXPECT_EQ(g.horizontalHeaderItem(1)->text(), "Out");
+    EXPECT_EQ(g.verticalHeaderItem(1)->text(), " 2");
+    EXPECT_EQ(g.item(1, 2)->text(), " 45");
+    EXPECT_EQ(g.text(2, 3), " 45");
+    // Headings without a text stay empty rather than numbered.
+    EXPECT_EQ(g.horizontalHeaderItem(0)->text(), "");
+    EXPECT_EQ(g.verticalHeaderItem(0)->text(), "");
+
+    // Cells outside the grid are nothing, not a crash.
+    g.set_text(3, 0, "x");
+    g.set_text(0, -1, "x");
+    EXPECT_EQ(g.text(5, 5), "");
+    EXPECT_EQ(g.col_width(9), 0);
+
+    // A grid made smaller keeps what still fits.
+    g.set_cols(3);
+    EXPECT_EQ(g.text(0, 2), "Out");
+    EXPECT_EQ(g.columnCount(), 2);
+}

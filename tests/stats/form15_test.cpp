@@ -1,0 +1,123 @@
+#include "stats/form15.h"
+
+#include "platform/chart.h"
+#include "platform/grid.h"
+#include "sample_course.h"
+
+#include "../support/test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::ChartType;
+using testing_support::child;
+
+namespace {
+
+std::vector<double> drawn_values(const platform::Chart& chart, int set = 1) {
+    std::vector<double> v;
+    for (int p = 1; p <= chart.drawn_data().points(); ++p) v.push_back(chart.drawn_data().value(set, p));
+    return v;
+}
+
+void click(const stats::Form15& w, const char* name) { child<QPushButton>(&w, name)->click(); }
+
+}  // namespace
+
+TEST(Form15, OpensOnTheScoresAsFlatBarsAndTheGridOfCards) {
+    const course::CourseRecord c = test_course::with_rounds();
+    stats::Form15 w(c);
+    EXPECT_EQ(w.windowTitle(), "Last 20 Scores");
+    const platform::Chart& chart = *w.chart();
+    EXPECT_EQ(chart.drawn_type(), ChartType::bar);
+    EXPECT_EQ(drawn_values(chart), (std::vector<double>{101, 88, 85, 90, 79}));
+    EXPECT_EQ(chart.drawn_data().axis_base, 50);
+    EXPECT_EQ(chart.drawn_data().bottom_title, "Last Recorded 18 Hole Scores");
+    EXPECT_EQ(chart.drawn_data().graph_title, "");
+    EXPECT_FALSE(w.legend_shown());
+    EXPECT_FALSE(w.action("Bar_cmd")->isChecked());
+
+    const platform::Grid& grid = *w.grid();
+    EXPECT_EQ(grid.rows(), 22);
+    EXPECT_EQ(grid.cols(), 25);
+    EXPECT_EQ(grid.fixed_rows(), 1);
+    EXPECT_EQ(grid.fixed_cols(), 1);
+    const int standard = platform::Grid::kStandardColumnWidth;
+    EXPECT_EQ(grid.col_width(0), standard - 300);
+    EXPECT_EQ(grid.col_width(10), standard - 200);
+    EXPECT_EQ(grid.col_width(21), standard - 150);
+    EXPECT_EQ(grid.col_width(23), standard - 200);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(grid.text(i, 0), QStringLiteral(" %1").arg(i));
+    EXPECT_EQ(grid.text(6, 0), "");
+    EXPECT_EQ(grid.text(0, 20), " In");
+    EXPECT_EQ(grid.text(1, 21).toInt(), grid.text(1, 10).toInt() + grid.text(1, 20).toInt());
+}
+
+// The type chosen from the menu holds for every later graph; the buttons
+// never change it.
+TEST(Form15, ChartTypeHoldsUntilChangedFromTheMenu) {
+    const course::CourseRecord c = test_course::with_rounds();
+    stats::Form15 w(c);
+    const platform::Chart& chart = *w.chart();
+
+    w.action("Line_cmd")->trigger();
+    EXPECT_EQ(chart.drawn_type(), ChartType::line);
+    EXPECT_EQ(drawn_values(chart).size(), 5u);  // the graph on show, redrawn
+    click(w, "Command3");
+    EXPECT_EQ(chart.drawn_type(), ChartType::line);
+    EXPECT_EQ(chart.drawn_data().bottom_title, "Last Back 9 Putts\\Round");
+    EXPECT_EQ(drawn_values(chart), (std::vector<double>{15, 15, 15, 15, 15}));
+    click(w, "Command7");
+    EXPECT_EQ(chart.drawn_type(), ChartType::line);
+    EXPECT_EQ(chart.drawn_data().axis_base, 20);
+    EXPECT_FALSE(w.action("Bar_cmd")->isChecked());
+
+    w.action("Bar_cmd")->trigger();
+    EXPECT_EQ(chart.drawn_type(), ChartType::bar3d);
+    click(w, "Command2");
+    EXPECT_EQ(chart.drawn_type(), ChartType::bar3d);
+    EXPECT_EQ(chart.drawn_data().bottom_title, "Front 9 Putts\\Round");
+    w.action("Bar_cmd")->trigger();
+    EXPECT_EQ(chart.drawn_type(), ChartType::bar);
+}
+
+TEST(Form15, FairwaysAndGreensAreTwoSetsWithTheLegendStrip) {
+    const course::CourseRecord c = test_course::with_rounds();
+    stats::Form15 w(c);
+    w.show();
+    const platform::Chart& chart = *w.chart();
+    click(w, "Command5");
+    EXPECT_TRUE(w.legend_shown());
+    for (const char* name : {"Label1", "Label3", "Text1", "Text2"}) EXPECT_TRUE(child(&w, name)->isVisible()) << name;
+    EXPECT_EQ(child<QWidget>(&w, "Label3")->property("text").toString(), "Greens");
+    EXPECT_EQ(child<QWidget>(&w, "Label1")->property("text").toString(), "Fairways");
+    EXPECT_EQ(chart.drawn_data().data_sets(), 2);
+    // The round without a fairway is a zero point; the newest is still last.
+    EXPECT_EQ(drawn_values(chart, 1), (std::vector<double>{6, 7, 0, 9, 10}));
+    EXPECT_EQ(drawn_values(chart, 2), (std::vector<double>{2, 4, 6, 8, 10}));
+    EXPECT_EQ(chart.drawn_data().axis_base, 0);
+    EXPECT_EQ(chart.drawn_data().set_colour(1), QColor(0, 0, 255));
+    EXPECT_EQ(chart.drawn_data().set_colour(2), QColor(0, 255, 0));
+    EXPECT_EQ(chart.drawn_data().bottom_title, "Fairways and Greens in Reg.\\Round");
+
+    click(w, "Command1");
+    EXPECT_FALSE(w.legend_shown());
+    for (const char* name : {"Label1", "Label3", "Text1", "Text2"}) EXPECT_FALSE(child(&w, name)->isVisible()) << name;
+    EXPECT_EQ(chart.drawn_data().data_sets(), 1);
+    EXPECT_EQ(drawn_values(chart), (std::vector<double>{31, 32, 33, 34, 35}));
+
+    QApplication::clipboard()->clear();
+    click(w, "Command10");
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), w.chart()->image().size());
+
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    click(w, "Command4");
+    EXPECT_FALSE(w.isVisible());
+}
