@@ -74,6 +74,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     for (const char* name : {"Gen_stats", "Hole_stats", "Bar_stats", "Blank_Cmd"})
         course_commands_.push_back(action(name));
 
+    show_trivia_window = [this] { trivia_question_of_the_day(); };
     ui::set_main_window(this);
     install_statistics_windows();
     resize(640, 480);

@@ -72,7 +72,7 @@ public:
 
     // The commands of the other subsystems' windows, each group in a file of
     // its own: statistics_commands.cpp, handicap_commands.cpp,
-    // reference_commands.cpp.
+    // reference_commands.cpp, trivia_commands.cpp.
     void general_statistics();
     void hole_statistics();
     void charts_and_graphs();
@@ -89,6 +89,7 @@ public:
     void majors();
     void awards();
     void cup_matches();
+    void trivia_question_of_the_day();  // the start-up's trivia window
 
 protected:
     void closeEvent(QCloseEvent* event) override;

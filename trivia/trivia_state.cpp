@@ -1,12 +1,36 @@
 #include "trivia_state.h"
 
 #include "platform/items.h"
+#include "platform/numbers.h"
 #include "platform/paths.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 namespace trivia {
+
+namespace {
+
+// A stored count or points total as the whole number it stands for, or
+// false when it is out of range.
+bool stored_whole(double value, double& out) {
+    const double whole = platform::round_half_even(value);
+    if (!(whole >= 0 && whole <= kMaxStoredWhole)) return false;
+    out = whole + 0.0;  // -0 from a small negative value is stored as 0
+    return true;
+}
+
+}  // namespace
+
+std::int64_t TriviaState::whole(const std::optional<double>& value) {
+    const double v = value.value_or(0);
+    // Only the reader and the window set these, within range; anything
+    // else is held at the ends rather than converted blindly.
+    if (std::isnan(v)) return 0;
+    constexpr double limit = 9.0e18;
+    return static_cast<std::int64_t>(std::clamp(v, -limit, limit));
+}
 
 QString trivia_file_path(const TriviaState& state) { return platform::program_file(state.trivia_file_name); }
 
@@ -20,7 +44,7 @@ std::optional<TriviaDate> read_trivia_state(TriviaState& state) {
     double done = 0, points = 0;
     std::int16_t enabled = 0;
     if (!items.read_date(date.day) || !items.read_number(done) || !items.read_number(points) ||
-        !items.read_int16(enabled))
+        !items.read_int16(enabled) || !stored_whole(done, done) || !stored_whole(points, points))
         return std::nullopt;
     state.trivia_questions_done = done;
     state.trivia_total_points = points;

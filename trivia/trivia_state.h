@@ -13,17 +13,26 @@ struct TriviaDate {
     bool literal = false;
 };
 
+// The largest count or points total a file may hold: a 32-bit whole
+// number. Anything outside 0 to this makes the file unreadable.
+inline constexpr double kMaxStoredWhole = 2147483647.0;
+
 // Progress of the question of the day. A count or points total that was
 // never set (the start-up has just created the file) is empty and counts
-// as 0.
+// as 0. The reader only stores whole numbers from 0 to kMaxStoredWhole,
+// and the window adds at most a few to them, so both fit 64 bits whatever
+// the file held.
 struct TriviaState {
     std::optional<double> trivia_questions_done;
     std::optional<double> trivia_total_points;
     std::int16_t trivia_enabled = 0;
     QString trivia_file_name = QStringLiteral("trivia.dat");
 
-    int questions_done() const { return static_cast<int>(trivia_questions_done.value_or(0)); }
-    int total_points() const { return static_cast<int>(trivia_total_points.value_or(0)); }
+    std::int64_t questions_done() const { return whole(trivia_questions_done); }
+    std::int64_t total_points() const { return whole(trivia_total_points); }
+
+private:
+    static std::int64_t whole(const std::optional<double>& value);
 };
 
 // The file in the program's folder.
@@ -31,7 +40,9 @@ QString trivia_file_path(const TriviaState& state);
 
 // Reads the four items into `state` and returns the stored date; a file
 // that is missing or cannot be read as four items changes nothing and
-// reads as missing.
+// reads as missing. A count or points total that is not a number from 0
+// to kMaxStoredWhole (after rounding to whole, halves to even) cannot be
+// read either.
 std::optional<TriviaDate> read_trivia_state(TriviaState& state);
 
 // Replaces the file with one line; false when it cannot be written.

@@ -1,0 +1,14 @@
+#include "form1.h"
+
+#include "trivia/form7.h"
+
+// The question of the day, which only the start-up shows.
+
+namespace app {
+
+void Form1::trivia_question_of_the_day() {
+    trivia::Form7 window(trivia_state, this);
+    window.exec();
+}
+
+}  // namespace app

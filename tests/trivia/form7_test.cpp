@@ -1,0 +1,312 @@
+#include "trivia/form7.h"
+#include "trivia/trivia_table.h"
+
+#include "app/form1.h"
+#include "platform/dates.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/sound.h"
+
+#include "../support/test_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using testing_support::child;
+using testing_support::read_bytes;
+using testing_support::write_bytes;
+
+namespace {
+
+const QDate kToday(2026, 12, 21);
+const QByteArray kTodayNumber = QByteArray::number(static_cast<qint64>(platform::day_number(kToday)));
+const QByteArray kYesterday = QByteArray::number(static_cast<qint64>(platform::day_number(kToday)) - 1);
+
+class TriviaWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::set_program_dir_for_testing(dir_.path());
+        platform::set_today_for_testing(kToday);
+    }
+    void TearDown() override {
+        platform::set_program_dir_for_testing(QString());
+        platform::set_today_for_testing(QDate());
+    }
+    QString file() const { return dir_.filePath("trivia.dat"); }
+
+    trivia::TriviaState state_at(double done, double points) {
+        trivia::TriviaState s;
+        s.trivia_questions_done = done;
+        s.trivia_total_points = points;
+        s.trivia_enabled = 1;
+        return s;
+    }
+
+    static QString text(const trivia::Form7& w, const char* label) { return child<QLabel>(&w, label)->text(); }
+    static QPushButton* button(const trivia::Form7& w, int k) {
+        return child<QPushButton>(&w, QStringLiteral("Command%1").arg(k).toLatin1().constData());
+    }
+    static int right_of(int number) { return trivia::trivia_entry(number)->right_choice; }
+    static int wrong_of(int number, int i) {
+        int k = 0;
+        for (int c = 1; c <= 4; ++c)
+            if (c != right_of(number) && i-- == 0) k = c;
+        return k;
+    }
+
+    QTemporaryDir dir_;
+    platform::ScriptedResponder script_;
+};
+
+TEST_F(TriviaWindow, FirstQuestionOfAll) {
+    auto state = state_at(0, 0);
+    trivia::Form7 w(state);
+    EXPECT_EQ(w.windowTitle(), "Golf Trivia Question of the Day");
+    EXPECT_EQ(text(w, "Label7"), " 1");
+    EXPECT_EQ(text(w, "Label8"), " 0");
+    EXPECT_EQ(text(w, "Label9"), " 0");
+    EXPECT_EQ(text(w, "Label6"), "For 5 Points");
+    EXPECT_EQ(text(w, "Label10"), "");
+    EXPECT_EQ(text(w, "Label1"), trivia::trivia_entry(1)->question_text);
+    EXPECT_EQ(text(w, "Label11"), "Question #");
+    EXPECT_EQ(text(w, "Label12"), "Total Points");
+    EXPECT_EQ(text(w, "Label13"), "% of Maximum");
+    w.show();
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(button(w, k)->isVisible());
+
+    const int right = right_of(1);
+    const int other = wrong_of(1, 0);
+    button(w, right)->click();
+    EXPECT_EQ(text(w, "Label6"), "Correct!");
+    EXPECT_EQ(text(w, "Label8"), " 5");
+    EXPECT_EQ(text(w, "Label9"), " 100");
+    EXPECT_FALSE(button(w, right)->isVisible());  // only the clicked button goes
+    EXPECT_TRUE(button(w, other)->isVisible());
+    EXPECT_TRUE(script_.boxes.empty());
+
+    button(w, other)->click();
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].text, "Only one question per day!");
+    EXPECT_EQ(script_.boxes[0].title, "");
+    EXPECT_EQ(script_.boxes[0].style, platform::style::ok_only);
+    EXPECT_EQ(script_.beeps, 1);
+    EXPECT_TRUE(button(w, other)->isVisible());
+    EXPECT_EQ(text(w, "Label8"), " 5");
+}
+
+TEST_F(TriviaWindow, FourClicksEndInTheGimme) {
+    auto state = state_at(12, 41);
+    trivia::Form7 w(state);
+    w.show();
+    EXPECT_EQ(text(w, "Label9"), " 68.3");
+    const char* feedback[] = {"Incorrect!  Try again for 3 points.", "Incorrect!  Try again for 1 point.",
+                              "Incorrect!  Better luck next time."};
+    for (int i = 0; i < 3; ++i) {
+        const int k = wrong_of(13, i);
+        button(w, k)->click();
+        EXPECT_EQ(text(w, "Label6"), feedback[i]);
+        EXPECT_FALSE(button(w, k)->isVisible());
+        EXPECT_EQ(text(w, QStringLiteral("Label%1").arg(k + 1).toLatin1().constData()), "");
+    }
+    const int last = right_of(13);
+    EXPECT_TRUE(button(w, last)->isVisible());
+    button(w, last)->click();
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].text, "That's a Gimmie!. No Points");
+    EXPECT_EQ(script_.boxes[0].title, "");
+    EXPECT_EQ(script_.beeps, 0);
+    EXPECT_FALSE(button(w, last)->isVisible());
+    EXPECT_EQ(text(w, QStringLiteral("Label%1").arg(last + 1).toLatin1().constData()), "");
+    EXPECT_EQ(text(w, "Label6"), "Incorrect!  Better luck next time.");
+    EXPECT_EQ(text(w, "Label8"), " 41");
+    EXPECT_EQ(text(w, "Label9"), " 63.1");
+
+    // Stored as a finished question.
+    child<QPushButton>(&w, "Command6")->click();
+    EXPECT_EQ(read_bytes(file()), kTodayNumber + ",13,41,1\r\n");
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+TEST_F(TriviaWindow, OkStoresOnlyAnAnsweredQuestion) {
+    write_bytes(file(), kYesterday + ",12,41,1\r\n");
+    {
+        auto state = state_at(12, 41);
+        trivia::Form7 w(state);
+        child<QPushButton>(&w, "Command6")->click();
+        EXPECT_EQ(read_bytes(file()), kYesterday + ",12,41,1\r\n");
+        EXPECT_EQ(state.questions_done(), 12);
+        EXPECT_TRUE(script_.boxes.empty());
+    }
+    auto state = state_at(12, 41);
+    state.trivia_enabled = 2;  // stored as it stands
+    trivia::Form7 w(state);
+    w.show();
+    button(w, wrong_of(13, 0))->click();
+    button(w, right_of(13))->click();
+    child<QPushButton>(&w, "Command6")->click();
+    EXPECT_EQ(read_bytes(file()), kTodayNumber + ",13,44,2\r\n");
+    EXPECT_EQ(state.questions_done(), 13);
+    EXPECT_EQ(state.total_points(), 44);
+}
+
+TEST_F(TriviaWindow, StartOverStoresANewSeries) {
+    auto state = state_at(57, 180);
+    state.trivia_enabled = 0;
+    trivia::Form7 w(state);
+    w.show();
+    child<QPushButton>(&w, "Command5")->click();
+    EXPECT_EQ(read_bytes(file()), kTodayNumber + ",0,0,1\r\n");
+    EXPECT_EQ(state.questions_done(), 0);
+    EXPECT_EQ(state.total_points(), 0);
+    EXPECT_EQ(state.trivia_enabled, 1);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(TriviaWindow, TheLastQuestionEndsTheSeries) {
+    {
+        // Unanswered: nothing is stored, so nothing is said of a new series.
+        write_bytes(file(), kYesterday + ",199,700,1\r\n");
+        auto state = state_at(199, 700);
+        trivia::Form7 w(state);
+        EXPECT_EQ(text(w, "Label1"), trivia::trivia_entry(200)->question_text);
+        child<QPushButton>(&w, "Command6")->click();
+        EXPECT_TRUE(script_.boxes.empty());
+        EXPECT_EQ(read_bytes(file()), kYesterday + ",199,700,1\r\n");
+        EXPECT_EQ(state.questions_done(), 199);
+    }
+    auto state = state_at(199, 700);
+    trivia::Form7 w(state);
+    w.show();
+    button(w, right_of(200))->click();
+    child<QPushButton>(&w, "Command6")->click();
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].text, "This was the last question in the series");
+    EXPECT_EQ(script_.boxes[0].title, "");
+    EXPECT_EQ(script_.beeps, 1);
+    EXPECT_EQ(read_bytes(file()), kTodayNumber + ",0,0,1\r\n");
+}
+
+TEST_F(TriviaWindow, PastTheLastQuestionShowsTheFinalStandings) {
+    auto state = state_at(200, 820);
+    trivia::Form7 w(state);
+    // Said while the window is prepared, before it shows.
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].title, "End of Trivia File");
+    EXPECT_EQ(script_.boxes[0].text,
+              "You have successfully completed all Trivia Questions. Click START OVER if you wish to begin again. ");
+    EXPECT_EQ(script_.boxes[0].style, platform::style::information);
+    EXPECT_EQ(script_.beeps, 1);
+    EXPECT_EQ(text(w, "Label10"), "FINAL STANDINGS");
+    EXPECT_EQ(text(w, "Label7"), " 201");
+    EXPECT_EQ(text(w, "Label8"), " 820");
+    EXPECT_EQ(text(w, "Label9"), " 82");
+    EXPECT_EQ(text(w, "Label1"), "");
+    for (const char* l : {"Label2", "Label3", "Label4", "Label5"}) EXPECT_EQ(text(w, l), "");
+    w.show();
+    button(w, 2)->click();
+    EXPECT_EQ(script_.boxes.back().text, "Only one question per day!");
+    child<QPushButton>(&w, "Command6")->click();
+    EXPECT_EQ(script_.boxes.back().text, "This was the last question in the series");
+    EXPECT_EQ(read_bytes(file()), kTodayNumber + ",0,0,1\r\n");
+}
+
+TEST_F(TriviaWindow, Question139HasAQuestionOfItsOwn) {
+    auto state = state_at(138, 400);
+    trivia::Form7 w(state);
+    EXPECT_FALSE(text(w, "Label1").isEmpty());
+    for (const char* l : {"Label2", "Label3", "Label4", "Label5"}) EXPECT_FALSE(text(w, l).isEmpty());
+    w.show();
+    button(w, right_of(139))->click();
+    EXPECT_EQ(text(w, "Label8"), " 405");
+    EXPECT_EQ(text(w, "Label9"), " 58.3");  // 405 of 695
+}
+
+TEST_F(TriviaWindow, PublicSecondHalfFillsTheWindow) {
+    auto state = state_at(150, 0);
+    trivia::Form7 w(state);
+    child<QLabel>(&w, "Label1")->clear();
+    w.Trivia_questions2();
+    EXPECT_EQ(text(w, "Label1"), trivia::trivia_entry(151)->question_text);
+}
+
+TEST_F(TriviaWindow, EscapeAndEnterDoNotCloseIt) {
+    auto state = state_at(3, 15);
+    trivia::Form7 w(state);
+    w.show();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QTest::keyClick(&w, Qt::Key_Return);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(QFile::exists(file()));
+}
+
+TEST_F(TriviaWindow, AFileThatCannotBeWrittenIsReported) {
+    QDir(dir_.path()).mkdir("trivia.dat");
+    auto state = state_at(0, 0);
+    trivia::Form7 w(state);
+    w.show();
+    child<QPushButton>(&w, "Command5")->click();
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].title, "File Error");
+    EXPECT_TRUE(script_.boxes[0].text.contains("trivia.dat"));
+    EXPECT_FALSE(w.isVisible());
+}
+
+// The start-up, with the window the main window shows by itself.
+class TriviaAtStartUp : public TriviaWindow {
+protected:
+    // Starts the program; returns the question number the trivia window
+    // showed, or an empty text when it did not show.
+    QString start(app::Form1& w, const char* close_with = "Command6") {
+        QString shown;
+        // Owned here, so that a window that never showed leaves no timer behind.
+        QObject guard;
+        QTimer::singleShot(0, &guard, [&] {
+            auto* form7 = qobject_cast<trivia::Form7*>(QApplication::activeModalWidget());
+            if (!form7) return;
+            EXPECT_TRUE(w.isVisible());
+            shown = form7->findChild<QLabel*>("Label7")->text();
+            form7->findChild<QPushButton*>(close_with)->click();
+        });
+        w.start();
+        return shown;
+    }
+    platform::RecordingSound sound_{0};
+};
+
+TEST_F(TriviaAtStartUp, TheQuestionShowsOnlyWhenDue) {
+    struct Case {
+        QByteArray stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {kYesterday + ",4,12,1\r\n", " 5"},
+        {kTodayNumber + ",4,12,1\r\n", ""},
+        {kYesterday + ",4,12,0\r\n", ""},
+        {"garbage\r\n", " 1"},                         // unreadable: a new series
+        {kYesterday + ",-3,12,1\r\n", " 1"},           // a negative count is unreadable
+        {kYesterday + ",1e308,12,1\r\n", " 1"},
+    };
+    for (const Case& c : cases) {
+        write_bytes(file(), c.stored);
+        app::Form1 w;
+        EXPECT_EQ(start(w), c.shown) << c.stored.constData();
+    }
+    // The unreadable file was made again, and left unanswered it stays so.
+    EXPECT_EQ(read_bytes(file()), kYesterday + ",0,0,1\r\n");
+}
+
+TEST_F(TriviaAtStartUp, NoFileAtAllAsksTheFirstQuestion) {
+    app::Form1 w;
+    EXPECT_EQ(start(w, "Command5"), " 1");
+    EXPECT_EQ(read_bytes(file()), kTodayNumber + ",0,0,1\r\n");
+    EXPECT_EQ(w.trivia_state.trivia_enabled, 1);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "trivia/trivia_state.h"
+
+#include "platform/paths.h"
+
+#include "../support/test_support.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using testing_support::read_bytes;
+using testing_support::write_bytes;
+
+namespace {
+
+class TriviaFile : public ::testing::Test {
+protected:
+    void SetUp() override { platform::set_program_dir_for_testing(dir_.path()); }
+    void TearDown() override { platform::set_program_dir_for_testing(QString()); }
+    QString path() const { return dir_.filePath("trivia.dat"); }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(TriviaFile, StoredCountsOutsideTheirRangeMakeTheFileUnreadable) {
+    const char* const refused[] = {
+        "46000,-1,0,1\r\n",             // a negative count
+        "46000,13,-5,1\r\n",            // negative points
+        "46000,1e308,41,1\r\n",         // far past any whole number
+        "46000,13,1e308,1\r\n",
+        "46000,2147483648,41,1\r\n",    // one past the largest
+        "46000,13,2147483648,1\r\n",
+        "46000,-0.6,0,1\r\n",           // rounds to -1
+        "46000,13,41,40000\r\n",        // the switch is 16-bit
+        "46000,NaN,41,1\r\n",
+        "46000,13,inf,1\r\n",
+    };
+    for (const char* bytes : refused) {
+        write_bytes(path(), bytes);
+        trivia::TriviaState state;
+        state.trivia_questions_done = 7;
+        state.trivia_total_points = 9;
+        state.trivia_enabled = 1;
+        EXPECT_FALSE(trivia::read_trivia_state(state)) << bytes;
+        EXPECT_EQ(state.questions_done(), 7) << bytes;  // nothing changed
+        EXPECT_EQ(state.total_points(), 9) << bytes;
+    }
+}
+
+TEST_F(TriviaFile, CountsAtTheEdgesReadAsWholeNumbers) {
+    struct Case {
+        const char* bytes;
+        std::int64_t done, points;
+    };
+    const Case cases[] = {
+        {"46000,2147483647,2147483647,1\r\n", 2147483647, 2147483647},
+        {"46000,12.5,41.5,1\r\n", 12, 42},  // halves to even, as every stored whole number
+        {"46000,-0.4,0,1\r\n", 0, 0},
+        {"46000,250,2000,1\r\n", 250, 2000},  // past the series: the window ends it
+    };
+    for (const Case& c : cases) {
+        write_bytes(path(), c.bytes);
+        trivia::TriviaState state;
+        ASSERT_TRUE(trivia::read_trivia_state(state)) << c.bytes;
+        EXPECT_EQ(state.questions_done(), c.done) << c.bytes;
+        EXPECT_EQ(state.total_points(), c.points) << c.bytes;
+    }
+    // A count read from "-0.4" is written back as a plain 0.
+    trivia::TriviaState state;
+    write_bytes(path(), "46000,-0.4,0,1\r\n");
+    ASSERT_TRUE(trivia::read_trivia_state(state));
+    ASSERT_TRUE(trivia::write_trivia_state(state, {46000, false}, state.trivia_questions_done,
+                                           state.trivia_total_points, 1));
+    EXPECT_EQ(read_bytes(path()), "46000,0,0,1\r\n");
+}
+
+TEST_F(TriviaFile, WhatIsWrittenReadsBackTheSame) {
+    trivia::TriviaState state;
+    ASSERT_TRUE(trivia::write_trivia_state(state, {46376, false}, 2147483647.0, 0.0, 0));
+    trivia::TriviaState back;
+    const auto date = trivia::read_trivia_state(back);
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->day, 46376);
+    EXPECT_FALSE(date->literal);
+    EXPECT_EQ(back.questions_done(), 2147483647);
+    EXPECT_EQ(back.total_points(), 0);
+    EXPECT_EQ(back.trivia_enabled, 0);
+}
+
+TEST(TriviaStateValues, AnyValueSetInMemoryConvertsSafely) {
+    trivia::TriviaState state;
+    EXPECT_EQ(state.questions_done(), 0);  // never set
+    state.trivia_questions_done = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(state.questions_done(), 0);
+    state.trivia_total_points = 1e308;
+    EXPECT_GT(state.total_points(), 0);
+    state.trivia_total_points = -1e308;
+    EXPECT_LT(state.total_points(), 0);
+}
+
+}  // namespace
