@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -31,14 +30,6 @@ QString trimmed_number(const char* buffer) {
     return s;
 }
 
-QString shortest_with_digits(double value, int digits) {
-    if (std::isnan(value)) return QStringLiteral("0");
-    if (value == 0) return QStringLiteral("0");
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
-    return trimmed_number(buffer);
-}
-
 // `value` with `digits` significant digits, as %g would write it but in
 // the C locale whatever the user's; empty when it does not fit.
 std::string general_digits(double value, int digits) {
@@ -46,6 +37,12 @@ std::string general_digits(double value, int digits) {
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     if (ec != std::errc()) return {};
     return std::string(buffer, end);
+}
+
+QString shortest_with_digits(double value, int digits) {
+    if (std::isnan(value)) return QStringLiteral("0");
+    if (value == 0) return QStringLiteral("0");
+    return trimmed_number(general_digits(value, digits).c_str());
 }
 
 double parsed(const std::string& text) {
@@ -168,7 +165,11 @@ double leading_value(const QString& text) {
         }
         if (exp_digit) digits += exponent;
     }
-    const double v = std::strtod(digits.c_str(), nullptr);
+    // A point is the decimal separator whatever the user's locale says.
+    const char* first = digits.data();
+    if (*first == '+') ++first;
+    double v = 0;
+    if (std::from_chars(first, digits.data() + digits.size(), v).ec != std::errc()) return 0;
     return std::isfinite(v) ? v : 0;
 }
 

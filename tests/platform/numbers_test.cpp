@@ -196,7 +196,7 @@ TEST(ToSingle, RoundsToTheNearestAndRefusesWhatOverflows) {
 // The decimal separator of a file never follows the user's locale (the
 // application takes the system's on start). A locale with a decimal comma
 // is built for the test where the system can build one.
-TEST(StoredForm, APointWhateverTheLocale) {
+TEST(Numbers, APointWhateverTheLocale) {
     QTemporaryDir dir;
     const QString name = QStringLiteral("de_DE.UTF-8");
     if (QProcess::execute(QStringLiteral("localedef"), {"-i", "de_DE", "-f", "UTF-8", dir.filePath(name)}) != 0)
@@ -207,10 +207,14 @@ TEST(StoredForm, APointWhateverTheLocale) {
     std::snprintf(c_text, sizeof c_text, "%g", 71.3);
     const QString text = stored_form(71.3);
     const QString single = stored_form(15.5f);
+    const QString shown = shortest(71.3);
+    const double typed = leading_value(QStringLiteral("71.3"));
     std::setlocale(LC_NUMERIC, "C");
     qunsetenv("LOCPATH");
     ASSERT_TRUE(set);
     ASSERT_STREQ(c_text, "71,3");  // the locale took effect
     EXPECT_EQ(text, "71.3");
     EXPECT_EQ(single, "15.5");
+    EXPECT_EQ(shown, "71.3");  // nor does a number shown or read from a box
+    EXPECT_EQ(typed, 71.3);
 }
