@@ -42,14 +42,17 @@ constexpr int kOpenFlags =
 
 }  // namespace
 
-Form4* handicap_window() { return g_window.data(); }
+// A window whose "Done" was clicked may wait a moment to be deleted.
+Form4* handicap_window() { return g_window && g_window->isVisible() ? g_window.data() : nullptr; }
 
 void close_handicap_window() {
-    if (Form4* w = g_window.data()) {
-        w->done_click();
-        // One shown beside the main window goes now, so a new one can load.
-        if (w->testAttribute(Qt::WA_DeleteOnClose)) delete w;
-    }
+    Form4* w = g_window.data();
+    if (!w) return;
+    g_window = nullptr;
+    // One shown beside the main window goes now, so that a new one can load.
+    const bool beside = w->testAttribute(Qt::WA_DeleteOnClose);
+    w->done_click();
+    if (beside) delete w;
 }
 
 void show_handicap_window(QWidget* parent) {
