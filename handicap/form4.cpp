@@ -3,7 +3,11 @@
 #include "handicap_figures.h"
 
 #include "course/session.h"
+#include "handicap_commands.h"
+
 #include "platform/canvas.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
 #include "platform/dates.h"
 #include "platform/fonts.h"
 #include "platform/numbers.h"
@@ -113,6 +117,7 @@ void Form4::build() {
     build_entry_panel();
     build_grid();
     build_figures();
+    connect_entry_panel();
 
     // The window opens with the focus in the Date box, then the entry boxes.
     for (int i = 1; i < 4; ++i) setTabOrder(text_[i], text_[i + 1]);
@@ -258,7 +263,14 @@ void Form4::load() {
     for (int r = 11; r <= 20; ++r) ui::draw_sunken_frame_around(*rows_[r].preslope, grid_panel_->canvas(), 1);
     for (int r = 11; r <= 20; ++r) ui::draw_sunken_frame_around(*rows_[r].slope, grid_panel_->canvas(), 1);
 
-    text_[1]->setText(platform::short_date(session.round_date > 0 ? session.round_date : platform::today_day_number()));
+    {
+        const QSignalBlocker quiet(text_[1]);
+        text_[1]->setText(
+            platform::short_date(session.round_date > 0 ? session.round_date : platform::today_day_number()));
+    }
+    date_state_ = DateState::unchecked;
+    // Nothing of an earlier window's entry is held.
+    entry_ = HandicapEntry();
     no_->setChecked(true);
     text_[5]->hide();
     gross_caption_->hide();
@@ -290,7 +302,9 @@ void Form4::fill_differentials_grid() {
         row.preslope->setText(platform::format_number(record.preslope_differential_by_row[r], tenth));
         row.slope->setText(platform::format_number(record.slope_differential_by_row[r], tenth));
         ui::set_background_colour(row.slope, record.tournament_differential_by_row[r] > 0 ? kWhite : kGrey);
-        used_->setText(platform::blank_led(differentials_used(r)));
+        // The number actually averaged, which a list whose count and rows
+        // disagree may hold below the table's number for its last row.
+        used_->setText(platform::blank_led(differentials_averaged(record)));
     }
 }
 
@@ -310,6 +324,174 @@ void Form4::unload() {
     unloaded_ = true;
     course::session().pending_adjusted_score = 0;
     if (scores::Score2* scorecard = scores::Score2::open_window()) scorecard->disable_update_handicap();
+}
+
+void Form4::connect_entry_panel() {
+    connect(text_[1], &QLineEdit::textChanged, this, [this] { date_state_ = DateState::unchecked; });
+    connect(text_[1], &ui::TextBox::lost_focus, this, [this](Qt::FocusReason reason) {
+        // Another window coming forward is not the user leaving the box.
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !isVisible()) return;
+        date_left();
+    });
+    connect(text_[2], &QLineEdit::textChanged, this, [this](const QString& text) {
+        entry_.entry_adjusted_score = entry_score(text);
+        save_->setEnabled(true);
+    });
+    connect(text_[3], &QLineEdit::textChanged, this,
+            [this](const QString& text) { entry_.entry_course_rating = entry_rating(text); });
+    connect(text_[4], &QLineEdit::textChanged, this,
+            [this](const QString& text) { entry_.entry_slope_rating = entry_rating(text); });
+    connect(yes_, &QRadioButton::clicked, this, [this] {
+        text_[5]->show();
+        gross_caption_->show();
+        text_[5]->setFocus(Qt::OtherFocusReason);
+    });
+    // The gross score counts only with "Yes": "No" puts its box away again.
+    connect(no_, &QRadioButton::clicked, this, [this] {
+        text_[5]->hide();
+        gross_caption_->hide();
+    });
+    connect(findChild<QPushButton*>(QStringLiteral("Command4")), &QPushButton::clicked, this, &Form4::plus_click);
+    connect(findChild<QPushButton*>(QStringLiteral("Command5")), &QPushButton::clicked, this, &Form4::minus_click);
+    connect(next_, &QPushButton::clicked, this, &Form4::next_click);
+    connect(save_, &QPushButton::clicked, this, &Form4::save_click);
+}
+
+void Form4::date_left() {
+    const QString text = text_[1]->text();
+    if (const auto date = platform::parse_date(text)) {
+        course::session().round_date = platform::day_number(*date);
+        date_state_ = DateState::valid;
+        return;
+    }
+    date_state_ = DateState::refused;
+    platform::msg_box(this, text + QStringLiteral(" is not a valid date."), platform::style::information, QString());
+    text_[1]->setFocus(Qt::OtherFocusReason);
+}
+
+// Whether round_date holds the date shown. A command that needs the date
+// goes on only then: after a refusal the user has just been told, and a
+// box never left is checked now.
+bool Form4::date_ready() {
+    if (date_state_ == DateState::unchecked) date_left();
+    return date_state_ == DateState::valid;
+}
+
+void Form4::step_date(int days) {
+    if (!date_ready()) return;
+    double& date = course::session().round_date;
+    date += days;
+    {
+        const QSignalBlocker quiet(text_[1]);
+        text_[1]->setText(platform::short_date(date));
+    }
+    date_state_ = DateState::valid;
+    text_[1]->setFocus(Qt::OtherFocusReason);
+}
+
+void Form4::next_click() {
+    const double date = course::session().round_date;
+    QString shown;
+    if (date > 0) {
+        shown = platform::short_date(date);
+    } else {
+        // Today with hyphens, month first, where the locale reads it so;
+        // elsewhere in the locale's own order, so that leaving the box reads
+        // back the same day.
+        const QString order = platform::short_date_format().toLower();
+        const bool month_first = order.indexOf(u'm') < order.indexOf(u'd');
+        shown = month_first ? platform::today().toString(QStringLiteral("MM-dd-yyyy"))
+                            : platform::short_date(platform::today_day_number());
+    }
+    {
+        const QSignalBlocker quiet(text_[1]);
+        text_[1]->setText(shown);
+    }
+    date_state_ = DateState::unchecked;
+    for (int n = 2; n <= 5; ++n) text_[n]->clear();
+    // An empty box may not have changed: the entry is cleared with them.
+    entry_ = HandicapEntry();
+    no_->setChecked(true);
+    text_[5]->hide();
+    gross_caption_->hide();
+    text_[1]->setFocus(Qt::OtherFocusReason);
+    save_->setEnabled(true);
+    next_->setEnabled(false);
+}
+
+void Form4::refuse(ui::TextBox* box, const EntryCheck& check) {
+    platform::beep();
+    platform::msg_box(this, check.text, platform::style::ok_only, check.title);
+    box->setFocus(Qt::OtherFocusReason);
+    box->clear();
+}
+
+void Form4::save_click() {
+    if (!date_ready()) return;
+    const bool rating_empty = text_[3]->text().isEmpty();
+    const bool slope_empty = text_[4]->text().isEmpty();
+    if (rating_empty || slope_empty) {
+        platform::beep();
+        const QStringList lines = {
+            QStringLiteral("You have not specified a course and/or slope rating."),
+            QString(),
+            QStringLiteral("This information can be obtained from the scorecard or Golf Professional."),
+            QString(),
+            QStringLiteral("Defaults will be used for Incorrect or missing ratings. This could make your handicap"),
+            QStringLiteral("statistics inaccurate."),
+            QString(),
+            QStringLiteral("Do you wish to Continue?"),
+        };
+        const platform::Answer answer =
+            platform::msg_box(this, lines.join(platform::kCrLf), platform::style::yes_no | platform::style::question,
+                              QStringLiteral("Course or slope rating missing!"));
+        if (answer != platform::Answer::yes) return;
+    }
+    const EntryCheck check = check_entry(entry_, rating_empty, slope_empty);
+    switch (check.refusal) {
+        case EntryRefusal::score: return refuse(text_[2], check);
+        case EntryRefusal::rating: return refuse(text_[3], check);
+        case EntryRefusal::slope: return refuse(text_[4], check);
+        case EntryRefusal::none: break;
+    }
+
+    HandicapRecord changed = handicap_record();
+    const int used =
+        save_differential(changed, entry_, course::session().round_date, yes_->isChecked(), text_[5]->text());
+    if (!commit(changed)) return;
+    show_figures(used);
+    fill_differentials_grid();
+    done_->setFocus(Qt::OtherFocusReason);
+    next_->setEnabled(true);
+    save_->setEnabled(false);
+}
+
+void Form4::update_handicap() {
+    HandicapRecord changed = handicap_record();
+    const int used = handicap::update_handicap(changed, row_deleted_);
+    if (!commit(changed)) return;
+    show_figures(used);
+    row_deleted_ = false;
+}
+
+bool Form4::commit(const HandicapRecord& changed) {
+    const QString& path = course::session().handicap_file_path;
+    platform::FileProblem problem = platform::FileProblem::none;
+    if (!write_handicap_file(path, changed, &problem)) {
+        report_unwritable(this, path, problem);
+        return false;
+    }
+    handicap_record() = changed;
+    for (int r = 1; r <= kRows; ++r) shown_score_by_row_[r] = changed.adjusted_score_by_row[r];
+    return true;
+}
+
+void Form4::show_figures(int used) {
+    const HandicapRecord& record = handicap_record();
+    used_->setText(platform::blank_led(used));
+    preslope_->setText(preslope_text(record.preslope_handicap));
+    index_->setText(index_text(record.handicap_index));
+    home_->setText(home_course_handicap_text(record.handicap_index, record.home_slope_rating, QString()));
 }
 
 void Form4::done_click() {

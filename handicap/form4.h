@@ -1,6 +1,7 @@
 #pragma once
 
 #include "handicap_record.h"
+#include "handicap_rules.h"
 
 #include <QDialog>
 #include <array>
@@ -31,6 +32,17 @@ public:
     void fill_differentials_grid();
     // Blanks the cells of every undated row.
     void clean_textboxes();
+
+    // Sorts and recomputes after a change of the rows, shows the figures and
+    // rewrites the file.
+    void update_handicap();
+
+    // The entry panel's commands, as its buttons call them.
+    void save_click();
+    void next_click();
+    void plus_click() { step_date(1); }
+    void minus_click() { step_date(-1); }
+    const HandicapEntry& entry() const { return entry_; }
 
     // Clears the handed-over score and the scorecard's "Update Handicap";
     // runs once, however the window goes.
@@ -63,6 +75,17 @@ private:
     void build_grid();
     void build_figures();
     void load();
+    void connect_entry_panel();
+    void date_left();
+    bool date_ready();
+    void step_date(int days);
+    void refuse(ui::TextBox* box, const EntryCheck& check);
+    // Writes `changed` as the open file and makes it the record; when the
+    // file cannot be written, says so and changes nothing.
+    bool commit(const HandicapRecord& changed);
+    void show_figures(int used);
+
+    enum class DateState { unchecked, valid, refused };
 
     std::array<GridRow, kRows + 1> rows_{};
     std::array<float, kRows + 1> shown_score_by_row_{};
@@ -78,6 +101,9 @@ private:
     QPushButton* done_ = nullptr;                 // SSCommand6
     QPushButton* save_ = nullptr;                 // SSCommand5
     QPushButton* next_ = nullptr;                 // SSCommand4
+    HandicapEntry entry_;
+    DateState date_state_ = DateState::unchecked;
+    bool row_deleted_ = false;
     bool loaded_ = false;
     bool unloaded_ = false;
     bool closing_ = false;

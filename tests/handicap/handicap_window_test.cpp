@@ -403,4 +403,230 @@ TEST_F(NewFile, CancelOrAFailedWriteChangesNothing) {
     EXPECT_EQ(handicap_window(), shown);
 }
 
+// The entry panel and Save Differential, on a new file or on the fixture.
+class Entry : public HandicapWindow {
+protected:
+    Form4* open_fresh(int16 home_slope = 125) {
+        fresh_ = dir_.filePath("fresh.hcp");
+        EXPECT_TRUE(write_handicap_file(fresh_, new_handicap_record("Ada", home_slope)));
+        EXPECT_TRUE(open(OpenedFrom::menu, fresh_));
+        return active(handicap_window());
+    }
+    // Focus moves only in the active window.
+    static Form4* active(Form4* w) {
+        QApplication::setActiveWindow(w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return w;
+    }
+    // The user moves to a box (its text selected, as a Tab leaves it) and types.
+    static void type(Form4* w, const char* box, const QString& keys) {
+        auto* b = child<QLineEdit>(w, box);
+        b->setFocus(Qt::TabFocusReason);
+        b->selectAll();
+        QTest::keyClicks(b, keys);
+    }
+    static void enter(Form4* w, const QString& date, const QString& score, const QString& rating, const QString& slope) {
+        type(w, "Text1", date);
+        type(w, "Text2", score);
+        type(w, "Text3", rating);
+        type(w, "Text4", slope);
+    }
+    static bool enabled(Form4* w, const char* name) { return child<QPushButton>(w, name)->isEnabled(); }
+
+    QString fresh_;
+};
+
+// The file as its 24 lines: `rows` in place of the first row lines.
+QByteArray file_text(const QByteArray& name, const QByteArray& slope, const QByteArray& count,
+                     const std::vector<QByteArray>& rows, const QByteArray& last) {
+    QByteArray text = "\"" + name + "\"\r\n" + slope + "\r\n" + count + "\r\n";
+    for (size_t r = 0; r < 20; ++r) text += (r < rows.size() ? rows[r] : QByteArray("0,0,0,0,0,0,0")) + "\r\n";
+    return text + last + "\r\n";
+}
+
+TEST_F(Entry, ASavedDifferentialIsAddedShownAndWritten) {
+    Form4* w = open_fresh();
+    enter(w, "3/5/2026", "85", "71.3", "125");
+    EXPECT_TRUE(enabled(w, "SSCommand5"));
+    click(w, "SSCommand5");
+    const double day = platform::day_number(QDate(2026, 3, 5));
+    EXPECT_EQ(course::session().round_date, day);
+    const QByteArray row1 = "85," + QByteArray::number(day) + ",13.7,12.3,0,0,0";
+    EXPECT_EQ(read_bytes(fresh_), file_text("Ada", "125", "1", {row1}, "0,0"));
+    EXPECT_EQ(text_of(w, "Text6"), platform::short_date(day));
+    EXPECT_EQ(text_of(w, "Text16"), " 85");
+    EXPECT_EQ(text_of(w, "Label23"), "13.7");
+    EXPECT_EQ(text_of(w, "Label33"), "12.3");
+    EXPECT_EQ(text_of(w, "Label91"), " 0");
+    EXPECT_EQ(text_of(w, "Label1"), " 0");
+    EXPECT_EQ(text_of(w, "Label87"), "0.0");
+    EXPECT_EQ(text_of(w, "Label88"), " 0");
+    EXPECT_TRUE(child<QPushButton>(w, "SSCommand6")->hasFocus());
+    EXPECT_FALSE(enabled(w, "SSCommand5"));
+    EXPECT_TRUE(enabled(w, "SSCommand4"));
+    // The entry stays; an edited score may be saved as a further row.
+    EXPECT_EQ(text_of(w, "Text2"), "85");
+    type(w, "Text2", "90");
+    EXPECT_TRUE(enabled(w, "SSCommand5"));
+    click(w, "SSCommand5");
+    EXPECT_EQ(handicap_record().count_differentials, 2);
+    // The same day: the newer entry stands above.
+    EXPECT_EQ(handicap_record().adjusted_score_by_row[1], 90);
+    EXPECT_EQ(handicap_record().adjusted_score_by_row[2], 85);
+    EXPECT_EQ(read_bytes(fresh_), handicap_file_bytes(handicap_record()));
+}
+
+TEST_F(Entry, ATournamentRoundOnAFullList) {
+    ASSERT_TRUE(open(OpenedFrom::button, fixture_));
+    Form4* w = active(handicap_window());
+    const HandicapRecord before = handicap_record();
+    enter(w, "12/5/2026", "80", "71.3", "125");
+    QTest::mouseClick(child<QRadioButton>(w, "Option2"), Qt::LeftButton);
+    EXPECT_FALSE(child<QWidget>(w, "Text5")->isHidden());
+    EXPECT_TRUE(child<QWidget>(w, "Text5")->hasFocus());
+    QTest::keyClicks(child<QLineEdit>(w, "Text5"), "82");
+    click(w, "SSCommand5");
+
+    const HandicapRecord& r = handicap_record();
+    EXPECT_EQ(r.count_differentials, 21);
+    EXPECT_FLOAT_EQ(r.slope_differential_by_row[1], 7.86f);
+    EXPECT_FLOAT_EQ(r.tournament_differential_by_row[1], 9.67f);
+    // The oldest row dropped out; the others moved down one.
+    for (int row = 2; row <= 20; ++row) EXPECT_EQ(r.date_by_row[row], before.date_by_row[row - 1]) << row;
+    EXPECT_EQ(r.date_by_row[kOverflowRow], before.date_by_row[20]);
+    // Worked by hand: the ten lowest of the twenty newest average 12.163
+    // (index 11.7), the pre-slope ones sum to 132.7 (13); tournament
+    // differentials 9.67 and 14.7 leave the index above 14.7 - 3 alone.
+    EXPECT_FLOAT_EQ(r.handicap_index, 11.7f);
+    EXPECT_EQ(r.preslope_handicap, 13);
+    EXPECT_FLOAT_EQ(r.cutoff_by_row[1], 14.1f);
+    EXPECT_EQ(text_of(w, "Label87"), "11.7");
+    EXPECT_EQ(text_of(w, "Label1"), " 13");
+    EXPECT_EQ(text_of(w, "Label88"), " 13");
+    EXPECT_EQ(text_of(w, "Label91"), " 10");
+    EXPECT_EQ(w->slope_label(1)->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(text_of(w, "Text35"), platform::short_date(before.date_by_row[19]));
+    EXPECT_EQ(read_bytes(fixture_), handicap_file_bytes(r));
+    EXPECT_FALSE(read_bytes(fixture_).contains(QByteArray::number(before.date_by_row[20])));
+}
+
+TEST_F(Entry, RefusalsChangeNothing) {
+    Form4* w = open_fresh();
+    enter(w, "3/5/2026", "45", "71.3", "125");
+    click(w, "SSCommand5");
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].title, "Invalid Score");
+    EXPECT_EQ(script_.boxes[0].text, "Your score of  45 is outside the scope of this program. Please verify!");
+    EXPECT_EQ(script_.beeps, 1);
+    EXPECT_EQ(text_of(w, "Text2"), "");
+    EXPECT_TRUE(child<QWidget>(w, "Text2")->hasFocus());
+    type(w, "Text2", "85");
+    type(w, "Text4", "155");
+    click(w, "SSCommand5");
+    EXPECT_EQ(script_.boxes.back().text, "The Slope Rating of  155 is invalid. Please verify!");
+    EXPECT_EQ(text_of(w, "Text4"), "");
+    EXPECT_EQ(handicap_record().count_differentials, 0);
+    EXPECT_EQ(read_bytes(fresh_), handicap_file_bytes(new_handicap_record("Ada", 125)));
+
+    // Both ratings empty: No changes nothing; Yes takes 72 and 113.
+    child<QLineEdit>(w, "Text3")->clear();
+    script_.boxes.clear();
+    script_.answer(Answer::no);
+    click(w, "SSCommand5");
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].title, "Course or slope rating missing!");
+    EXPECT_EQ(script_.boxes[0].style, platform::style::yes_no | platform::style::question);
+    EXPECT_EQ(handicap_record().count_differentials, 0);
+    script_.answer(Answer::yes);
+    click(w, "SSCommand5");
+    EXPECT_EQ(handicap_record().count_differentials, 1);
+    EXPECT_FLOAT_EQ(handicap_record().preslope_differential_by_row[1], 13);
+    EXPECT_FLOAT_EQ(handicap_record().slope_differential_by_row[1], 13);
+    EXPECT_EQ(text_of(w, "Text3"), "");
+}
+
+TEST_F(Entry, AnEntryIsNeverSavedTwice) {
+    Form4* w = open_fresh();
+    enter(w, "3/5/2026", "85", "71.3", "125");
+    click(w, "SSCommand5");
+    click(w, "SSCommand4");  // "Next Differential"
+    EXPECT_EQ(text_of(w, "Text1"), platform::short_date(platform::day_number(QDate(2026, 3, 5))));
+    for (const char* box : {"Text2", "Text3", "Text4", "Text5"}) EXPECT_EQ(text_of(w, box), "") << box;
+    EXPECT_TRUE(child<QRadioButton>(w, "Option1")->isChecked());
+    EXPECT_TRUE(child<QWidget>(w, "Text5")->isHidden());
+    EXPECT_TRUE(enabled(w, "SSCommand5"));
+    EXPECT_FALSE(enabled(w, "SSCommand4"));
+    script_.boxes.clear();
+    click(w, "SSCommand5");
+    ASSERT_EQ(script_.boxes.size(), 2u);  // the ratings question, then the score
+    EXPECT_EQ(script_.boxes[1].text, "Your score of  0 is outside the scope of this program. Please verify!");
+
+    // Reopened: nothing of the last entry is held.
+    click(w, "SSCommand6");
+    ASSERT_TRUE(open(OpenedFrom::menu, fresh_));
+    w = active(handicap_window());
+    EXPECT_FALSE(enabled(w, "SSCommand5"));
+    child<QPushButton>(w, "SSCommand6")->setFocus();
+    course::session().round_date = 0;
+    click(w, "SSCommand4");
+    EXPECT_EQ(text_of(w, "Text1"), "12-21-2026");  // no round date: today, with hyphens
+    script_.boxes.clear();
+    click(w, "SSCommand5");
+    ASSERT_EQ(script_.boxes.size(), 2u);
+    EXPECT_EQ(script_.boxes[1].title, "Invalid Score");
+    EXPECT_EQ(handicap_record().count_differentials, 1);
+}
+
+TEST_F(Entry, TheDateBox) {
+    Form4* w = open_fresh();
+    EXPECT_EQ(text_of(w, "Text1"), "12/21/2026");  // round date 0: today, and it stays 0
+    EXPECT_EQ(course::session().round_date, 0);
+    type(w, "Text1", "3/5/2026 10:30");
+    for (int i = 0; i < 3; ++i) click(w, "Command4");
+    EXPECT_EQ(text_of(w, "Text1"), "3/8/2026");
+    EXPECT_EQ(course::session().round_date, platform::day_number(QDate(2026, 3, 8)));
+    click(w, "Command5");
+    EXPECT_EQ(course::session().round_date, platform::day_number(QDate(2026, 3, 7)));
+
+    // Not a date: told without a beep, and the save is not carried out.
+    type(w, "Text1", "3/35/2026");
+    type(w, "Text2", "85");
+    ASSERT_FALSE(script_.boxes.empty());
+    EXPECT_EQ(script_.boxes.back().text, "3/35/2026 is not a valid date.");
+    EXPECT_EQ(script_.boxes.back().title, "");
+    EXPECT_EQ(script_.boxes.back().style, platform::style::information);
+    EXPECT_EQ(script_.beeps, 0);
+    click(w, "SSCommand5");
+    EXPECT_EQ(handicap_record().count_differentials, 0);
+    EXPECT_EQ(course::session().round_date, platform::day_number(QDate(2026, 3, 7)));
+}
+
+TEST_F(Entry, ADayMonthLocaleReadsItsOwnOrder) {
+    struct LocaleBack {
+        ~LocaleBack() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    } back;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    Form4* w = open_fresh();
+    type(w, "Text1", "03/04/2026");
+    type(w, "Text2", "85");
+    EXPECT_EQ(course::session().round_date, platform::day_number(QDate(2026, 4, 3)));
+    course::session().round_date = 0;
+    click(w, "SSCommand4");
+    type(w, "Text2", "85");
+    EXPECT_EQ(course::session().round_date, platform::today_day_number());
+}
+
+TEST_F(Entry, AFileThatCannotBeWrittenIsToldAndNothingChanges) {
+    Form4* w = open_fresh();
+    course::session().handicap_file_path = dir_.filePath("gone/fresh.hcp");
+    enter(w, "3/5/2026", "85", "71.3", "125");
+    click(w, "SSCommand5");
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].title, "File Error");
+    EXPECT_TRUE(script_.boxes[0].text.contains("fresh.hcp"));
+    EXPECT_EQ(handicap_record(), new_handicap_record("Ada", 125));
+    EXPECT_EQ(text_of(w, "Text6"), "");
+    EXPECT_TRUE(enabled(w, "SSCommand5"));
+}
+
 }  // namespace
