@@ -65,8 +65,12 @@ void show_handicap_window(QWidget* parent) {
 
 void show_handicap_window_modal(QWidget* parent) {
     // A window open beside the main window still shows the file it opened
-    // with: it makes way for one that loads the file just read.
+    // with: it makes way for one that loads the file just read, and the
+    // score just handed over stays for the new one.
+    course::SessionState& session = course::session();
+    const int16 pending = session.pending_adjusted_score;
     close_handicap_window();
+    session.pending_adjusted_score = pending;
     Form4 w(parent);
     g_window = &w;
     w.exec();

@@ -288,6 +288,20 @@ TEST_F(HandOver, ACancelledDialogOrAReadErrorKeepsTheScoreHandedOver) {
     EXPECT_TRUE(child<QPushButton>(handicap_window(), "SSCommand5")->isEnabled());
 }
 
+TEST_F(HandOver, AWindowOpenBesideMakesWayForTheScorecardsOwn) {
+    ASSERT_TRUE(open(OpenedFrom::button, fixture_));
+    course::open_course().course_handicap = 20;
+    script_.answer_file(fixture_);
+    QString shown;
+    when_window_open([&](Form4& w) {
+        EXPECT_TRUE(w.isModal());
+        shown = text_of(&w, "Text2");
+    });
+    click(scorecard_.get(), "Command7");
+    EXPECT_EQ(shown, "87");
+    EXPECT_EQ(handicap_window(), nullptr);
+}
+
 // The new-file dialog, shown as the main window shows it.
 class NewFile : public HandicapWindow {
 protected:
