@@ -78,6 +78,7 @@ Form13::Form13(platform::CommonDialog& dialog, QWidget* parent) : QDialog(parent
     QPushButton* cancel =
         ui::make_button(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), px_rect(4995, 660, 1140, 405));
     QPushButton* ok = ui::make_button(this, QStringLiteral("Command3"), QStringLiteral("OK"), px_rect(4995, 1200, 1140, 405));
+    for (QPushButton* b : {save, cancel, ok}) b->setFont(ui::window_font(false));
     connect(save, &QPushButton::clicked, this, &Form13::save_click);
     connect(cancel, &QPushButton::clicked, this, &Form13::close_dialog);
     connect(ok, &QPushButton::clicked, this, &Form13::close_dialog);

@@ -211,6 +211,8 @@ void Form4::build_figures() {
     // Printing the report and the graph of adjusted scores come with their windows.
     ui::make_button(this, QStringLiteral("SSCommand3"), QStringLiteral("Print"), px_rect(left, 1560, width, 420));
     ui::make_button(this, QStringLiteral("SSCommand1"), QStringLiteral("View Graph"), px_rect(left, 2040, width, 420));
+    for (const char* name : {"SSCommand6", "SSCommand5", "SSCommand4", "SSCommand3", "SSCommand1"})
+        findChild<QPushButton*>(QString::fromLatin1(name))->setFont(regular);
     connect(done_, &QPushButton::clicked, this, &Form4::done_click);
 
     Panel* p4 = make_panel(this, "Picture4", left, 2580, width, 975);
