@@ -4,6 +4,7 @@
 #include "course/open_course.h"
 #include "course/session.h"
 #include "course/setup2.h"
+#include "handicap/handicap_commands.h"
 #include "scores/form3.h"
 #include "scores/score2.h"
 #include "platform/canvas.h"
@@ -320,6 +321,7 @@ void Form1::enter_scores() {
         scores::AllCourseStep step(all_stats, CMDialog1, [this] { action("AllCourse")->setChecked(false); });
         step.run(&w, w.round(), course::open_course());
     };
+    window.update_handicap = [](scores::Score2& w) { handicap::hand_round_over(w); };
     window.exec();
 }
 

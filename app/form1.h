@@ -7,7 +7,6 @@
 #include "trivia/trivia_state.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <functional>
 #include <map>
 #include <optional>
@@ -105,7 +104,6 @@ private:
     void report_unwritable(const QString& path);
     void set_course_commands(bool enabled, bool except_last20);
 
-    QPointer<QDialog> slope_converter_;  // open modelessly from here
     QWidget* central_ = nullptr;
     platform::PictureBox* picture1_ = nullptr;
     QFrame* status_panel_ = nullptr;

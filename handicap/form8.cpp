@@ -1,5 +1,6 @@
 #include "form8.h"
 
+#include "handicap_record.h"
 #include "slope_converter.h"
 
 #include "platform/numbers.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -24,6 +26,11 @@ namespace {
 
 // The two raised frames: around the index and slope, and around the result.
 const QRect kFrames[] = {QRect(QPoint(120, 120), QPoint(2280, 1560)), QRect(QPoint(120, 1680), QPoint(2280, 2400))};
+
+QPointer<Form8>& modeless_converter() {
+    static QPointer<Form8> window;
+    return window;
+}
 
 }  // namespace
 
@@ -106,6 +113,24 @@ void Form8::paintEvent(QPaintEvent* event) {
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
     }
+}
+
+void show_slope_converter(QWidget* parent) {
+    QPointer<Form8>& open = modeless_converter();
+    if (open) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    open = new Form8(handicap_record().handicap_index, parent);
+    open->setAttribute(Qt::WA_DeleteOnClose);
+    open->show();
+}
+
+void show_slope_converter_modal(QWidget* parent) {
+    if (QPointer<Form8>& open = modeless_converter()) open->close();
+    Form8 window(handicap_record().handicap_index, parent);
+    window.exec();
 }
 
 }  // namespace handicap

@@ -33,4 +33,11 @@ private:
     QLabel* result_ = nullptr;
 };
 
+// The converter beside the other windows, loaded with the index in memory;
+// asked for again while open, it comes to the front as it stands.
+void show_slope_converter(QWidget* parent);
+// The converter in front of `parent`, which waits for it: one open beside
+// the other windows is closed first, so there is only ever one.
+void show_slope_converter_modal(QWidget* parent);
+
 }  // namespace handicap

@@ -1,0 +1,505 @@
+#include "form4.h"
+
+#include "handicap_figures.h"
+
+#include "course/session.h"
+#include "handicap_commands.h"
+
+#include "platform/canvas.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include "platform/dates.h"
+#include "platform/fonts.h"
+#include "platform/numbers.h"
+#include "platform/twips.h"
+#include "scores/score2.h"
+#include "ui/controls.h"
+#include "ui/drawing3d.h"
+#include "ui/text_box.h"
+#include "ui/window_services.h"
+#include "ui/window_style.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace handicap {
+
+using platform::px_rect;
+
+namespace {
+
+const QColor kGrey(0xC0, 0xC0, 0xC0);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+
+// A picture box with the single border of the window's panels.
+class Panel : public platform::PictureBox {
+public:
+    using PictureBox::PictureBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        PictureBox::paintEvent(event);
+        QPainter p(this);
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+Panel* make_panel(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    auto* p = new Panel(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    p->set_background(kGrey);
+    p->setGeometry(px_rect(left, top, width, height));
+    return p;
+}
+
+QLabel* caption(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, int height = 255) {
+    return ui::make_label(parent, QString::fromLatin1(name), text, px_rect(left, top, width, height), align);
+}
+
+// A figure of the slope or pre-slope panel: bordered, right-aligned.
+QLabel* figure(QWidget* parent, const char* name, int left, int top) {
+    QLabel* l = caption(parent, name, QString(), left, top, 615, Qt::AlignRight | Qt::AlignVCenter, 285);
+    l->setFrameShape(QFrame::Box);
+    l->setFrameShadow(QFrame::Plain);
+    return l;
+}
+
+ui::TextBox* make_box(QWidget* parent, const QString& name, int left, int top, int width) {
+    auto* b = new ui::TextBox(parent);
+    b->setObjectName(name);
+    b->setGeometry(px_rect(left, top, width, 285));
+    return b;
+}
+
+QFrame* vertical_line(QWidget* parent, const char* name, int x, int top, int bottom, const QColor& colour) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setGeometry(platform::px(x), platform::px(top), 1, platform::px(bottom - top));
+    ui::set_background_colour(line, colour);
+    return line;
+}
+
+// The control names of a grid row: the two blocks number them differently.
+QString date_name(int r) { return QStringLiteral("Text%1").arg(r <= 10 ? 5 + r : 15 + r); }
+QString score_name(int r) { return QStringLiteral("Text%1").arg(r <= 10 ? 15 + r : 25 + r); }
+QString preslope_name(int r) { return QStringLiteral("Label%1").arg(r <= 10 ? 22 + r : 52 + r); }
+QString slope_name(int r) { return QStringLiteral("Label%1").arg(r <= 10 ? 32 + r : 62 + r); }
+QString del_name(int r) { return QStringLiteral("Command%1").arg(r <= 3 ? r : r + 2); }
+
+}  // namespace
+
+Form4::Form4(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Form4"));
+    // Sizable, but no title-bar close and no minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("Handicap"));
+    build();
+}
+
+// The boxes outlive this object by a moment: the focus leaving them as they
+// go must not call back into it.
+Form4::~Form4() {
+    for (ui::TextBox* b : text_)
+        if (b) b->disconnect(this);
+    unload();
+}
+
+void Form4::build() {
+    setFont(ui::window_font(true));
+    resize(platform::px(9105), platform::px(6540));
+    ui::set_background_colour(this, kGrey);
+    build_entry_panel();
+    build_grid();
+    build_figures();
+    connect_entry_panel();
+
+    // The window opens with the focus in the Date box, then the entry boxes.
+    for (int i = 1; i < 4; ++i) setTabOrder(text_[i], text_[i + 1]);
+}
+
+void Form4::build_entry_panel() {
+    const QFont regular = ui::window_font(false);
+    Panel* p1 = make_panel(this, "Picture1", 120, 120, 6585, 1110);
+    p1->setFont(regular);
+    caption(p1, "Label93", QStringLiteral("Date:"), 120, 165, 600);
+    text_[1] = make_box(p1, QStringLiteral("Text1"), 780, 150, 1185);
+    QPushButton* plus = ui::make_button(p1, QStringLiteral("Command4"), QStringLiteral("+"), px_rect(2040, 150, 375, 285));
+    QPushButton* minus = ui::make_button(p1, QStringLiteral("Command5"), QStringLiteral("-"), px_rect(2460, 150, 375, 285));
+    for (QPushButton* b : {plus, minus}) b->setFont(platform::font(QStringLiteral("MS Sans Serif"), 9.75, true));
+    caption(p1, "Label94", QStringLiteral("Adjusted Gross Score:"), 120, 645, 1860);
+    text_[2] = make_box(p1, QStringLiteral("Text2"), 2040, 630, 615);
+    caption(p1, "Label95", QStringLiteral("Course Rating:"), 3240, 165, 1380, Qt::AlignRight | Qt::AlignVCenter);
+    text_[3] = make_box(p1, QStringLiteral("Text3"), 4740, 150, 615);
+    caption(p1, "Label96", QStringLiteral("Slope Rating:"), 3240, 645, 1380, Qt::AlignRight | Qt::AlignVCenter);
+    text_[4] = make_box(p1, QStringLiteral("Text4"), 4740, 630, 615);
+    // "Update Edit" stands in the window as it always has, with no action.
+    ui::make_button(p1, QStringLiteral("Command23"), QStringLiteral("Update Edit"), px_rect(5520, 390, 945, 285));
+
+    Panel* p2 = make_panel(this, "Picture2", 120, 1320, 6585, 450);
+    p2->setFont(regular);
+    caption(p2, "Label97", QStringLiteral("Tournament Score:"), 120, 105, 1620);
+    no_ = new QRadioButton(QStringLiteral("No"), p2);
+    no_->setObjectName(QStringLiteral("Option1"));
+    no_->setGeometry(px_rect(1800, 90, 660, 255));
+    yes_ = new QRadioButton(QStringLiteral("Yes"), p2);
+    yes_->setObjectName(QStringLiteral("Option2"));
+    yes_->setGeometry(px_rect(2520, 90, 660, 255));
+    gross_caption_ = caption(p2, "Label83", QStringLiteral("Enter Gross Score"), 3300, 105, 1860,
+                             Qt::AlignRight | Qt::AlignVCenter);
+    text_[5] = make_box(p2, QStringLiteral("Text5"), 5280, 75, 615);
+}
+
+void Form4::build_grid() {
+    const QFont regular = ui::window_font(false);
+    grid_panel_ = make_panel(this, "Picture5", 120, 1860, 6585, 4560);
+    Panel* p5 = static_cast<Panel*>(grid_panel_);
+    p5->setFont(regular);
+
+    // Headings over each block of ten rows.
+    const char* headings[2][5] = {{"Label103", "Label113", "Label105", "Label106", "Label107"},
+                                  {"Label108", "Label109", "Label110", "Label111", "Label112"}};
+    for (int block = 0; block < 2; ++block) {
+        const int x = block == 0 ? 0 : 3330;
+        caption(p5, headings[block][0], QStringLiteral("Date"), x + 90, 285, 1185, Qt::AlignCenter);
+        caption(p5, headings[block][1], QStringLiteral("Adjg"), x + 1350, 285, 375, Qt::AlignCenter);
+        caption(p5, headings[block][2], QStringLiteral("PreSlp"), x + 1725, 285, 510, Qt::AlignCenter);
+        caption(p5, headings[block][3], QStringLiteral("Slp"), x + 2250, 285, 375, Qt::AlignCenter);
+        caption(p5, headings[block][4], QStringLiteral("Differentials"), x + 1740, 45, 915, Qt::AlignCenter);
+    }
+
+    for (int r = 1; r <= kRows; ++r) {
+        const int x = r <= 10 ? 0 : 3330;
+        const int top = 540 + ((r - 1) % 10) * 360;
+        GridRow& row = rows_[r];
+        row.date = make_box(p5, date_name(r), x + 90, top, 1185);
+        row.score = make_box(p5, score_name(r), x + 1350, top, 375);
+        row.preslope = caption(p5, preslope_name(r).toLatin1().constData(), QString(), x + 1800, top, 375,
+                               Qt::AlignRight | Qt::AlignVCenter, 285);
+        row.slope = caption(p5, slope_name(r).toLatin1().constData(), QString(), x + 2250, top, 375,
+                            Qt::AlignRight | Qt::AlignVCenter, 285);
+        for (QLabel* l : {row.preslope, row.slope}) ui::set_background_colour(l, kGrey);
+        row.del = ui::make_button(p5, del_name(r), QStringLiteral("Del"), px_rect(x + 2700, top, 465, 285));
+    }
+
+    vertical_line(p5, "Line2", 3240, 60, 4080, kWhite);
+    vertical_line(p5, "Line1", 3270, 60, 4080, palette().color(QPalette::WindowText));
+
+    QLabel* square = caption(p5, "Label84", QString(), 120, 4215, 165, Qt::AlignLeft, 165);
+    ui::set_background_colour(square, kWhite);
+    caption(p5, "Label100", QStringLiteral("Tournament Score"), 360, 4170, 1800);
+    caption(p5, "Label98", QStringLiteral("Number of Differentials Used:"), 3420, 4170, 2400,
+            Qt::AlignRight | Qt::AlignVCenter);
+    used_ = caption(p5, "Label91", QString(), 5940, 4155, 495, Qt::AlignRight | Qt::AlignVCenter, 285);
+    used_->setFrameShape(QFrame::Box);
+    used_->setFrameShadow(QFrame::Plain);
+}
+
+void Form4::build_figures() {
+    const QFont regular = ui::window_font(false);
+    const int left = 6825, width = 2160;
+    done_ = ui::make_button(this, QStringLiteral("SSCommand6"), QStringLiteral("Done"), px_rect(left, 120, width, 420));
+    save_ = ui::make_button(this, QStringLiteral("SSCommand5"), QStringLiteral("Save Differential"),
+                            px_rect(left, 600, width, 420));
+    next_ = ui::make_button(this, QStringLiteral("SSCommand4"), QStringLiteral("Next Differential"),
+                            px_rect(left, 1080, width, 420));
+    // Printing the report and the graph of adjusted scores come with their windows.
+    ui::make_button(this, QStringLiteral("SSCommand3"), QStringLiteral("Print"), px_rect(left, 1560, width, 420));
+    ui::make_button(this, QStringLiteral("SSCommand1"), QStringLiteral("View Graph"), px_rect(left, 2040, width, 420));
+    for (const char* name : {"SSCommand6", "SSCommand5", "SSCommand4", "SSCommand3", "SSCommand1"})
+        findChild<QPushButton*>(QString::fromLatin1(name))->setFont(regular);
+    connect(done_, &QPushButton::clicked, this, &Form4::done_click);
+
+    Panel* p4 = make_panel(this, "Picture4", left, 2580, width, 975);
+    caption(p4, "Label101", QStringLiteral("Pre-Slope System"), 60, 90, width - 120, Qt::AlignCenter);
+    caption(p4, "Label86", QStringLiteral("Handicap"), 120, 525, 1140)->setFont(regular);
+    preslope_ = figure(p4, "Label1", 1380, 510);
+    preslope_->setFont(regular);
+
+    Panel* p3 = make_panel(this, "Picture3", left, 3660, width, 2760);
+    caption(p3, "Label102", QStringLiteral("Slope System"), 60, 90, width - 120, Qt::AlignCenter);
+    caption(p3, "Label89", QStringLiteral("Handicap Index"), 120, 525, 1200)->setFont(regular);
+    index_ = figure(p3, "Label87", 1380, 510);
+    QLabel* home = caption(p3, "Label90", QStringLiteral("Home Course           Handicap"), 120, 900, 1140,
+                           Qt::AlignLeft | Qt::AlignVCenter, 450);
+    home->setWordWrap(true);
+    home->setFont(regular);
+    home_ = figure(p3, "Label88", 1380, 990);
+    for (QLabel* l : {index_, home_}) l->setFont(regular);
+    // The converter comes with its own window.
+    ui::make_button(p3, QStringLiteral("SSCommand2"), QStringLiteral("Index Converter"), px_rect(120, 1740, 1920, 420))
+        ->setFont(regular);
+}
+
+void Form4::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous() && !loaded_) load();
+}
+
+// Left only through "Done": no title-bar close, and Escape or Enter lose nothing.
+void Form4::closeEvent(QCloseEvent* event) {
+    if (closing_) event->accept();
+    else event->ignore();
+}
+void Form4::reject() {}
+void Form4::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
+    QDialog::keyPressEvent(event);
+}
+
+void Form4::load() {
+    loaded_ = true;
+    ui::center_form(this);
+    const course::SessionState& session = course::session();
+    const HandicapRecord& record = handicap_record();
+    setWindowTitle(QStringLiteral("Handicap Information -  ") + session.handicap_file_path);
+
+    // The frames go into the panel's own image and survive repaints.
+    for (int r = 1; r <= 10; ++r) ui::draw_sunken_frame_around(*rows_[r].preslope, grid_panel_->canvas(), 1);
+    for (int r = 1; r <= 10; ++r) ui::draw_sunken_frame_around(*rows_[r].slope, grid_panel_->canvas(), 1);
+    for (int r = 11; r <= 20; ++r) ui::draw_sunken_frame_around(*rows_[r].preslope, grid_panel_->canvas(), 1);
+    for (int r = 11; r <= 20; ++r) ui::draw_sunken_frame_around(*rows_[r].slope, grid_panel_->canvas(), 1);
+
+    {
+        const QSignalBlocker quiet(text_[1]);
+        text_[1]->setText(
+            platform::short_date(session.round_date > 0 ? session.round_date : platform::today_day_number()));
+    }
+    date_state_ = DateState::unchecked;
+    // Nothing of an earlier window's entry is held.
+    entry_ = HandicapEntry();
+    no_->setChecked(true);
+    text_[5]->hide();
+    gross_caption_->hide();
+
+    preslope_->setText(preslope_text(record.preslope_handicap));
+    index_->setText(index_text(record.handicap_index));
+    home_->setText(home_course_handicap_text(record.handicap_index, record.home_slope_rating, QStringLiteral("N/A")));
+    fill_differentials_grid();
+
+    if (session.pending_adjusted_score > 0) {
+        const course::CourseRecord& course = course::open_course();
+        text_[2]->setText(platform::shortest(int{session.pending_adjusted_score}));
+        text_[3]->setText(platform::shortest(course.course_rating));
+        text_[4]->setText(platform::shortest(course.slope_rating));
+    }
+    for (int r = 1; r <= kRows; ++r) shown_score_by_row_[r] = record.adjusted_score_by_row[r];
+    save_->setEnabled(!text_[2]->text().isEmpty());
+    text_[1]->setFocus(Qt::TabFocusReason);
+}
+
+void Form4::fill_differentials_grid() {
+    const HandicapRecord& record = handicap_record();
+    const QString tenth = QStringLiteral("#0.0");
+    for (int r = 1; r <= kRows; ++r) {
+        if (!(record.date_by_row[r] > 0)) continue;
+        GridRow& row = rows_[r];
+        row.date->setText(platform::short_date(record.date_by_row[r]));
+        if (record.adjusted_score_by_row[r] > 0) row.score->setText(platform::blank_led(int{record.adjusted_score_by_row[r]}));
+        row.preslope->setText(platform::format_number(record.preslope_differential_by_row[r], tenth));
+        row.slope->setText(platform::format_number(record.slope_differential_by_row[r], tenth));
+        ui::set_background_colour(row.slope, record.tournament_differential_by_row[r] > 0 ? kWhite : kGrey);
+        // The number actually averaged, which a list whose count and rows
+        // disagree may hold below the table's number for its last row.
+        used_->setText(platform::blank_led(differentials_averaged(record)));
+    }
+}
+
+void Form4::clean_textboxes() {
+    const HandicapRecord& record = handicap_record();
+    for (int r = 1; r <= kRows; ++r) {
+        if (record.date_by_row[r] != 0) continue;
+        rows_[r].date->clear();
+        rows_[r].score->clear();
+        rows_[r].preslope->clear();
+        rows_[r].slope->clear();
+    }
+}
+
+void Form4::unload() {
+    if (unloaded_ || !loaded_) return;
+    unloaded_ = true;
+    course::session().pending_adjusted_score = 0;
+    if (scores::Score2* scorecard = scores::Score2::open_window()) scorecard->disable_update_handicap();
+}
+
+void Form4::connect_entry_panel() {
+    connect(text_[1], &QLineEdit::textChanged, this, [this] { date_state_ = DateState::unchecked; });
+    connect(text_[1], &ui::TextBox::lost_focus, this, [this](Qt::FocusReason reason) {
+        // Another window coming forward is not the user leaving the box.
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !isVisible()) return;
+        date_left();
+    });
+    connect(text_[2], &QLineEdit::textChanged, this, [this](const QString& text) {
+        entry_.entry_adjusted_score = entry_score(text);
+        save_->setEnabled(true);
+    });
+    connect(text_[3], &QLineEdit::textChanged, this,
+            [this](const QString& text) { entry_.entry_course_rating = entry_rating(text); });
+    connect(text_[4], &QLineEdit::textChanged, this,
+            [this](const QString& text) { entry_.entry_slope_rating = entry_rating(text); });
+    connect(yes_, &QRadioButton::clicked, this, [this] {
+        text_[5]->show();
+        gross_caption_->show();
+        text_[5]->setFocus(Qt::OtherFocusReason);
+    });
+    // The gross score counts only with "Yes": "No" puts its box away again.
+    connect(no_, &QRadioButton::clicked, this, [this] {
+        text_[5]->hide();
+        gross_caption_->hide();
+    });
+    connect(findChild<QPushButton*>(QStringLiteral("Command4")), &QPushButton::clicked, this, &Form4::plus_click);
+    connect(findChild<QPushButton*>(QStringLiteral("Command5")), &QPushButton::clicked, this, &Form4::minus_click);
+    connect(next_, &QPushButton::clicked, this, &Form4::next_click);
+    connect(save_, &QPushButton::clicked, this, &Form4::save_click);
+}
+
+void Form4::date_left() {
+    const QString text = text_[1]->text();
+    if (const auto date = platform::parse_date(text)) {
+        course::session().round_date = platform::day_number(*date);
+        date_state_ = DateState::valid;
+        return;
+    }
+    date_state_ = DateState::refused;
+    platform::msg_box(this, text + QStringLiteral(" is not a valid date."), platform::style::information, QString());
+    text_[1]->setFocus(Qt::OtherFocusReason);
+}
+
+// Whether round_date holds the date shown. A command that needs the date
+// goes on only then: after a refusal the user has just been told, and a
+// box never left is checked now.
+bool Form4::date_ready() {
+    if (date_state_ == DateState::unchecked) date_left();
+    return date_state_ == DateState::valid;
+}
+
+void Form4::step_date(int days) {
+    if (!date_ready()) return;
+    double& date = course::session().round_date;
+    date += days;
+    {
+        const QSignalBlocker quiet(text_[1]);
+        text_[1]->setText(platform::short_date(date));
+    }
+    date_state_ = DateState::valid;
+    text_[1]->setFocus(Qt::OtherFocusReason);
+}
+
+void Form4::next_click() {
+    const double date = course::session().round_date;
+    QString shown;
+    if (date > 0) {
+        shown = platform::short_date(date);
+    } else {
+        // Today with hyphens, month first, where the locale reads it so;
+        // elsewhere in the locale's own order, so that leaving the box reads
+        // back the same day.
+        const QString order = platform::short_date_format().toLower();
+        const bool month_first = order.indexOf(u'm') < order.indexOf(u'd');
+        shown = month_first ? platform::today().toString(QStringLiteral("MM-dd-yyyy"))
+                            : platform::short_date(platform::today_day_number());
+    }
+    {
+        const QSignalBlocker quiet(text_[1]);
+        text_[1]->setText(shown);
+    }
+    date_state_ = DateState::unchecked;
+    for (int n = 2; n <= 5; ++n) text_[n]->clear();
+    // An empty box may not have changed: the entry is cleared with them.
+    entry_ = HandicapEntry();
+    no_->setChecked(true);
+    text_[5]->hide();
+    gross_caption_->hide();
+    text_[1]->setFocus(Qt::OtherFocusReason);
+    save_->setEnabled(true);
+    next_->setEnabled(false);
+}
+
+void Form4::refuse(ui::TextBox* box, const EntryCheck& check) {
+    platform::beep();
+    platform::msg_box(this, check.text, platform::style::ok_only, check.title);
+    box->setFocus(Qt::OtherFocusReason);
+    box->clear();
+}
+
+void Form4::save_click() {
+    if (!date_ready()) return;
+    const bool rating_empty = text_[3]->text().isEmpty();
+    const bool slope_empty = text_[4]->text().isEmpty();
+    if (rating_empty || slope_empty) {
+        platform::beep();
+        const QStringList lines = {
+            QStringLiteral("You have not specified a course and/or slope rating."),
+            QString(),
+            QStringLiteral("This information can be obtained from the scorecard or Golf Professional."),
+            QString(),
+            QStringLiteral("Defaults will be used for Incorrect or missing ratings. This could make your handicap"),
+            QStringLiteral("statistics inaccurate."),
+            QString(),
+            QStringLiteral("Do you wish to Continue?"),
+        };
+        const platform::Answer answer =
+            platform::msg_box(this, lines.join(platform::kCrLf), platform::style::yes_no | platform::style::question,
+                              QStringLiteral("Course or slope rating missing!"));
+        if (answer != platform::Answer::yes) return;
+    }
+    const EntryCheck check = check_entry(entry_, rating_empty, slope_empty);
+    switch (check.refusal) {
+        case EntryRefusal::score: return refuse(text_[2], check);
+        case EntryRefusal::rating: return refuse(text_[3], check);
+        case EntryRefusal::slope: return refuse(text_[4], check);
+        case EntryRefusal::none: break;
+    }
+
+    HandicapRecord changed = handicap_record();
+    const int used =
+        save_differential(changed, entry_, course::session().round_date, yes_->isChecked(), text_[5]->text());
+    if (!commit(changed)) return;
+    show_figures(used);
+    fill_differentials_grid();
+    done_->setFocus(Qt::OtherFocusReason);
+    next_->setEnabled(true);
+    save_->setEnabled(false);
+}
+
+void Form4::update_handicap() {
+    HandicapRecord changed = handicap_record();
+    const int used = handicap::update_handicap(changed, row_deleted_);
+    if (!commit(changed)) return;
+    show_figures(used);
+    row_deleted_ = false;
+}
+
+bool Form4::commit(const HandicapRecord& changed) {
+    const QString& path = course::session().handicap_file_path;
+    platform::FileProblem problem = platform::FileProblem::none;
+    if (!write_handicap_file(path, changed, &problem)) {
+        report_unwritable(this, path, problem);
+        return false;
+    }
+    handicap_record() = changed;
+    for (int r = 1; r <= kRows; ++r) shown_score_by_row_[r] = changed.adjusted_score_by_row[r];
+    return true;
+}
+
+void Form4::show_figures(int used) {
+    const HandicapRecord& record = handicap_record();
+    used_->setText(platform::blank_led(used));
+    preslope_->setText(preslope_text(record.preslope_handicap));
+    index_->setText(index_text(record.handicap_index));
+    home_->setText(home_course_handicap_text(record.handicap_index, record.home_slope_rating, QString()));
+}
+
+void Form4::done_click() {
+    unload();
+    closing_ = true;
+    done(QDialog::Accepted);
+}
+
+}  // namespace handicap

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "handicap_record.h"
+#include "handicap_rules.h"
+
+#include <QDialog>
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class PictureBox;
+}
+namespace ui {
+class TextBox;
+}
+
+namespace handicap {
+
+// The handicap window: the open handicap file as a grid of 20 differential
+// rows with its three figures, the entry panel of a new differential and
+// the commands of the handicap file. One at a time; left only through "Done".
+class Form4 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form4(QWidget* parent = nullptr);
+    ~Form4() override;
+
+    // Puts every dated row on the grid and shows the number used.
+    void fill_differentials_grid();
+    // Blanks the cells of every undated row.
+    void clean_textboxes();
+
+    // Sorts and recomputes after a change of the rows, shows the figures and
+    // rewrites the file.
+    void update_handicap();
+
+    // The entry panel's commands, as its buttons call them.
+    void save_click();
+    void next_click();
+    void plus_click() { step_date(1); }
+    void minus_click() { step_date(-1); }
+    const HandicapEntry& entry() const { return entry_; }
+
+    // Clears the handed-over score and the scorecard's "Update Handicap";
+    // runs once, however the window goes.
+    void unload();
+    void done_click();
+
+    ui::TextBox* date_box(int row) const { return rows_[row].date; }
+    ui::TextBox* score_box(int row) const { return rows_[row].score; }
+    QLabel* preslope_label(int row) const { return rows_[row].preslope; }
+    QLabel* slope_label(int row) const { return rows_[row].slope; }
+    QPushButton* del_button(int row) const { return rows_[row].del; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+private:
+    struct GridRow {
+        ui::TextBox* date = nullptr;
+        ui::TextBox* score = nullptr;
+        QLabel* preslope = nullptr;
+        QLabel* slope = nullptr;
+        QPushButton* del = nullptr;
+    };
+
+    void build();
+    void build_entry_panel();
+    void build_grid();
+    void build_figures();
+    void load();
+    void connect_entry_panel();
+    void date_left();
+    bool date_ready();
+    void step_date(int days);
+    void refuse(ui::TextBox* box, const EntryCheck& check);
+    // Writes `changed` as the open file and makes it the record; when the
+    // file cannot be written, says so and changes nothing.
+    bool commit(const HandicapRecord& changed);
+    void show_figures(int used);
+
+    enum class DateState { unchecked, valid, refused };
+
+    std::array<GridRow, kRows + 1> rows_{};
+    std::array<float, kRows + 1> shown_score_by_row_{};
+    platform::PictureBox* grid_panel_ = nullptr;  // Picture5
+    ui::TextBox* text_[6]{};                      // Text1 to Text5
+    QRadioButton* no_ = nullptr;                  // Option1
+    QRadioButton* yes_ = nullptr;                 // Option2
+    QLabel* gross_caption_ = nullptr;             // Label83
+    QLabel* used_ = nullptr;                      // Label91
+    QLabel* preslope_ = nullptr;                  // Label1
+    QLabel* index_ = nullptr;                     // Label87
+    QLabel* home_ = nullptr;                      // Label88
+    QPushButton* done_ = nullptr;                 // SSCommand6
+    QPushButton* save_ = nullptr;                 // SSCommand5
+    QPushButton* next_ = nullptr;                 // SSCommand4
+    HandicapEntry entry_;
+    DateState date_state_ = DateState::unchecked;
+    bool row_deleted_ = false;
+    bool loaded_ = false;
+    bool unloaded_ = false;
+    bool closing_ = false;
+};
+
+}  // namespace handicap

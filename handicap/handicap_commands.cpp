@@ -1,0 +1,151 @@
+#include "handicap_commands.h"
+
+#include "form13.h"
+#include "form4.h"
+
+#include "course/session.h"
+#include "platform/dialogs.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "scores/score2.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+using platform::kCrLf;
+
+namespace handicap {
+
+namespace {
+
+QPointer<Form4> g_window;
+
+QString problem_text(platform::FileProblem problem) {
+    using platform::FileProblem;
+    switch (problem) {
+        case FileProblem::bad_name: return QStringLiteral("The file name is not valid.");
+        case FileProblem::not_found: return QStringLiteral("The file does not exist.");
+        case FileProblem::no_folder: return QStringLiteral("The folder does not exist.");
+        case FileProblem::no_access: return QStringLiteral("The file may not be opened for that access.");
+        case FileProblem::disk_full: return QStringLiteral("The disk is full.");
+        case FileProblem::io_error: return QStringLiteral("The disk could not be read or written.");
+        case FileProblem::none: break;
+    }
+    return QStringLiteral("It is incomplete or is not a handicap file.");
+}
+
+// The handicap file is asked for with the scorecard's own dialog.
+constexpr int kOpenFlags =
+    platform::file_flags::file_must_exist | platform::file_flags::path_must_exist | platform::file_flags::hide_read_only;
+
+}  // namespace
+
+// A window whose "Done" was clicked may wait a moment to be deleted.
+Form4* handicap_window() { return g_window && g_window->isVisible() ? g_window.data() : nullptr; }
+
+void close_handicap_window() {
+    Form4* w = g_window.data();
+    if (!w) return;
+    g_window = nullptr;
+    // One shown beside the main window goes now, so that a new one can load.
+    const bool beside = w->testAttribute(Qt::WA_DeleteOnClose);
+    w->done_click();
+    if (beside) delete w;
+}
+
+void show_handicap_window(QWidget* parent) {
+    close_handicap_window();
+    auto* w = new Form4(parent);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    g_window = w;
+    w->show();
+}
+
+void show_handicap_window_modal(QWidget* parent) {
+    // A window open beside the main window still shows the file it opened
+    // with: it makes way for one that loads the file just read, and the
+    // score just handed over stays for the new one.
+    course::SessionState& session = course::session();
+    const int16 pending = session.pending_adjusted_score;
+    close_handicap_window();
+    session.pending_adjusted_score = pending;
+    Form4 w(parent);
+    g_window = &w;
+    w.exec();
+}
+
+void report_unreadable(QWidget* parent, const QString& path, platform::FileProblem problem) {
+    platform::beep();
+    platform::msg_box(parent,
+                      QStringLiteral("The handicap file") + kCrLf + QDir::toNativeSeparators(path) + kCrLf +
+                          QStringLiteral("could not be read. ") + problem_text(problem),
+                      platform::style::critical, QStringLiteral("File Error"));
+}
+
+void report_unwritable(QWidget* parent, const QString& path, platform::FileProblem problem) {
+    platform::beep();
+    platform::msg_box(parent,
+                      QStringLiteral("The handicap file") + kCrLf + QDir::toNativeSeparators(path) + kCrLf +
+                          QStringLiteral("could not be written. ") + problem_text(problem) + kCrLf + kCrLf +
+                          QStringLiteral("Nothing was changed."),
+                      platform::style::critical, QStringLiteral("File Error"));
+}
+
+bool open_handicap_file_at(QWidget* parent, const QString& path) {
+    platform::FileProblem problem = platform::FileProblem::none;
+    auto record = read_handicap_file(path, &problem);
+    if (!record) {
+        report_unreadable(parent, path, problem);
+        return false;
+    }
+    handicap_record() = std::move(*record);
+    course::session().handicap_file_path = path;
+    return true;
+}
+
+bool open_handicap_file_command(QWidget* parent, platform::CommonDialog& dialog, OpenedFrom from) {
+    dialog.title = QStringLiteral("Open an existing HANDICAP File");
+    dialog.flags = kOpenFlags;
+    dialog.filter = QStringLiteral("Handicap files (*.hcp)|*.hcp|All Files (*.*)|*.*|");
+    if (!dialog.show_open(parent) || dialog.file_name.isEmpty()) return false;
+    if (!open_handicap_file_at(parent, dialog.file_name)) return false;
+    if (from == OpenedFrom::menu) course::session().round_date = 0;
+    show_handicap_window(parent);
+    return true;
+}
+
+void new_handicap_file_command(QWidget* parent, platform::CommonDialog& dialog) {
+    Form13 form(dialog, parent);
+    form.exec();
+    if (form.saved()) show_handicap_window(parent);
+}
+
+void hand_round_over(scores::Score2& scorecard) {
+    course::SessionState& session = course::session();
+    // The Standard adjusted score of the band the course handicap falls in.
+    const int16 course_handicap = course::open_course().course_handicap;
+    const int label = course_handicap <= 0 ? 35 : course_handicap <= 18 ? 36 : course_handicap <= 32 ? 37 : 38;
+    const QLabel* shown = scorecard.label(label);
+    const double score = platform::round_half_even(platform::leading_value(shown ? shown->text() : QString()));
+    session.pending_adjusted_score = platform::fits_int16(score) ? static_cast<int16>(score) : int16{0};
+
+    scores::RoundEntry& round = scorecard.round();
+    if (round.handicap_file_loaded == 0) {
+        platform::CommonDialog& dialog = scorecard.CMDialog1;
+        dialog.title = QStringLiteral("Open an existing HANDICAP File");
+        dialog.flags = kOpenFlags;
+        dialog.filter = QStringLiteral("Handicap files (*.hcp)|*.hcp|");
+        if (!dialog.show_open(&scorecard)) return;
+        if (dialog.file_name.isEmpty()) {
+            scorecard.disable_update_handicap();
+            return;
+        }
+        if (!open_handicap_file_at(&scorecard, dialog.file_name)) return;
+        round.handicap_file_loaded = -1;
+    }
+    show_handicap_window_modal(&scorecard);
+}
+
+}  // namespace handicap

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "handicap_record.h"
+
+#include <QString>
+
+namespace handicap {
+
+// A number's shortest text cut to its first four characters and read
+// back: digits are dropped, not rounded (12.4752 -> 12.4, 100.8 -> 100).
+float cut_to_four(float value);
+double cut_to_four(double value);
+
+// How many of the lowest differentials the handicap averages for a count.
+int differentials_used(int count);
+
+// The pre-slope handicap as shown: "+1" for a plus handicap, else the
+// number with a leading blank.
+QString preslope_text(int16 preslope_handicap);
+
+// The handicap index as shown, one decimal.
+QString index_text(float handicap_index);
+
+// The home course handicap as shown: the index at the home slope over 113,
+// rounded halves to even, with a leading blank; `none` when no home slope
+// is given, or when the result would not fit its 16-bit field.
+QString home_course_handicap_text(float handicap_index, int16 home_slope, const QString& none);
+
+}  // namespace handicap

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "handicap_record.h"
+
+#include <QString>
+#include <array>
+
+namespace handicap {
+
+// The entry of a new differential as its boxes hold it, and the work list
+// of the tournament reduction.
+struct HandicapEntry {
+    float entry_adjusted_score = 0;
+    float entry_course_rating = 0;
+    float entry_slope_rating = 0;
+    std::array<float, kRows + 1> sorted_tournament_differentials{};
+};
+
+// Constants of a new differential.
+constexpr float kDefaultCourseRating = 72;
+constexpr float kDefaultSlopeRating = 113;
+constexpr float kStandardSlope = 113;
+
+// A rating as the entry holds it: the box's number rounded to one decimal.
+float entry_rating(const QString& text);
+// A score as the entry holds it; a number beyond single precision is held
+// at its end, which the checks then refuse.
+float entry_score(const QString& text);
+
+// The checks of a new differential, in order; the first refusal stops them.
+enum class EntryRefusal { none, score, rating, slope };
+struct EntryCheck {
+    EntryRefusal refusal = EntryRefusal::none;
+    QString title;
+    QString text;
+};
+// Takes the defaults for empty rating boxes and the score's whole part
+// into `entry`, then checks it.
+EntryCheck check_entry(HandicapEntry& entry, bool rating_box_empty, bool slope_box_empty);
+
+// The pre-slope handicap for ten times the average pre-slope differential;
+// 99 stands for "+1".
+int16 preslope_handicap_for(float s);
+
+// Rows 1 to 21 newest first, undated rows last; rows of equal date keep
+// their order, except that `ahead` (a row just added) goes before the rows
+// of its date.
+void sort_rows_by_date(HandicapRecord& record, int ahead = 0);
+
+// The number of differentials the computation averages: by the count, but
+// never more than the rows 1 to 20 that hold one.
+int differentials_averaged(const HandicapRecord& record);
+
+// Pre-slope handicap, index and cut-off from the rows as they stand;
+// clears the flag and cut-off columns. Returns the number averaged.
+int compute_handicap(HandicapRecord& record);
+
+// May lower the index from the two lowest tournament differentials above 0.
+void apply_tournament_reduction(HandicapRecord& record, HandicapEntry& entry);
+
+// The recompute after a change of the rows (a deletion lowers the count
+// once): date sort and computation. Returns the number averaged.
+int update_handicap(HandicapRecord& record, bool row_deleted);
+
+// Adds the checked entry as a new row and recomputes, with the reduction
+// for a tournament round. `gross_text` is the gross-score box of a
+// tournament round. Returns the number averaged.
+int save_differential(HandicapRecord& record, HandicapEntry& entry, double round_date, bool tournament,
+                      const QString& gross_text);
+
+}  // namespace handicap

@@ -1,0 +1,267 @@
+#include "handicap/handicap_figures.h"
+#include "handicap/handicap_rules.h"
+
+#include "../support/test_support.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace handicap;
+
+namespace {
+
+constexpr double kFirstDay = 46300;
+
+// Rows 1 to n newest first, one a day, with the given differentials.
+HandicapRecord rows_of(const std::vector<float>& slope, const std::vector<float>& preslope, int count) {
+    HandicapRecord r;
+    r.count_differentials = static_cast<int16>(count);
+    for (size_t i = 0; i < slope.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        r.date_by_row[row] = kFirstDay - row;
+        r.adjusted_score_by_row[row] = 90;
+        r.slope_differential_by_row[row] = slope[i];
+        r.preslope_differential_by_row[row] = preslope[i];
+    }
+    return r;
+}
+
+std::vector<float> one_to(int n) {
+    std::vector<float> v;
+    for (int i = n; i >= 1; --i) v.push_back(static_cast<float>(i));  // the lowest not first
+    return v;
+}
+
+TEST(HandicapComputation, TheLowestDifferentialsByCount) {
+    struct Case {
+        const char* what;
+        std::vector<float> slope, preslope;
+        int count;
+        float index;
+        int16 preslope_handicap;
+        float cutoff;
+        int used;
+    };
+    const std::vector<float> five = {16.3f, 12.0f, 18.0f, 14.2f, 15.1f};
+    const std::vector<float> ten_slope = {15, 10.8f, 16, 10.2f, 17, 11.5f, 18, 11.1f, 19, 20};
+    const std::vector<float> ten_preslope = {20, 12.0f, 21, 11.5f, 22, 12.9f, 23, 12.3f, 24, 25};
+    const Case cases[] = {
+        {"four: none yet", {12, 13, 14, 15}, {12, 13, 14, 15}, 4, 0, 0, 0, 0},
+        {"five: 0.96 x 12.0", five, five, 5, 11.5f, 12, 12.0f, 1},
+        {"six: two lowest", {20, 9, 21, 11, 22, 23}, {20, 9, 21, 11, 22, 23}, 6, 9.6f, 10, 11, 2},
+        {"ten: 10.9 and S 121.75", ten_slope, ten_preslope, 10, 10.5f, 12, 11.5f, 4},
+        {"nineteen", one_to(19), one_to(19), 19, 4.8f, 5, 9, 9},
+        {"twenty", one_to(20), one_to(20), 20, 5.3f, 5, 10, 10},
+        {"twenty-one over twenty rows", one_to(20), one_to(20), 21, 5.3f, 5, 10, 10},
+        // A list whose count and rows disagree, and a differential below 0:
+        // the lowest of the rows that hold one.
+        {"count 20 over nineteen rows", one_to(19), one_to(19), 20, 5.3f, 5, 10, 10},
+        {"a negative differential", {14, -2, 15, 16, 18}, {14, -2, 15, 16, 18}, 5, -1.9f, 99, -2, 1},
+        {"count 10 over three rows", {10, 11, 12}, {10, 11, 12}, 10, 10.6f, 11, 12, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HandicapRecord r = rows_of(c.slope, c.preslope, c.count);
+        r.cutoff_by_row[5] = 7;
+        r.used_flag_by_row[2] = 1;
+        EXPECT_EQ(compute_handicap(r), c.used);
+        EXPECT_FLOAT_EQ(r.handicap_index, c.index);
+        EXPECT_EQ(r.preslope_handicap, c.preslope_handicap);
+        EXPECT_FLOAT_EQ(r.cutoff_by_row[1], c.cutoff);
+        EXPECT_EQ(r.cutoff_by_row[5], 0);
+        EXPECT_EQ(r.used_flag_by_row[2], 0);
+    }
+    // One row empty among the filled ones: the five dated rows count.
+    HandicapRecord gap = rows_of({16.3f, 12.0f, 0, 14.2f, 15.1f, 18.0f}, {16.3f, 12.0f, 0, 14.2f, 15.1f, 18.0f}, 5);
+    gap.date_by_row[3] = 0;
+    EXPECT_EQ(compute_handicap(gap), 1);
+    EXPECT_FLOAT_EQ(gap.handicap_index, 11.5f);
+}
+
+TEST(HandicapComputation, PreslopeRanges) {
+    const std::pair<float, int16> cases[] = {{26.0f, 2},   {27.0f, 3},    {-6.0f, 99}, {-5.0f, 0},  {411.5f, 40},
+                                             {500.0f, 40}, {-20.0f, 99}, {-15.8f, 99}, {5.2f, 0},   {121.75f, 12},
+                                             {0, 0},       {15.6f, 1},   {15.8f, 2},   {411.4f, 39}};
+    for (auto [s, h] : cases) EXPECT_EQ(preslope_handicap_for(s), h) << s;
+}
+
+TEST(HandicapComputation, TheDateSortKeepsEqualDatesInTheirOrder) {
+    HandicapRecord r;
+    const double dates[] = {0, 46000, 46010, 46010, 0, 46020, 46010};
+    for (int row = 1; row <= 6; ++row) {
+        r.date_by_row[row] = dates[row];
+        r.adjusted_score_by_row[row] = static_cast<int16>(80 + row);
+        r.tournament_differential_by_row[row] = static_cast<float>(row);
+    }
+    sort_rows_by_date(r);
+    // Newest first, equal dates as they stood, the undated row last.
+    const int16 order[] = {0, 85, 82, 83, 86, 81, 84};
+    for (int row = 1; row <= 6; ++row) {
+        EXPECT_EQ(r.adjusted_score_by_row[row], order[row]) << row;
+        EXPECT_EQ(r.tournament_differential_by_row[row], order[row] - 80) << row;
+    }
+    // Sorting again moves nothing.
+    const HandicapRecord once = r;
+    sort_rows_by_date(r);
+    EXPECT_EQ(r, once);
+    // A row just added stands above the rows of its date.
+    r.date_by_row[6] = 46010;
+    r.adjusted_score_by_row[6] = 99;
+    sort_rows_by_date(r, 6);
+    EXPECT_EQ(r.adjusted_score_by_row[2], 99);
+    EXPECT_EQ(r.adjusted_score_by_row[3], 82);
+
+    // After a deletion the row in the overflow slot comes back.
+    HandicapRecord full = rows_of(one_to(20), one_to(20), 21);
+    full.date_by_row[kOverflowRow] = kFirstDay - 30;
+    full.adjusted_score_by_row[kOverflowRow] = 77;
+    full.date_by_row[7] = 0;
+    EXPECT_EQ(update_handicap(full, true), 10);
+    EXPECT_EQ(full.count_differentials, 20);
+    EXPECT_EQ(full.adjusted_score_by_row[20], 77);
+    EXPECT_EQ(full.date_by_row[kOverflowRow], 0);
+    EXPECT_EQ(update_handicap(full, false), 10);
+    EXPECT_EQ(full.count_differentials, 20);
+}
+
+TEST(HandicapComputation, TournamentReduction) {
+    // The two lowest tournament differentials above 0: D is the index less
+    // the second of them, the candidate is R plus their average.
+    struct Case {
+        const char* what;
+        std::vector<float> tournament;
+        float index, reduced;
+    };
+    std::vector<float> twenty;
+    for (int i = 1; i <= 20; ++i) twenty.push_back(static_cast<float>(21 - i));
+    const Case cases[] = {
+        {"one: unchanged", {4.0f}, 12.0f, 12.0f},
+        {"two: 3.0 + 3.0", {2.0f, 4.0f}, 12.0f, 6.0f},
+        {"three: 3.5 + (2 + 5) / 2", {6.0f, 2.0f, 5.0f}, 15.0f, 7.0f},
+        {"D below 3", {10.0f, 11.0f}, 13.5f, 13.5f},
+        {"6 and 8: 3.0 + 7.0", {6.0f, 8.0f}, 12.0f, 10.0f},
+        {"candidate above the index less 1", {8.0f, 9.0f}, 12.2f, 12.2f},
+        {"twenty: 5.5 + 1.5", twenty, 15.0f, 7.0f},
+        {"a negative one is not counted", {-1.5f, 3.0f, 4.0f}, 12.0f, 6.5f},
+        {"candidate with every decimal", {2.25f, 4.5f}, 12.0f, 6.375f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HandicapRecord r;
+        for (size_t i = 0; i < c.tournament.size(); ++i) r.tournament_differential_by_row[i + 1] = c.tournament[i];
+        r.handicap_index = c.index;
+        HandicapEntry entry;
+        apply_tournament_reduction(r, entry);
+        EXPECT_FLOAT_EQ(r.handicap_index, c.reduced);
+    }
+}
+
+TEST(NewDifferential, TheChecksInOrderWithTheirMessages) {
+    struct Case {
+        float score, rating, slope;
+        bool rating_empty, slope_empty;
+        EntryRefusal refusal;
+    };
+    const Case cases[] = {
+        {50, 70, 120, false, false, EntryRefusal::score},   {51, 70, 120, false, false, EntryRefusal::none},
+        {50.9f, 70, 120, false, false, EntryRefusal::score}, {199.9f, 70, 120, false, false, EntryRefusal::none},
+        {200, 70, 120, false, false, EntryRefusal::score},  {85, 50, 120, false, false, EntryRefusal::rating},
+        {85, 50.1f, 120, false, false, EntryRefusal::none},  {85, 99.9f, 120, false, false, EntryRefusal::none},
+        {85, 100, 120, false, false, EntryRefusal::rating}, {85, 70, 79, false, false, EntryRefusal::slope},
+        {85, 70, 79.1f, false, false, EntryRefusal::none},   {85, 70, 150, false, false, EntryRefusal::none},
+        {85, 70, 150.1f, false, false, EntryRefusal::slope}, {85, 0, 0, true, true, EntryRefusal::none},
+        {45, 0, 0, true, true, EntryRefusal::score},
+    };
+    for (const Case& c : cases) {
+        HandicapEntry e{c.score, c.rating, c.slope, {}};
+        EXPECT_EQ(check_entry(e, c.rating_empty, c.slope_empty).refusal, c.refusal)
+            << c.score << " " << c.rating << " " << c.slope;
+    }
+    HandicapEntry e{85.7f, 0, 0, {}};
+    check_entry(e, true, true);
+    EXPECT_EQ(e.entry_adjusted_score, 85);
+    EXPECT_EQ(e.entry_course_rating, 72);
+    EXPECT_EQ(e.entry_slope_rating, 113);
+
+    HandicapEntry low{45, 70, 120, {}};
+    EXPECT_EQ(check_entry(low, false, false).text,
+              "Your score of  45 is outside the scope of this program. Please verify!");
+    HandicapEntry blank_rating{85, entry_rating(" "), 120, {}};
+    const EntryCheck rating = check_entry(blank_rating, false, false);
+    EXPECT_EQ(rating.title, "Invalid Rating");
+    EXPECT_EQ(rating.text, "The Course Rating of  0 is invalid. Please verify!");
+    HandicapEntry steep{85, 70, 155, {}};
+    EXPECT_EQ(check_entry(steep, false, false).text, "The Slope Rating of  155 is invalid. Please verify!");
+
+    EXPECT_FLOAT_EQ(entry_rating("71.25"), 71.3f);
+    EXPECT_FLOAT_EQ(entry_rating("71.24"), 71.2f);
+    EXPECT_FLOAT_EQ(entry_rating("abc"), 0);
+    EXPECT_FLOAT_EQ(entry_score("85.7"), 85.7f);
+}
+
+TEST(NewDifferential, TheRowOfASave) {
+    struct Case {
+        const char* what;
+        float score, rating, slope;
+        bool tournament;
+        const char* gross;
+        float preslope, slope_differential, tournament_differential;
+    };
+    const Case cases[] = {
+        {"no tournament", 85, 71.3f, 125, false, "92", 13.7f, 12.3f, 0},
+        {"gross 92", 85, 71.3f, 125, true, "92", 13.7f, 12.3f, 18.7f},
+        {"gross 92.8 taken as 92", 85, 71.3f, 125, true, "92.8", 13.7f, 12.3f, 18.7f},
+        {"no gross: the score", 85, 71.3f, 125, true, "", 13.7f, 12.3f, 12.3f},
+        {"letters: 0", 85, 71.3f, 125, true, "abc", 13.7f, 12.3f, -64},
+        {"par round", 72, 72.0f, 113, false, "", 0, 0, 0},
+        {"typed gross in double precision", 85, 70.3f, 113, true, "85", 14.7f, 14.7f, 14.6f},
+        {"empty gross in single precision", 85, 70.3f, 113, true, "", 14.7f, 14.7f, 14.7f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HandicapRecord r = new_handicap_record("Ada", 125);
+        HandicapEntry e{c.score, c.rating, c.slope, {}};
+        save_differential(r, e, 46300, c.tournament, QString::fromLatin1(c.gross));
+        EXPECT_EQ(r.count_differentials, 1);
+        EXPECT_EQ(r.adjusted_score_by_row[1], static_cast<int16>(c.score));
+        EXPECT_EQ(r.date_by_row[1], 46300);
+        EXPECT_FLOAT_EQ(r.preslope_differential_by_row[1], c.preslope);
+        EXPECT_FLOAT_EQ(r.slope_differential_by_row[1], c.slope_differential);
+        EXPECT_FLOAT_EQ(r.tournament_differential_by_row[1], c.tournament_differential);
+        EXPECT_EQ(r.handicap_index, 0);
+        EXPECT_EQ(r.cutoff_by_row[1], 0);
+    }
+}
+
+TEST(NewDifferential, TheTwentiethAndTwentyFirstSave) {
+    HandicapRecord r = rows_of(one_to(19), one_to(19), 19);
+    HandicapEntry e{85, 72, 113, {}};  // differential 13
+    save_differential(r, e, kFirstDay, false, "");
+    EXPECT_EQ(r.count_differentials, 20);
+    EXPECT_EQ(r.adjusted_score_by_row[1], 85);  // the newest
+    EXPECT_EQ(r.date_by_row[20], kFirstDay - 19);
+
+    // The 21st: the oldest drops into the slot and out of the file.
+    save_differential(r, e, kFirstDay, false, "");
+    EXPECT_EQ(r.count_differentials, 21);
+    EXPECT_EQ(r.adjusted_score_by_row[1], 85);
+    EXPECT_EQ(r.adjusted_score_by_row[2], 85);
+    EXPECT_EQ(r.date_by_row[20], kFirstDay - 18);
+    EXPECT_EQ(r.date_by_row[kOverflowRow], kFirstDay - 19);
+
+    // Full, and older than every row: it is the one that drops out.
+    const HandicapRecord before = r;
+    save_differential(r, e, kFirstDay - 100, false, "");
+    EXPECT_EQ(r.count_differentials, 21);
+    for (int row = 1; row <= kRows; ++row) EXPECT_EQ(r.date_by_row[row], before.date_by_row[row]) << row;
+    EXPECT_EQ(r.date_by_row[kOverflowRow], kFirstDay - 100);
+
+    // A count below the rows it holds never lets a save overwrite one.
+    HandicapRecord odd = rows_of(one_to(5), one_to(5), 3);
+    save_differential(odd, e, kFirstDay - 50, false, "");
+    EXPECT_EQ(odd.count_differentials, 6);
+    EXPECT_EQ(odd.date_by_row[6], kFirstDay - 50);
+    for (int row = 1; row <= 5; ++row) EXPECT_EQ(odd.date_by_row[row], kFirstDay - row);
+}
+
+}  // namespace

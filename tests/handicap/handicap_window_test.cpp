@@ -1,0 +1,648 @@
+#include "handicap/form13.h"
+#include "handicap/form4.h"
+#include "handicap/handicap_commands.h"
+#include "handicap/handicap_figures.h"
+#include "handicap/handicap_record.h"
+
+#include "course/session.h"
+#include "platform/canvas.h"
+#include "platform/dates.h"
+#include "platform/dialogs.h"
+#include "scores/score2.h"
+
+#include "../support/test_support.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace handicap;
+using platform::Answer;
+using testing_support::child;
+using testing_support::data_file;
+using testing_support::read_bytes;
+using testing_support::write_bytes;
+
+namespace {
+
+const QDate kToday(2026, 12, 21);
+
+QString text_of(const QWidget* w, const char* name) {
+    if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(name))) return l->text();
+    if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(name))) return e->text();
+    ADD_FAILURE() << name;
+    return {};
+}
+
+void click(const QWidget* w, const char* name) { QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton); }
+
+// Runs `step` once the handicap window is up (inside a modal loop), then
+// closes it with "Done".
+void when_window_open(std::function<void(Form4&)> step) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, step] {
+        Form4* w = handicap_window();
+        if (!w || !w->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        step(*w);
+        click(w, "SSCommand6");
+    });
+    poll->start(10);
+}
+
+class HandicapWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::set_today_for_testing(kToday);
+        course::reset_session();
+        handicap_record() = HandicapRecord();
+        fixture_ = dir_.filePath("ada.hcp");
+        write_bytes(fixture_, read_bytes(data_file("twenty_rows.hcp")));
+    }
+    void TearDown() override {
+        close_handicap_window();
+        platform::set_today_for_testing(QDate());
+        course::reset_session();
+        handicap_record() = HandicapRecord();
+    }
+    bool open(OpenedFrom from, const QString& path) {
+        script_.answer_file(path);
+        return open_handicap_file_command(nullptr, dialog_, from);
+    }
+
+    QTemporaryDir dir_;
+    QString fixture_;
+    platform::ScriptedResponder script_;
+    platform::CommonDialog dialog_;
+};
+
+TEST_F(HandicapWindow, OpeningAFileShowsItsRowsAndFigures) {
+    course::session().round_date = 46300;
+    ASSERT_TRUE(open(OpenedFrom::button, fixture_));
+    const platform::FileDialogRequest& asked = script_.file_requests.back();
+    EXPECT_EQ(asked.title, "Open an existing HANDICAP File");
+    EXPECT_EQ(asked.filter, "Handicap files (*.hcp)|*.hcp|All Files (*.*)|*.*|");
+    EXPECT_EQ(asked.flags, 6148);
+    EXPECT_EQ(course::session().round_date, 46300);  // the button keeps the round's date
+
+    Form4* w = handicap_window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Handicap Information -  " + fixture_);
+    EXPECT_EQ(text_of(w, "Text1"), platform::short_date(46300));
+    EXPECT_EQ(text_of(w, "Label1"), " 13");
+    EXPECT_EQ(text_of(w, "Label87"), "12.3");
+    EXPECT_EQ(text_of(w, "Label88"), " 14");  // 12.3 x 125 / 113 = 13.6
+    EXPECT_EQ(text_of(w, "Label91"), " 10");
+    // Row 1 in the left block, row 18 in the right one.
+    EXPECT_EQ(text_of(w, "Text6"), platform::short_date(46354));
+    EXPECT_EQ(text_of(w, "Text16"), " 88");
+    EXPECT_EQ(text_of(w, "Label23"), "16.7");
+    EXPECT_EQ(text_of(w, "Label33"), "15.0");
+    EXPECT_EQ(text_of(w, "Text33"), platform::short_date(46235));
+    EXPECT_EQ(text_of(w, "Text43"), " 82");
+    EXPECT_EQ(text_of(w, "Label70"), "10.7");
+    EXPECT_EQ(text_of(w, "Label80"), "9.7");
+    // Only the tournament row has a white slope cell.
+    EXPECT_EQ(w->slope_label(3)->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(w->slope_label(4)->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    // No score handed over: the entry is empty and cannot be saved.
+    EXPECT_EQ(text_of(w, "Text2"), "");
+    EXPECT_FALSE(child<QPushButton>(w, "SSCommand5")->isEnabled());
+    EXPECT_TRUE(child<QRadioButton>(w, "Option1")->isChecked());
+    EXPECT_TRUE(child<QWidget>(w, "Text5")->isHidden());
+    EXPECT_TRUE(child<QWidget>(w, "Label83")->isHidden());
+
+    // The frames around the 40 cells are in the grid panel's own image.
+    auto* grid = child<platform::PictureBox>(w, "Picture5");
+    const QImage drawn = grid->canvas().image();
+    const QRect cell = w->preslope_label(1)->geometry();
+    EXPECT_EQ(drawn.pixelColor(cell.left() - 1, cell.top() + 3), QColor(0x80, 0x80, 0x80));
+
+    // The menu item opens the same file and forgets the round's date.
+    ASSERT_TRUE(open(OpenedFrom::menu, fixture_));
+    EXPECT_EQ(course::session().round_date, 0);
+    EXPECT_EQ(text_of(handicap_window(), "Text1"), platform::short_date(platform::today_day_number()));
+}
+
+TEST_F(HandicapWindow, AFileThatDoesNotReadIsToldAndChangesNothing) {
+    ASSERT_TRUE(open(OpenedFrom::button, fixture_));
+    Form4* first = handicap_window();
+    const HandicapRecord before = handicap_record();
+    course::session().round_date = 46300;
+
+    const QString short_file = dir_.filePath("short.hcp");
+    write_bytes(short_file, read_bytes(fixture_).left(read_bytes(fixture_).lastIndexOf("13,12.3")));
+    const QString letters = dir_.filePath("letters.hcp");
+    write_bytes(letters, read_bytes(data_file("twenty_rows.hcp")).replace("\r\n125\r\n", "\r\nabc\r\n"));
+    for (const QString& bad : {short_file, letters, dir_.filePath("missing.hcp")}) {
+        SCOPED_TRACE(bad.toStdString());
+        script_.boxes.clear();
+        EXPECT_FALSE(open(OpenedFrom::menu, bad));
+        ASSERT_EQ(script_.boxes.size(), 1u);
+        EXPECT_TRUE(script_.boxes[0].text.contains(QFileInfo(bad).fileName()));
+        EXPECT_EQ(script_.boxes[0].title, "File Error");
+        EXPECT_EQ(handicap_record(), before);
+        EXPECT_EQ(course::session().handicap_file_path, fixture_);
+        EXPECT_EQ(course::session().round_date, 46300);
+        EXPECT_EQ(handicap_window(), first);  // the open window stays as it was
+    }
+
+    // A cancelled dialog says nothing.
+    script_.boxes.clear();
+    EXPECT_FALSE(open_handicap_file_command(nullptr, dialog_, OpenedFrom::menu));
+    EXPECT_TRUE(script_.boxes.empty());
+    EXPECT_EQ(handicap_window(), first);
+}
+
+TEST_F(HandicapWindow, ASecondFileReopensTheWindowOnIt) {
+    ASSERT_TRUE(open(OpenedFrom::button, fixture_));
+    const QString fresh = dir_.filePath("fresh.hcp");
+    ASSERT_TRUE(write_handicap_file(fresh, new_handicap_record("Ben", 0)));
+    ASSERT_TRUE(open(OpenedFrom::button, fresh));
+    QApplication::processEvents();
+    Form4* w = handicap_window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(QApplication::topLevelWidgets().count(w), 1);
+    EXPECT_EQ(w->windowTitle(), "Handicap Information -  " + fresh);
+    // A file without rows and without a home slope.
+    EXPECT_EQ(text_of(w, "Text6"), "");
+    EXPECT_EQ(text_of(w, "Label23"), "");
+    EXPECT_EQ(text_of(w, "Label91"), "");
+    EXPECT_EQ(text_of(w, "Label1"), " 0");
+    EXPECT_EQ(text_of(w, "Label87"), "0.0");
+    EXPECT_EQ(text_of(w, "Label88"), "N/A");
+}
+
+TEST_F(HandicapWindow, CleanTextboxesBlanksOnlyTheUndatedRows) {
+    ASSERT_TRUE(open(OpenedFrom::button, fixture_));
+    Form4* w = handicap_window();
+    handicap_record().date_by_row[20] = 0;
+    w->clean_textboxes();
+    for (const char* name : {"Text35", "Text45", "Label72", "Label82"}) EXPECT_EQ(text_of(w, name), "") << name;
+    EXPECT_EQ(text_of(w, "Text34"), platform::short_date(46228));
+    EXPECT_EQ(text_of(w, "Label91"), " 10");
+}
+
+TEST(HandicapFigures, TheFormsThatAreShown) {
+    struct Case {
+        float index;
+        int16 slope;
+        const char* shown;
+    };
+    for (const Case& c : {Case{12.4f, 125, " 14"}, Case{10.5f, 113, " 10"}, Case{11.5f, 113, " 12"},
+                          Case{12.4f, 0, "none"}, Case{-2.0f, 113, "-2"}, Case{200.0f, 32767, "none"}}) {
+        EXPECT_EQ(home_course_handicap_text(c.index, c.slope, "none"), c.shown) << c.index << " " << c.slope;
+    }
+    EXPECT_EQ(preslope_text(kPlusHandicap), "+1");
+    EXPECT_EQ(preslope_text(0), " 0");
+    EXPECT_EQ(index_text(0), "0.0");
+    const std::pair<int, int> used[] = {{0, 0}, {4, 0}, {5, 1}, {6, 2}, {7, 2}, {17, 7}, {18, 8}, {19, 9}, {20, 10}, {21, 10}};
+    for (auto [count, k] : used) EXPECT_EQ(differentials_used(count), k) << count;
+    const std::pair<float, float> cuts[] = {{12.4752f, 12.4f}, {100.8f, 100.0f}, {5.678f, 5.67f},
+                                            {-3.25f, -3.2f},   {-0.567f, -0.5f}, {0.0f, 0.0f}, {-12.5f, -12.0f}};
+    for (auto [value, kept] : cuts) EXPECT_FLOAT_EQ(cut_to_four(value), kept) << value;
+}
+
+// The scorecard with a saved round's Standard adjusted scores shown.
+class HandOver : public HandicapWindow {
+protected:
+    void SetUp() override {
+        HandicapWindow::SetUp();
+        course::open_course().course_rating = 70.5f;
+        course::open_course().slope_rating = 125;
+        scorecard_ = std::make_unique<scores::Score2>(settings_);
+        scorecard_->update_handicap = hand_round_over;  // as the main window connects it
+        scorecard_->show();
+        for (int n = 35; n <= 38; ++n) scorecard_->label(n)->setText(QString::number(n + 50));
+        scorecard_->command(7)->setEnabled(true);
+    }
+    void TearDown() override {
+        scorecard_.reset();
+        HandicapWindow::TearDown();
+    }
+    scores::AllStatsSettings settings_;
+    std::unique_ptr<scores::Score2> scorecard_;
+};
+
+TEST_F(HandOver, TheScoreOfTheHandicapBandIsHandedOver) {
+    const std::pair<int16, QString> bands[] = {{-3, "85"}, {0, "85"}, {18, "86"}, {19, "87"}, {32, "87"}, {33, "88"}};
+    bool first = true;
+    for (const auto& [course_handicap, score] : bands) {
+        SCOPED_TRACE(course_handicap);
+        course::open_course().course_handicap = course_handicap;
+        if (first) script_.answer_file(fixture_);
+        QString shown_score, shown_rating, shown_slope;
+        bool save_enabled = false;
+        when_window_open([&](Form4& w) {
+            shown_score = text_of(&w, "Text2");
+            shown_rating = text_of(&w, "Text3");
+            shown_slope = text_of(&w, "Text4");
+            save_enabled = child<QPushButton>(&w, "SSCommand5")->isEnabled();
+            EXPECT_EQ(course::session().pending_adjusted_score, score.toInt());
+        });
+        scorecard_->command(7)->setEnabled(true);
+        click(scorecard_.get(), "Command7");
+        EXPECT_EQ(shown_score, score);
+        EXPECT_EQ(shown_rating, "70.5");
+        EXPECT_EQ(shown_slope, "125");
+        EXPECT_TRUE(save_enabled);
+        // Closing the window takes the score back and disables the button.
+        EXPECT_EQ(course::session().pending_adjusted_score, 0);
+        EXPECT_FALSE(scorecard_->command(7)->isEnabled());
+        first = false;
+    }
+    // The file was asked for once, with the scorecard's own dialog.
+    ASSERT_EQ(script_.file_requests.size(), 1u);
+    EXPECT_EQ(script_.file_requests[0].filter, "Handicap files (*.hcp)|*.hcp|");
+    EXPECT_EQ(course::session().handicap_file_path, fixture_);
+}
+
+TEST_F(HandOver, ACancelledDialogOrAReadErrorKeepsTheScoreHandedOver) {
+    course::open_course().course_handicap = 12;
+    click(scorecard_.get(), "Command7");  // cancelled
+    EXPECT_EQ(course::session().pending_adjusted_score, 86);
+    EXPECT_TRUE(scorecard_->command(7)->isEnabled());
+    EXPECT_EQ(handicap_window(), nullptr);
+    EXPECT_TRUE(script_.boxes.empty());
+
+    script_.answer_file(dir_.filePath("missing.hcp"));
+    click(scorecard_.get(), "Command7");
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_TRUE(script_.boxes[0].text.contains("missing.hcp"));
+    EXPECT_EQ(course::session().pending_adjusted_score, 86);
+    EXPECT_TRUE(course::session().handicap_file_path.isEmpty());
+    EXPECT_EQ(scorecard_->round().handicap_file_loaded, 0);
+    EXPECT_EQ(handicap_window(), nullptr);
+
+    // The score still waits: the main window's open puts it into the entry.
+    ASSERT_TRUE(open(OpenedFrom::button, fixture_));
+    EXPECT_EQ(text_of(handicap_window(), "Text2"), "86");
+    EXPECT_TRUE(child<QPushButton>(handicap_window(), "SSCommand5")->isEnabled());
+}
+
+TEST_F(HandOver, AWindowOpenBesideMakesWayForTheScorecardsOwn) {
+    ASSERT_TRUE(open(OpenedFrom::button, fixture_));
+    course::open_course().course_handicap = 20;
+    script_.answer_file(fixture_);
+    QString shown;
+    when_window_open([&](Form4& w) {
+        EXPECT_TRUE(w.isModal());
+        shown = text_of(&w, "Text2");
+    });
+    click(scorecard_.get(), "Command7");
+    EXPECT_EQ(shown, "87");
+    EXPECT_EQ(handicap_window(), nullptr);
+}
+
+// The new-file dialog, shown as the main window shows it.
+class NewFile : public HandicapWindow {
+protected:
+    // Types into the dialog and clicks Save once it is up.
+    void create(const QString& name, const QString& slope, std::function<void(Form13&)> after = {}) {
+        QTimer::singleShot(0, [=] {
+            auto* form = qobject_cast<Form13*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            QTest::keyClicks(child<QLineEdit>(form, "Text1"), name);
+            QTest::keyClicks(child<QLineEdit>(form, "Text2"), slope);
+            click(form, "Command1");
+            if (after) after(*form);
+            if (form->isVisible()) click(form, "Command2");
+        });
+        new_handicap_file_command(nullptr, dialog_);
+    }
+};
+
+TEST_F(NewFile, CreateThenOpen) {
+    dialog_.file_name = dir_.filePath("maple.crs");  // the course file opened last
+    const QString path = dir_.filePath("ben.hcp");
+    script_.answer_file(dir_.filePath("ben"));
+    create("Ben \"Big\" Hale", "113.5");
+    const platform::FileDialogRequest& asked = script_.file_requests.back();
+    EXPECT_EQ(asked.title, "Create a NEW HANDICAP File");
+    EXPECT_EQ(asked.filter, "Handicap files (*.hcp)|*.hcp|");
+    EXPECT_EQ(asked.default_ext, "hcp");
+    EXPECT_EQ(asked.flags, 3078);
+    EXPECT_EQ(asked.file_name, "");
+
+    HandicapRecord expected = new_handicap_record("Ben Big Hale", 114);
+    EXPECT_EQ(handicap_record(), expected);
+    EXPECT_EQ(course::session().handicap_file_path, path);
+    EXPECT_EQ(read_bytes(path), handicap_file_bytes(expected));
+    ASSERT_NE(handicap_window(), nullptr);
+    EXPECT_EQ(handicap_window()->windowTitle(), "Handicap Information -  " + path);
+    EXPECT_EQ(text_of(handicap_window(), "Label88"), " 0");
+
+    handicap_record() = HandicapRecord();
+    ASSERT_TRUE(open(OpenedFrom::menu, path));
+    EXPECT_EQ(handicap_record(), expected);
+}
+
+TEST_F(NewFile, TheSlopeIsRoundedHalvesToEvenAndChecked) {
+    const std::pair<const char*, int16> slopes[] = {{"113.5", 114}, {"112.5", 112}, {" ", 0}, {"abc", 0}, {"-7", -7}};
+    for (auto [typed, stored] : slopes) {
+        SCOPED_TRACE(typed);
+        const QString path = dir_.filePath(QStringLiteral("s%1.hcp").arg(stored));
+        script_.answer_file(path);
+        script_.boxes.clear();
+        create("Ada", typed);
+        EXPECT_TRUE(script_.boxes.empty());  // not empty: no question
+        EXPECT_EQ(handicap_record().home_slope_rating, stored);
+    }
+
+    // Beyond 16 bits: refused, nothing asked or written.
+    const size_t asked = script_.file_requests.size();
+    script_.boxes.clear();
+    create("Ada", "40000", [](Form13& form) { EXPECT_TRUE(form.isVisible()); });
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].title, "Invalid slope");
+    EXPECT_EQ(script_.file_requests.size(), asked);
+}
+
+TEST_F(NewFile, AnEmptySlopeIsAskedAbout) {
+    // No: the dialog stays open and nothing is asked for.
+    script_.answer(Answer::no);
+    create("Ada", "", [](Form13& form) { EXPECT_TRUE(form.isVisible()); });
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].title, "Home course slope rating missing!");
+    EXPECT_EQ(script_.boxes[0].style, platform::style::yes_no | platform::style::critical);
+    EXPECT_TRUE(script_.boxes[0].text.startsWith("You have not indicated a home slope rating.\r\n\r\n You will"));
+    EXPECT_TRUE(script_.file_requests.empty());
+    EXPECT_EQ(handicap_window(), nullptr);
+
+    // Yes: home slope 0, and the window shows no home course handicap.
+    script_.answer(Answer::yes);
+    script_.answer_file(dir_.filePath("ada.hcp"));
+    create("Ada", "");
+    EXPECT_EQ(handicap_record().home_slope_rating, 0);
+    ASSERT_NE(handicap_window(), nullptr);
+    EXPECT_EQ(text_of(handicap_window(), "Label88"), "N/A");
+}
+
+TEST_F(NewFile, ANewFileReplacesTheOneShownAndLeavesItOnDisk) {
+    ASSERT_TRUE(open(OpenedFrom::button, fixture_));
+    const QByteArray before = read_bytes(fixture_);
+    const QString path = dir_.filePath("new.hcp");
+    script_.answer_file(path);
+    create("Cy", "121");
+    QApplication::processEvents();
+    ASSERT_NE(handicap_window(), nullptr);
+    EXPECT_EQ(handicap_window()->windowTitle(), "Handicap Information -  " + path);
+    EXPECT_EQ(text_of(handicap_window(), "Text6"), "");
+    EXPECT_EQ(read_bytes(fixture_), before);
+}
+
+TEST_F(NewFile, CancelOrAFailedWriteChangesNothing) {
+    ASSERT_TRUE(open(OpenedFrom::button, fixture_));
+    Form4* shown = handicap_window();
+    const HandicapRecord before = handicap_record();
+    // The file dialog cancelled: the dialog stays, silently.
+    create("Cy", "121", [](Form13& form) { EXPECT_TRUE(form.isVisible()); });
+    EXPECT_TRUE(script_.boxes.empty());
+    // A folder that does not exist: told, naming the file.
+    const QString nowhere = dir_.filePath("gone/new.hcp");
+    script_.answer_file(nowhere);
+    create("Cy", "121", [](Form13& form) { EXPECT_TRUE(form.isVisible()); });
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_TRUE(script_.boxes[0].text.contains("new.hcp"));
+    EXPECT_EQ(handicap_record(), before);
+    EXPECT_EQ(course::session().handicap_file_path, fixture_);
+    EXPECT_EQ(handicap_window(), shown);
+}
+
+// The entry panel and Save Differential, on a new file or on the fixture.
+class Entry : public HandicapWindow {
+protected:
+    Form4* open_fresh(int16 home_slope = 125) {
+        fresh_ = dir_.filePath("fresh.hcp");
+        EXPECT_TRUE(write_handicap_file(fresh_, new_handicap_record("Ada", home_slope)));
+        EXPECT_TRUE(open(OpenedFrom::menu, fresh_));
+        return active(handicap_window());
+    }
+    // Focus moves only in the active window.
+    static Form4* active(Form4* w) {
+        QApplication::setActiveWindow(w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return w;
+    }
+    // The user moves to a box (its text selected, as a Tab leaves it) and types.
+    static void type(Form4* w, const char* box, const QString& keys) {
+        auto* b = child<QLineEdit>(w, box);
+        b->setFocus(Qt::TabFocusReason);
+        b->selectAll();
+        QTest::keyClicks(b, keys);
+    }
+    static void enter(Form4* w, const QString& date, const QString& score, const QString& rating, const QString& slope) {
+        type(w, "Text1", date);
+        type(w, "Text2", score);
+        type(w, "Text3", rating);
+        type(w, "Text4", slope);
+    }
+    static bool enabled(Form4* w, const char* name) { return child<QPushButton>(w, name)->isEnabled(); }
+
+    QString fresh_;
+};
+
+// The file as its 24 lines: `rows` in place of the first row lines.
+QByteArray file_text(const QByteArray& name, const QByteArray& slope, const QByteArray& count,
+                     const std::vector<QByteArray>& rows, const QByteArray& last) {
+    QByteArray text = "\"" + name + "\"\r\n" + slope + "\r\n" + count + "\r\n";
+    for (size_t r = 0; r < 20; ++r) text += (r < rows.size() ? rows[r] : QByteArray("0,0,0,0,0,0,0")) + "\r\n";
+    return text + last + "\r\n";
+}
+
+TEST_F(Entry, ASavedDifferentialIsAddedShownAndWritten) {
+    Form4* w = open_fresh();
+    enter(w, "3/5/2026", "85", "71.3", "125");
+    EXPECT_TRUE(enabled(w, "SSCommand5"));
+    click(w, "SSCommand5");
+    const double day = platform::day_number(QDate(2026, 3, 5));
+    EXPECT_EQ(course::session().round_date, day);
+    // 85 - 71.3 in single precision is a hair below 13.7: the file keeps the
+    // digits that read back as that very value; the window shows it as 13.7.
+    const QByteArray row1 = "85," + QByteArray::number(day) + ",13.699997,12.3,0,0,0";
+    EXPECT_EQ(read_bytes(fresh_), file_text("Ada", "125", "1", {row1}, "0,0"));
+    EXPECT_EQ(text_of(w, "Text6"), platform::short_date(day));
+    EXPECT_EQ(text_of(w, "Text16"), " 85");
+    EXPECT_EQ(text_of(w, "Label23"), "13.7");
+    EXPECT_EQ(text_of(w, "Label33"), "12.3");
+    EXPECT_EQ(text_of(w, "Label91"), " 0");
+    EXPECT_EQ(text_of(w, "Label1"), " 0");
+    EXPECT_EQ(text_of(w, "Label87"), "0.0");
+    EXPECT_EQ(text_of(w, "Label88"), " 0");
+    EXPECT_TRUE(child<QPushButton>(w, "SSCommand6")->hasFocus());
+    EXPECT_FALSE(enabled(w, "SSCommand5"));
+    EXPECT_TRUE(enabled(w, "SSCommand4"));
+    // The entry stays; an edited score may be saved as a further row.
+    EXPECT_EQ(text_of(w, "Text2"), "85");
+    type(w, "Text2", "90");
+    EXPECT_TRUE(enabled(w, "SSCommand5"));
+    click(w, "SSCommand5");
+    EXPECT_EQ(handicap_record().count_differentials, 2);
+    // The same day: the newer entry stands above.
+    EXPECT_EQ(handicap_record().adjusted_score_by_row[1], 90);
+    EXPECT_EQ(handicap_record().adjusted_score_by_row[2], 85);
+    EXPECT_EQ(read_bytes(fresh_), handicap_file_bytes(handicap_record()));
+}
+
+TEST_F(Entry, ATournamentRoundOnAFullList) {
+    ASSERT_TRUE(open(OpenedFrom::button, fixture_));
+    Form4* w = active(handicap_window());
+    const HandicapRecord before = handicap_record();
+    enter(w, "12/5/2026", "80", "71.3", "125");
+    QTest::mouseClick(child<QRadioButton>(w, "Option2"), Qt::LeftButton);
+    EXPECT_FALSE(child<QWidget>(w, "Text5")->isHidden());
+    EXPECT_TRUE(child<QWidget>(w, "Text5")->hasFocus());
+    QTest::keyClicks(child<QLineEdit>(w, "Text5"), "82");
+    click(w, "SSCommand5");
+
+    const HandicapRecord& r = handicap_record();
+    EXPECT_EQ(r.count_differentials, 21);
+    EXPECT_FLOAT_EQ(r.slope_differential_by_row[1], 7.86f);
+    EXPECT_FLOAT_EQ(r.tournament_differential_by_row[1], 9.67f);
+    // The oldest row dropped out; the others moved down one.
+    for (int row = 2; row <= 20; ++row) EXPECT_EQ(r.date_by_row[row], before.date_by_row[row - 1]) << row;
+    EXPECT_EQ(r.date_by_row[kOverflowRow], before.date_by_row[20]);
+    // Worked by hand: the ten lowest of the twenty newest average 12.163
+    // (index 11.7), the pre-slope ones sum to 132.7 (13); tournament
+    // differentials 9.67 and 14.7 leave the index above 14.7 - 3 alone.
+    EXPECT_FLOAT_EQ(r.handicap_index, 11.7f);
+    EXPECT_EQ(r.preslope_handicap, 13);
+    EXPECT_FLOAT_EQ(r.cutoff_by_row[1], 14.1f);
+    EXPECT_EQ(text_of(w, "Label87"), "11.7");
+    EXPECT_EQ(text_of(w, "Label1"), " 13");
+    EXPECT_EQ(text_of(w, "Label88"), " 13");
+    EXPECT_EQ(text_of(w, "Label91"), " 10");
+    EXPECT_EQ(w->slope_label(1)->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(text_of(w, "Text35"), platform::short_date(before.date_by_row[19]));
+    EXPECT_EQ(read_bytes(fixture_), handicap_file_bytes(r));
+    EXPECT_FALSE(read_bytes(fixture_).contains(QByteArray::number(before.date_by_row[20])));
+}
+
+TEST_F(Entry, RefusalsChangeNothing) {
+    Form4* w = open_fresh();
+    enter(w, "3/5/2026", "45", "71.3", "125");
+    click(w, "SSCommand5");
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].title, "Invalid Score");
+    EXPECT_EQ(script_.boxes[0].text, "Your score of  45 is outside the scope of this program. Please verify!");
+    EXPECT_EQ(script_.beeps, 1);
+    EXPECT_EQ(text_of(w, "Text2"), "");
+    EXPECT_TRUE(child<QWidget>(w, "Text2")->hasFocus());
+    type(w, "Text2", "85");
+    type(w, "Text4", "155");
+    click(w, "SSCommand5");
+    EXPECT_EQ(script_.boxes.back().text, "The Slope Rating of  155 is invalid. Please verify!");
+    EXPECT_EQ(text_of(w, "Text4"), "");
+    EXPECT_EQ(handicap_record().count_differentials, 0);
+    EXPECT_EQ(read_bytes(fresh_), handicap_file_bytes(new_handicap_record("Ada", 125)));
+
+    // Both ratings empty: No changes nothing; Yes takes 72 and 113.
+    child<QLineEdit>(w, "Text3")->clear();
+    script_.boxes.clear();
+    script_.answer(Answer::no);
+    click(w, "SSCommand5");
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].title, "Course or slope rating missing!");
+    EXPECT_EQ(script_.boxes[0].style, platform::style::yes_no | platform::style::question);
+    EXPECT_EQ(handicap_record().count_differentials, 0);
+    script_.answer(Answer::yes);
+    click(w, "SSCommand5");
+    EXPECT_EQ(handicap_record().count_differentials, 1);
+    EXPECT_FLOAT_EQ(handicap_record().preslope_differential_by_row[1], 13);
+    EXPECT_FLOAT_EQ(handicap_record().slope_differential_by_row[1], 13);
+    EXPECT_EQ(text_of(w, "Text3"), "");
+}
+
+TEST_F(Entry, AnEntryIsNeverSavedTwice) {
+    Form4* w = open_fresh();
+    enter(w, "3/5/2026", "85", "71.3", "125");
+    click(w, "SSCommand5");
+    click(w, "SSCommand4");  // "Next Differential"
+    EXPECT_EQ(text_of(w, "Text1"), platform::short_date(platform::day_number(QDate(2026, 3, 5))));
+    for (const char* box : {"Text2", "Text3", "Text4", "Text5"}) EXPECT_EQ(text_of(w, box), "") << box;
+    EXPECT_TRUE(child<QRadioButton>(w, "Option1")->isChecked());
+    EXPECT_TRUE(child<QWidget>(w, "Text5")->isHidden());
+    EXPECT_TRUE(enabled(w, "SSCommand5"));
+    EXPECT_FALSE(enabled(w, "SSCommand4"));
+    script_.boxes.clear();
+    click(w, "SSCommand5");
+    ASSERT_EQ(script_.boxes.size(), 2u);  // the ratings question, then the score
+    EXPECT_EQ(script_.boxes[1].text, "Your score of  0 is outside the scope of this program. Please verify!");
+
+    // Reopened: nothing of the last entry is held.
+    click(w, "SSCommand6");
+    ASSERT_TRUE(open(OpenedFrom::menu, fresh_));
+    w = active(handicap_window());
+    EXPECT_FALSE(enabled(w, "SSCommand5"));
+    child<QPushButton>(w, "SSCommand6")->setFocus();
+    course::session().round_date = 0;
+    click(w, "SSCommand4");
+    EXPECT_EQ(text_of(w, "Text1"), "12-21-2026");  // no round date: today, with hyphens
+    script_.boxes.clear();
+    click(w, "SSCommand5");
+    ASSERT_EQ(script_.boxes.size(), 2u);
+    EXPECT_EQ(script_.boxes[1].title, "Invalid Score");
+    EXPECT_EQ(handicap_record().count_differentials, 1);
+}
+
+TEST_F(Entry, TheDateBox) {
+    Form4* w = open_fresh();
+    EXPECT_EQ(text_of(w, "Text1"), "12/21/2026");  // round date 0: today, and it stays 0
+    EXPECT_EQ(course::session().round_date, 0);
+    type(w, "Text1", "3/5/2026 10:30");
+    for (int i = 0; i < 3; ++i) click(w, "Command4");
+    EXPECT_EQ(text_of(w, "Text1"), "3/8/2026");
+    EXPECT_EQ(course::session().round_date, platform::day_number(QDate(2026, 3, 8)));
+    click(w, "Command5");
+    EXPECT_EQ(course::session().round_date, platform::day_number(QDate(2026, 3, 7)));
+
+    // Not a date: told without a beep, and the save is not carried out.
+    type(w, "Text1", "3/35/2026");
+    type(w, "Text2", "85");
+    ASSERT_FALSE(script_.boxes.empty());
+    EXPECT_EQ(script_.boxes.back().text, "3/35/2026 is not a valid date.");
+    EXPECT_EQ(script_.boxes.back().title, "");
+    EXPECT_EQ(script_.boxes.back().style, platform::style::information);
+    EXPECT_EQ(script_.beeps, 0);
+    click(w, "SSCommand5");
+    EXPECT_EQ(handicap_record().count_differentials, 0);
+    EXPECT_EQ(course::session().round_date, platform::day_number(QDate(2026, 3, 7)));
+}
+
+TEST_F(Entry, ADayMonthLocaleReadsItsOwnOrder) {
+    struct LocaleBack {
+        ~LocaleBack() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    } back;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    Form4* w = open_fresh();
+    type(w, "Text1", "03/04/2026");
+    type(w, "Text2", "85");
+    EXPECT_EQ(course::session().round_date, platform::day_number(QDate(2026, 4, 3)));
+    course::session().round_date = 0;
+    click(w, "SSCommand4");
+    type(w, "Text2", "85");
+    EXPECT_EQ(course::session().round_date, platform::today_day_number());
+}
+
+TEST_F(Entry, AFileThatCannotBeWrittenIsToldAndNothingChanges) {
+    Form4* w = open_fresh();
+    course::session().handicap_file_path = dir_.filePath("gone/fresh.hcp");
+    enter(w, "3/5/2026", "85", "71.3", "125");
+    click(w, "SSCommand5");
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].title, "File Error");
+    EXPECT_TRUE(script_.boxes[0].text.contains("fresh.hcp"));
+    EXPECT_EQ(handicap_record(), new_handicap_record("Ada", 125));
+    EXPECT_EQ(text_of(w, "Text6"), "");
+    EXPECT_TRUE(enabled(w, "SSCommand5"));
+}
+
+}  // namespace

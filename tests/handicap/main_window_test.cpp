@@ -1,0 +1,127 @@
+#include "app/form1.h"
+#include "handicap/form4.h"
+#include "handicap/handicap_commands.h"
+#include "handicap/handicap_record.h"
+
+#include "course/course_file.h"
+#include "course/session.h"
+#include "platform/dates.h"
+#include "platform/dialogs.h"
+#include "platform/numbers.h"
+#include "platform/paths.h"
+#include "scores/score2.h"
+
+#include "../support/test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using testing_support::data_file;
+using testing_support::read_bytes;
+using testing_support::write_bytes;
+
+namespace {
+
+class MainWindowHandicap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::set_program_dir_for_testing(dir_.path());
+        platform::set_today_for_testing(QDate(2026, 12, 21));
+        course::reset_session();
+        handicap::handicap_record() = handicap::HandicapRecord();
+        hcp_ = dir_.filePath("ada.hcp");
+        write_bytes(hcp_, read_bytes(data_file("twenty_rows.hcp")));
+    }
+    void TearDown() override {
+        handicap::close_handicap_window();
+        platform::set_program_dir_for_testing(QString());
+        platform::set_today_for_testing(QDate());
+        course::reset_session();
+        handicap::handicap_record() = handicap::HandicapRecord();
+    }
+    QTemporaryDir dir_;
+    QString hcp_;
+    platform::ScriptedResponder script_;
+};
+
+TEST_F(MainWindowHandicap, TheMenuAndTheButtonsOpenTheirWindows) {
+    app::Form1 main;
+    course::session().round_date = 46300;
+    script_.answer_file(hcp_);
+    main.button("SSCommand4")->click();
+    ASSERT_NE(handicap::handicap_window(), nullptr);
+    EXPECT_EQ(course::session().round_date, 46300);
+    script_.answer_file(hcp_);
+    main.action("Open_Hdcp")->trigger();
+    EXPECT_EQ(course::session().round_date, 0);
+    EXPECT_EQ(script_.file_requests.size(), 2u);
+
+    const QString fresh = dir_.filePath("new.hcp");
+    QTimer::singleShot(0, [&] {
+        QWidget* form = QApplication::activeModalWidget();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->objectName(), "Form13");
+        QTest::keyClicks(form->findChild<QLineEdit*>("Text1"), "Ben");
+        QTest::keyClicks(form->findChild<QLineEdit*>("Text2"), "118");
+        script_.answer_file(fresh);
+        form->findChild<QPushButton*>("Command1")->click();
+    });
+    main.action("New_Hdcp")->trigger();
+    ASSERT_NE(handicap::handicap_window(), nullptr);
+    EXPECT_EQ(handicap::handicap_window()->windowTitle(), "Handicap Information -  " + fresh);
+    EXPECT_EQ(handicap::handicap_record().home_slope_rating, 118);
+}
+
+TEST_F(MainWindowHandicap, ASavedRoundIsHandedToTheHandicapWindow) {
+    app::Form1 main;
+    main.all_stats.all_course_stats_enabled = 0;
+    const QString course_path = dir_.filePath("pine.crs");
+    QFile::copy(data_file("new_course_expected.crs"), course_path);
+    QFile::setPermissions(course_path, QFile::ReadOwner | QFile::WriteOwner);
+    script_.answer_file(course_path);
+    main.action("Open_cmd")->trigger();
+    const float rating = course::open_course().course_rating;
+
+    QString handed;
+    QTimer::singleShot(0, [&] {
+        auto* card = qobject_cast<scores::Score2*>(QApplication::activeModalWidget());
+        ASSERT_NE(card, nullptr);
+        for (int box : {1, 2, 3, 4, 5, 6, 7, 8, 9, 19, 20, 21, 22, 23, 24, 25, 26, 27})
+            QTest::keyClicks(card->text_box(box), "5");
+        for (int box : {10, 11, 12, 13, 14, 15, 16, 17, 18, 28, 29, 30, 31, 32, 33, 34, 35, 36})
+            QTest::keyClicks(card->text_box(box), "2");
+        card->command(1)->click();  // Save
+        ASSERT_TRUE(card->command(7)->isEnabled());
+        script_.answer_file(hcp_);
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<handicap::Form4*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            handed = w->findChild<QLineEdit*>("Text2")->text();
+            EXPECT_EQ(w->findChild<QLineEdit*>("Text3")->text(), platform::shortest(rating));
+            w->findChild<QPushButton*>("SSCommand5")->click();  // Save Differential
+            w->findChild<QPushButton*>("SSCommand6")->click();  // Done
+        });
+        card->command(7)->click();
+        EXPECT_FALSE(card->command(7)->isEnabled());
+        card->command(2)->click();  // Done
+    });
+    main.action("AddScoreCmd")->trigger();
+
+    EXPECT_FALSE(handed.isEmpty());
+    EXPECT_EQ(course::session().pending_adjusted_score, 0);
+    const auto saved = handicap::read_handicap_file(hcp_);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->count_differentials, 21);
+    EXPECT_EQ(QString::number(saved->adjusted_score_by_row[1]), handed);
+    EXPECT_EQ(saved->date_by_row[1], platform::today_day_number());
+}
+
+}  // namespace
