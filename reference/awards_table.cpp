@@ -11,9 +11,10 @@ namespace {
 // Money cells are the winner, a few blanks and the official money in whole
 // dollars (cents dropped); the blanks vary, so the dollar signs do not line
 // up. The 1996 PGA Player of the Year cell is kept empty, as the window has
-// always shown it.
+// always shown it. The Vardon Trophy went by points until 1941 and was not
+// given again until 1947, when the scoring average took over.
 constexpr std::array<AwardsRow, 56> kAwards{{
-    {"1941", "No Award", "Ben Hogan     $18,358", "No Award",
+    {"1941", "No Award", "Ben Hogan     $18,358", "Ben Hogan",
      "No Award", "No Award", "No Award", "No Award"},
     {"1942", "No Award", "Ben Hogan     $13,143", "No Award",
      "No Award", "No Award", "No Award", "No Award"},

@@ -101,7 +101,6 @@ void Form5::build() {
     yearbox_ = new QListWidget(this);
     yearbox_->setObjectName(QStringLiteral("Yearbox"));
     yearbox_->setGeometry(platform::px_rect(6690, 960, 1050, 3180));
-    yearbox_->setFont(regular);
     // Picked by mouse or keyboard; a click on the year already picked shows it again.
     connect(yearbox_, &QListWidget::itemSelectionChanged, this, &Form5::yearbox_click);
     connect(yearbox_, &QListWidget::itemClicked, this, &Form5::yearbox_click);

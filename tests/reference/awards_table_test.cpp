@@ -18,7 +18,7 @@ const QString kNoAward = QStringLiteral("No Award");
 struct Column {
     const char* name;
     const char* AwardsRow::*cell;
-    int first_awarded;   // every year before it reads "No Award"
+    int first_awarded;   // every year before it reads "No Award", but see below
     int longest;         // the longest cell of the column
     bool money;          // money cells, else name cells
     int shortest_name;   // name cells only
@@ -49,17 +49,25 @@ TEST(AwardsTable, EveryYearFrom1941To1996OnceAndInOrder) {
     for (std::size_t i = 0; i < table.size(); ++i) EXPECT_EQ(QString::fromLatin1(table[i].year), QString::number(1941 + i));
 }
 
-TEST(AwardsTable, NoAwardExactlyBeforeEachAwardBeganAndIn1968) {
+// The PGA Player of the Year skipped 1968; the Vardon Trophy, given on
+// points in 1941, lapsed in the war years until the scoring average of 1947.
+bool no_award_expected(const Column& c, int year) {
+    if (c.cell == &AwardsRow::PGAYear && year == 1968) return true;
+    if (c.cell == &AwardsRow::TrophyPGA && year == 1941) return false;
+    return year < c.first_awarded;
+}
+
+TEST(AwardsTable, NoAwardExactlyWhenNoneWasGiven) {
     int no_awards = 0;
     for (const AwardsRow& row : reference::awards_table()) {
         const int year = QString::fromLatin1(row.year).toInt();
         for (const Column& c : kColumns) {
-            const bool expected = year < c.first_awarded || (c.cell == &AwardsRow::PGAYear && year == 1968);
+            const bool expected = no_award_expected(c, year);
             EXPECT_EQ(cell(row, c) == kNoAward, expected) << c.name << " " << year;
             no_awards += cell(row, c) == kNoAward;
         }
     }
-    EXPECT_EQ(no_awards, 97);
+    EXPECT_EQ(no_awards, 96);
 }
 
 TEST(AwardsTable, SpecialCells) {

@@ -53,6 +53,7 @@ TEST_F(AwardsWindow, PickedYearsShowTheirRows) {
         const char* year;
         QStringList shown;  // PGAYear, MoneyPGA, TrophyPGA, LPGAYear, MoneyLPGA, TrophyLPGA, SeniorMoney
     } cases[] = {
+        {"1941", {no, "Ben Hogan     $18,358", "Ben Hogan", no, no, no, no}},
         {"1943", {no, "War Bond Prizes", no, no, no, no, no}},
         {"1947", {no, "Jimmy Demaret     $27,936", "Jimmy Demaret     69.90", no, no, no, no}},
         {"1967", {"Jack Nicklaus", "Jack Nicklaus    $188,998", "Arnold Palmer", "Kathy Whitworth",
