@@ -34,26 +34,21 @@ std::int64_t TriviaState::whole(const std::optional<double>& value) {
 
 QString trivia_file_path(const TriviaState& state) { return platform::program_file(state.trivia_file_name); }
 
-std::optional<TriviaDate> read_trivia_state(TriviaState& state) {
-    QByteArray bytes;
-    if (!QFileInfo(trivia_file_path(state)).isFile() || !platform::read_text_file(trivia_file_path(state), bytes))
-        return std::nullopt;
+std::optional<TriviaFileItems> parse_trivia_state(const QByteArray& bytes) {
     platform::ItemReader items(bytes);
-    TriviaDate date;
-    date.literal = bytes.trimmed().startsWith('#');
-    double done = 0, points = 0;
-    std::int16_t enabled = 0;
-    if (!items.read_date(date.day) || !items.read_number(done) || !items.read_number(points) ||
-        !items.read_int16(enabled) || !stored_whole(done, done) || !stored_whole(points, points))
+    TriviaFileItems read;
+    if (!items.read_date(read.date.day) || !items.read_number(read.questions_done) ||
+        !items.read_number(read.total_points) || !items.read_int16(read.enabled) ||
+        !stored_whole(read.questions_done, read.questions_done) || !stored_whole(read.total_points, read.total_points))
         return std::nullopt;
-    state.trivia_questions_done = done;
-    state.trivia_total_points = points;
-    state.trivia_enabled = enabled;
-    return date;
+    // The first item is a literal exactly when it does not read as a number.
+    double number = 0;
+    read.date.literal = !platform::ItemReader(bytes).read_number(number);
+    return read;
 }
 
-bool write_trivia_state(const TriviaState& state, const TriviaDate& date, std::optional<double> questions_done,
-                        std::optional<double> total_points, std::int16_t enabled) {
+QByteArray trivia_state_bytes(const TriviaDate& date, std::optional<double> questions_done,
+                              std::optional<double> total_points, std::int16_t enabled) {
     platform::ItemWriter line;
     if (date.literal) line.date_literal(date.day);
     else line.number(date.day);
@@ -64,7 +59,25 @@ bool write_trivia_state(const TriviaState& state, const TriviaDate& date, std::o
     else line.raw(QString());
     line.int16(enabled);
     line.end_line();
-    return platform::save_file_atomically(trivia_file_path(state), line.bytes());
+    return line.bytes();
+}
+
+std::optional<TriviaDate> read_trivia_state(TriviaState& state) {
+    QByteArray bytes;
+    if (!QFileInfo(trivia_file_path(state)).isFile() || !platform::read_text_file(trivia_file_path(state), bytes))
+        return std::nullopt;
+    const auto read = parse_trivia_state(bytes);
+    if (!read) return std::nullopt;
+    state.trivia_questions_done = read->questions_done;
+    state.trivia_total_points = read->total_points;
+    state.trivia_enabled = read->enabled;
+    return read->date;
+}
+
+bool write_trivia_state(const TriviaState& state, const TriviaDate& date, std::optional<double> questions_done,
+                        std::optional<double> total_points, std::int16_t enabled) {
+    return platform::save_file_atomically(trivia_file_path(state),
+                                          trivia_state_bytes(date, questions_done, total_points, enabled));
 }
 
 bool trivia_due(const TriviaDate& stored, double today, std::int16_t enabled) {

@@ -11,6 +11,8 @@ namespace trivia {
 struct TriviaDate {
     double day = 0;
     bool literal = false;
+
+    bool operator==(const TriviaDate&) const = default;
 };
 
 // The largest count or points total a file may hold: a 32-bit whole
@@ -37,6 +39,23 @@ private:
 
 // The file in the program's folder.
 QString trivia_file_path(const TriviaState& state);
+
+// The four items of the file, as read.
+struct TriviaFileItems {
+    TriviaDate date;
+    double questions_done = 0;
+    double total_points = 0;
+    std::int16_t enabled = 0;
+
+    bool operator==(const TriviaFileItems&) const = default;
+};
+
+// The file's items, or nothing when the bytes cannot be read as four
+// items; the limits are those of read_trivia_state.
+std::optional<TriviaFileItems> parse_trivia_state(const QByteArray& bytes);
+// The file's one line; an unset count or points total is an empty item.
+QByteArray trivia_state_bytes(const TriviaDate& date, std::optional<double> questions_done,
+                              std::optional<double> total_points, std::int16_t enabled);
 
 // Reads the four items into `state` and returns the stored date; a file
 // that is missing or cannot be read as four items changes nothing and

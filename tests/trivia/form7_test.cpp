@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -226,6 +227,27 @@ TEST_F(TriviaWindow, Question139HasAQuestionOfItsOwn) {
     button(w, right_of(139))->click();
     EXPECT_EQ(text(w, "Label8"), " 405");
     EXPECT_EQ(text(w, "Label9"), " 58.3");  // 405 of 695
+}
+
+TEST_F(TriviaWindow, EveryQuestionAndChoiceFitsItsLabel) {
+    // The question wraps within its three lines, each choice stays on one.
+    auto state = state_at(0, 0);
+    trivia::Form7 w(state);
+    const QLabel* question = child<QLabel>(&w, "Label1");
+    const QRect room = question->contentsRect();
+    const QFontMetrics question_metrics(question->font());
+    ASSERT_GE(room.height(), 3 * question_metrics.height());
+    for (int n = 1; n <= trivia::kTriviaPlaces; ++n) {
+        const trivia::TriviaEntry* e = trivia::trivia_entry(n);
+        const QRect wrapped = question_metrics.boundingRect(QRect(0, 0, room.width(), 10 * room.height()),
+                                                            Qt::TextWordWrap, QString::fromUtf8(e->question_text));
+        EXPECT_LE(wrapped.height(), 3 * question_metrics.lineSpacing()) << n;
+        for (int k = 0; k < 4; ++k) {
+            const QLabel* choice = child<QLabel>(&w, QStringLiteral("Label%1").arg(k + 2).toLatin1().constData());
+            const int width = QFontMetrics(choice->font()).horizontalAdvance(QString::fromUtf8(e->choice_text[k]));
+            EXPECT_LE(width + choice->indent(), choice->contentsRect().width()) << n << ": " << e->choice_text[k];
+        }
+    }
 }
 
 TEST_F(TriviaWindow, PublicSecondHalfFillsTheWindow) {

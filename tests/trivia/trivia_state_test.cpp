@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 
+#include "../support/reader_fuzz.h"
 #include "../support/test_support.h"
 
 #include <QTemporaryDir>
@@ -84,6 +85,25 @@ TEST_F(TriviaFile, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(back.questions_done(), 2147483647);
     EXPECT_EQ(back.total_points(), 0);
     EXPECT_EQ(back.trivia_enabled, 0);
+}
+
+testing_support::RecordFormat<trivia::TriviaFileItems> trivia_format() {
+    testing_support::RecordFormat<trivia::TriviaFileItems> f;
+    f.parse = trivia::parse_trivia_state;
+    f.write = [](const trivia::TriviaFileItems& r) {
+        return trivia::trivia_state_bytes(r.date, r.questions_done, r.total_points, r.enabled);
+    };
+    f.lines = 1;
+    return f;
+}
+
+TEST(TriviaFileFuzz, WhatTheReaderAcceptsReadsBackTheSameAfterAWrite) {
+    const std::vector<QByteArray> seeds = {
+        "46376,13,41,1\r\n",       "46375,0,0,1\r\n",         "#1997-07-15#,,,1\r\n",
+        "#2026-12-21#,0,0,0\r\n", "46376,199,995,1\r\n",     "46376\r\n13\r\n41\r\n1\r\n",
+    };
+    testing_support::fuzz_reader(trivia_format(), seeds, 3000);
+    testing_support::replay_fuzz_fixtures(trivia_format(), "trivia");
 }
 
 TEST(TriviaStateValues, AnyValueSetInMemoryConvertsSafely) {
