@@ -1,5 +1,7 @@
 #include "form15.h"
 
+#include "window_parts.h"
+
 #include "platform/chart.h"
 #include "platform/grid.h"
 #include "platform/twips.h"
@@ -15,7 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace stats {
 
@@ -136,12 +137,7 @@ Form15::Form15(const course::CourseRecord& course, QWidget* parent) : QDialog(pa
     grid_->setFont(ui::window_font(false));
     grid_->setGeometry(px_rect(285, 30, 7770, 1455));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(bar);
-    layout->addWidget(area);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    place_under_menu_bar(this, bar, area);
 
     ui::center_form(this);
     // Until a type is chosen the graphs are flat bars.
