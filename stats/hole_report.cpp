@@ -1,7 +1,8 @@
 #include "hole_report.h"
 
+#include "statistics_reports.h"
+
 #include "platform/dates.h"
-#include "platform/dialogs.h"
 #include "platform/numbers.h"
 
 namespace stats {
@@ -72,12 +73,7 @@ void print_hole_by_hole_report(const CourseRecord& c, StatisticsWork& work) {
 }
 
 void hole_report_command(QWidget* parent, const CourseRecord& c, StatisticsWork& work) {
-    if (c.rounds_played == 0) {
-        platform::beep();
-        platform::msg_box(parent, QStringLiteral("Nothing to report. You have no scores entered in this file."),
-                          platform::style::information, QStringLiteral("Access Denied"));
-        return;
-    }
+    if (refuse_without_rounds(parent, c.rounds_played)) return;
     print_hole_by_hole_report(c, work);
 }
 

@@ -193,13 +193,16 @@ void print_averages_report(const CourseRecord& c) {
     p.end_document();
 }
 
+bool refuse_without_rounds(QWidget* parent, double rounds_played) {
+    if (rounds_played != 0) return false;
+    platform::beep();
+    platform::msg_box(parent, QStringLiteral("Nothing to report. You have no scores entered in this file."),
+                      platform::style::information, QStringLiteral("Access Denied"));
+    return true;
+}
+
 bool statistics_report_command(QWidget* parent, const CourseRecord& c, StatisticsReport report) {
-    if (c.rounds_played == 0) {
-        platform::beep();
-        platform::msg_box(parent, QStringLiteral("Nothing to report. You have no scores entered in this file."),
-                          platform::style::information, QStringLiteral("Access Denied"));
-        return false;
-    }
+    if (refuse_without_rounds(parent, c.rounds_played)) return false;
     switch (report) {
         case StatisticsReport::general: print_general_statistics_report(c); break;
         case StatisticsReport::around_the_green: print_around_the_green_report(c); break;
