@@ -1,9 +1,9 @@
 #include "form17.h"
 
 #include "statistics_reports.h"
+#include "stats_text.h"
 #include "window_parts.h"
 
-#include "platform/dates.h"
 #include "platform/paths.h"
 #include "platform/twips.h"
 #include "ui/controls.h"
@@ -94,7 +94,7 @@ bool Form17::load(const QString& path) {
     const auto record = scores::read_all_course_file(path);
     if (!record) return false;
     record_ = *record;
-    start_date_->setText(platform::format_date(record_.start_date, QStringLiteral("mmm dd, yyyy")));
+    start_date_->setText(medium_date(record_.start_date));
     setWindowTitle(QStringLiteral("Statistics from multiple courses for ") + record_.player_name);
     path_panel_->setText(path);
     return true;
