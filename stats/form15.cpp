@@ -118,13 +118,14 @@ Form15::Form15(const course::CourseRecord& course, QWidget* parent) : QDialog(pa
     connect(ui::make_button(area, QStringLiteral("Command10"), QStringLiteral("Copy Graph to Clipboard"),
                             px_rect(120, 3840, 2415, 375)),
             &QPushButton::clicked, this, &Form15::copy_to_clipboard);
-    // The legend strip of the fairways and greens graph, framed by four lines.
+    // The legend strip of the fairways and greens graph: its frame of four
+    // lines stays, what it holds shows only with that graph.
     const QRect strip = px_rect(2760, 3825, 3180, 405);
+    line(area, "Line1", QRect(strip.left(), strip.top(), strip.width(), 1));
+    line(area, "Line2", QRect(strip.left(), strip.bottom(), strip.width(), 1));
+    line(area, "Line3", QRect(strip.left(), strip.top(), 1, strip.height()));
+    line(area, "Line4", QRect(strip.right(), strip.top(), 1, strip.height()));
     legend_ = {
-        line(area, "Line1", QRect(strip.left(), strip.top(), strip.width(), 1)),
-        line(area, "Line2", QRect(strip.left(), strip.bottom(), strip.width(), 1)),
-        line(area, "Line3", QRect(strip.left(), strip.top(), 1, strip.height())),
-        line(area, "Line4", QRect(strip.right(), strip.top(), 1, strip.height())),
         ui::make_label(area, QStringLiteral("Label3"), QStringLiteral("Greens"), px_rect(2880, 3885, 780, 285)),
         swatch(area, "Text1", kGreens, px_rect(3690, 3900, 615, 255)),
         ui::make_label(area, QStringLiteral("Label1"), QStringLiteral("Fairways"), px_rect(4470, 3885, 780, 285)),
