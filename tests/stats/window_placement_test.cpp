@@ -12,6 +12,7 @@
 
 #include "../support/test_support.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -20,8 +21,9 @@ using namespace stats;
 namespace {
 
 // Every window stands over the middle of the main window when it opens,
-// at the size it is shown in, menu bar included.
-TEST(StatisticsWindows, OpenCentredOverTheMainWindow) {
+// at the size it is shown in, menu bar included; Escape and Enter leave
+// it open.
+TEST(StatisticsWindows, OpenCentredOverTheMainWindowAndStayOpenOnKeys) {
     QWidget main;
     main.setGeometry(30, 20, 1200, 900);
     ui::set_main_window(&main);
@@ -44,6 +46,9 @@ TEST(StatisticsWindows, OpenCentredOverTheMainWindow) {
         EXPECT_LE(std::abs(off.y()), 1) << name;
         w->show();
         EXPECT_EQ(w->geometry().size(), placed.size()) << name << " was placed at another size";
+        QWidget* focused = w->focusWidget() ? w->focusWidget() : w.get();
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(focused, key);
+        EXPECT_TRUE(w->isVisible()) << name;
         w->hide();
     }
     ui::set_main_window(nullptr);
