@@ -2,6 +2,7 @@
 
 #include "twips.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <algorithm>
 
@@ -55,6 +56,8 @@ void Grid::set_col_width(int col, int twips) {
     widths_[static_cast<size_t>(col)] = std::max(0, twips);
     if (col < fixed_cols_) verticalHeader()->setFixedWidth(px(widths_[static_cast<size_t>(col)]));
     else setColumnWidth(col - fixed_cols_, px(widths_[static_cast<size_t>(col)]));
+    // Its heading may fit the new width at another size.
+    for (int r = 0; r < rows_; ++r) show_cell(r, col);
 }
 
 int Grid::col_width(int col) const {
@@ -70,6 +73,15 @@ void Grid::set_text(int row, int col, const QString& text) {
 QString Grid::text(int row, int col) const {
     if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return QString();
     return texts_[static_cast<size_t>(row)][static_cast<size_t>(col)];
+}
+
+// A heading too wide for its column at the grid's own size is set smaller
+// until it fits, rather than cut off.
+QFont Grid::heading_font(const QString& text, int col) const {
+    QFont f = font();
+    const int room = px(widths_[static_cast<size_t>(col)]) - 3;  // the padding and the border
+    while (QFontMetrics(f).horizontalAdvance(text) > room && f.pointSizeF() > 6) f.setPointSizeF(f.pointSizeF() - 0.25);
+    return f;
 }
 
 // The fixed row and column are the view's headings; the corner where they
@@ -100,6 +112,7 @@ void Grid::show_cell(int row, int col) {
             else setVerticalHeaderItem(index, item);
         }
         item->setText(t);
+        item->setFont(heading_font(t, heading_row ? col : 0));
         return;
     }
     QTableWidgetItem* cell = item(row - fixed_rows_, col - fixed_cols_);

@@ -36,6 +36,7 @@ public:
 private:
     void rebuild();
     void show_cell(int row, int col);
+    QFont heading_font(const QString& text, int col) const;
 
     int rows_ = 2;
     int cols_ = 2;

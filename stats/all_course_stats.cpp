@@ -1,6 +1,7 @@
 #include "all_course_stats.h"
 
-#include "platform/dates.h"
+#include "stats_text.h"
+
 #include "platform/numbers.h"
 
 namespace stats {
@@ -9,7 +10,6 @@ namespace {
 
 using platform::tab;
 
-QString fmt(double value, const char* pattern) { return platform::format_number(value, QString::fromLatin1(pattern)); }
 QString led(double value) { return platform::blank_led(value); }
 
 // Quotients in double precision, whatever the stored widths.
@@ -137,7 +137,7 @@ void print_all_course_report(const AllCourseRecord& r, platform::PagePrinter& p)
     p.line({tab(10), "For: ", r.player_name});
     p.blank();
     p.bold(false);
-    p.line({tab(10), "From ", platform::format_date(r.start_date, QStringLiteral("mmmm dd, yyyy"))});
+    p.line({tab(10), "From ", long_date(r.start_date)});
     p.blank();
     p.blank();
     const char* pct = "#00.00\\%";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "general_stats.h"
+
 #include "scores/all_course_file.h"
 
 #include "platform/page_printer.h"
@@ -14,12 +16,8 @@ using scores::AllCourseRecord;
 // The three screens of the multiple-course window.
 enum class AllCourseScreen { general_1, general_2, around_the_green };
 
-struct ScreenRow {
-    QString caption;
-    QString value;
-    QString third;
-    bool operator==(const ScreenRow&) const = default;
-};
+// A row as the general statistics window has it: caption, value, third cell.
+using ScreenRow = StatsRow;
 constexpr int kScreenRows = 17;
 // Rows 1 to 17 of a screen; a row the screen does not use is empty.
 using Screen = std::array<ScreenRow, kScreenRows + 1>;

@@ -83,6 +83,9 @@ void blank_scorecards_command(QWidget* parent, const CourseRecord& c) {
                           platform::style::exclamation, QStringLiteral("Scorecards"));
         return;
     }
+    // Below one card nothing is due, however far below: the number need not
+    // fit a whole number's range.
+    if (!(cards >= 1)) return;
     print_blank_scorecards(c, static_cast<int>(cards));
 }
 

@@ -1,5 +1,7 @@
 #include "chart_data.h"
 
+#include "hole_stats.h"
+
 #include "platform/numbers.h"
 
 namespace stats {
@@ -18,9 +20,7 @@ BarChartData hole_average_bars(const course::CourseRecord& course, int par) {
     d.graph_title = par >= 3 && par <= 6 ? QString::fromLatin1(kTitles[par - 3]) : QStringLiteral("Averages All Holes");
     for (int h = 1; h <= course::kHoles; ++h) {
         if (par != 0 && course.par_by_hole[h] != par) continue;
-        // Single precision, as the course keeps its figures.
-        const float average = static_cast<float>(course.total_strokes_by_hole[h]) / course.rounds_played;
-        d.values.push_back(average);
+        d.values.push_back(average(course, h));
         d.labels.push_back(platform::blank_led(h));
     }
     return d;

@@ -1,5 +1,7 @@
 #include "form11.h"
 
+#include "window_parts.h"
+
 #include "platform/chart.h"
 #include "platform/twips.h"
 #include "ui/controls.h"
@@ -12,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace stats {
 
@@ -95,12 +96,7 @@ Form11::Form11(const course::CourseRecord& course, QWidget* parent) : QDialog(pa
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(copy, &QPushButton::clicked, this, &Form11::copy_to_clipboard);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(bar);
-    layout->addWidget(area);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    place_under_menu_bar(this, bar, area);
     ui::center_form(this);
 }
 

@@ -1,5 +1,7 @@
 #include "form15.h"
 
+#include "window_parts.h"
+
 #include "platform/chart.h"
 #include "platform/grid.h"
 #include "platform/twips.h"
@@ -15,7 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace stats {
 
@@ -117,13 +118,14 @@ Form15::Form15(const course::CourseRecord& course, QWidget* parent) : QDialog(pa
     connect(ui::make_button(area, QStringLiteral("Command10"), QStringLiteral("Copy Graph to Clipboard"),
                             px_rect(120, 3840, 2415, 375)),
             &QPushButton::clicked, this, &Form15::copy_to_clipboard);
-    // The legend strip of the fairways and greens graph, framed by four lines.
+    // The legend strip of the fairways and greens graph: its frame of four
+    // lines stays, what it holds shows only with that graph.
     const QRect strip = px_rect(2760, 3825, 3180, 405);
+    line(area, "Line1", QRect(strip.left(), strip.top(), strip.width(), 1));
+    line(area, "Line2", QRect(strip.left(), strip.bottom(), strip.width(), 1));
+    line(area, "Line3", QRect(strip.left(), strip.top(), 1, strip.height()));
+    line(area, "Line4", QRect(strip.right(), strip.top(), 1, strip.height()));
     legend_ = {
-        line(area, "Line1", QRect(strip.left(), strip.top(), strip.width(), 1)),
-        line(area, "Line2", QRect(strip.left(), strip.bottom(), strip.width(), 1)),
-        line(area, "Line3", QRect(strip.left(), strip.top(), 1, strip.height())),
-        line(area, "Line4", QRect(strip.right(), strip.top(), 1, strip.height())),
         ui::make_label(area, QStringLiteral("Label3"), QStringLiteral("Greens"), px_rect(2880, 3885, 780, 285)),
         swatch(area, "Text1", kGreens, px_rect(3690, 3900, 615, 255)),
         ui::make_label(area, QStringLiteral("Label1"), QStringLiteral("Fairways"), px_rect(4470, 3885, 780, 285)),
@@ -136,12 +138,7 @@ Form15::Form15(const course::CourseRecord& course, QWidget* parent) : QDialog(pa
     grid_->setFont(ui::window_font(false));
     grid_->setGeometry(px_rect(285, 30, 7770, 1455));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(bar);
-    layout->addWidget(area);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    place_under_menu_bar(this, bar, area);
 
     ui::center_form(this);
     // Until a type is chosen the graphs are flat bars.

@@ -1,7 +1,9 @@
 #include "form17.h"
 
-#include "platform/dates.h"
-#include "platform/dialogs.h"
+#include "statistics_reports.h"
+#include "stats_text.h"
+#include "window_parts.h"
+
 #include "platform/paths.h"
 #include "platform/twips.h"
 #include "ui/controls.h"
@@ -16,17 +18,6 @@
 namespace stats {
 
 namespace {
-
-QFrame* line_shape(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setGeometry(geometry);
-    f->setAutoFillBackground(true);
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, colour);
-    f->setPalette(pal);
-    return f;
-}
 
 // The field's cells, in twips.
 constexpr int kTop = 195, kRowHeight = 270;
@@ -60,10 +51,10 @@ Form17::Form17(QWidget* parent) : QDialog(parent) {
                                         Qt::AlignRight | Qt::AlignVCenter);
     }
     // A raised frame: light above and left, dark below and right.
-    line_shape(this, "Line1", platform::px_rect(120, 120, kFieldRight - 120, 15), Qt::white);
-    line_shape(this, "Line4", platform::px_rect(120, 120, 15, kFieldBottom - 120), Qt::white);
-    line_shape(this, "Line2", platform::px_rect(120, kFieldBottom, kFieldRight - 105, 15), Qt::black);
-    line_shape(this, "Line3", platform::px_rect(kFieldRight, 120, 15, kFieldBottom - 105), Qt::black);
+    line_shape(this, QStringLiteral("Line1"), platform::px_rect(120, 120, kFieldRight - 120, 15), Qt::white);
+    line_shape(this, QStringLiteral("Line4"), platform::px_rect(120, 120, 15, kFieldBottom - 120), Qt::white);
+    line_shape(this, QStringLiteral("Line2"), platform::px_rect(120, kFieldBottom, kFieldRight - 105, 15), Qt::black);
+    line_shape(this, QStringLiteral("Line3"), platform::px_rect(kFieldRight, 120, 15, kFieldBottom - 105), Qt::black);
 
     const int left = 5640, width = 2040;
     auto* ok = ui::make_button(this, QStringLiteral("Command4"), QStringLiteral("OK"), platform::px_rect(left, 120, width, 405));
@@ -103,22 +94,14 @@ bool Form17::load(const QString& path) {
     const auto record = scores::read_all_course_file(path);
     if (!record) return false;
     record_ = *record;
-    start_date_->setText(platform::format_date(record_.start_date, QStringLiteral("mmm dd, yyyy")));
+    start_date_->setText(medium_date(record_.start_date));
     setWindowTitle(QStringLiteral("Statistics from multiple courses for ") + record_.player_name);
     path_panel_->setText(path);
     return true;
 }
 
-bool Form17::refuse_without_rounds() {
-    if (record_.rounds_played != 0) return false;
-    platform::beep();
-    platform::msg_box(this, QStringLiteral("Nothing to report. You have no scores entered in this file."),
-                      platform::style::information, QStringLiteral("Access Denied"));
-    return true;
-}
-
 void Form17::show_screen(AllCourseScreen screen) {
-    if (refuse_without_rounds()) return;
+    if (refuse_without_rounds(this, record_.rounds_played)) return;
     const Screen rows = all_course_screen(record_, screen);
     for (int row = 1; row <= kScreenRows; ++row) {
         cells_[row][0]->setText(rows[row].caption);
@@ -128,7 +111,7 @@ void Form17::show_screen(AllCourseScreen screen) {
 }
 
 void Form17::print() {
-    if (refuse_without_rounds()) return;
+    if (refuse_without_rounds(this, record_.rounds_played)) return;
     print_all_course_report(record_);
 }
 

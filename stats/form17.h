@@ -29,8 +29,6 @@ protected:
     void reject() override {}  // left only through OK
 
 private:
-    bool refuse_without_rounds();
-
     AllCourseRecord record_;
     std::array<std::array<QLabel*, 3>, kScreenRows + 1> cells_{};
     QLabel* start_date_ = nullptr;  // Label52

@@ -2,6 +2,7 @@
 
 #include "form6.h"
 #include "hole_report.h"
+#include "window_parts.h"
 
 #include "platform/canvas.h"
 #include "platform/twips.h"
@@ -31,17 +32,6 @@ int value_label_number(int row, int hole) {
     return 100 + 9 * (row - 1) + (hole - 10);
 }
 
-// A one-pixel line shape, as the designs draw them.
-QFrame* line_shape(QWidget* parent, const QRect& geometry, const QColor& colour) {
-    auto* f = new QFrame(parent);
-    f->setGeometry(geometry);
-    f->setAutoFillBackground(true);
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, colour);
-    f->setPalette(pal);
-    return f;
-}
-
 constexpr int kCaptionLeft = 60, kCaptionWidth = 675;
 constexpr int kHoleLeft = 750, kHoleWidth = 465;
 constexpr int kBlockHeight = 2415;
@@ -65,10 +55,10 @@ Form2::Form2(const CourseRecord& course, QWidget* parent) : QDialog(parent), cou
 
     ui::make_label(this, label_name(219), QStringLiteral("Click on Hole button for Percentage Breakdowns"),
                    platform::px_rect(120, 5160, 4995, 315), Qt::AlignCenter);
-    line_shape(this, platform::px_rect(105, 5130, 5025, 15), Qt::white);
-    line_shape(this, platform::px_rect(105, 5130, 15, 375), Qt::white);
-    line_shape(this, platform::px_rect(105, 5490, 5040, 15), ui::kDarkGrey);
-    line_shape(this, platform::px_rect(5130, 5130, 15, 375), ui::kDarkGrey);
+    line_shape(this, QString(), platform::px_rect(105, 5130, 5025, 15), Qt::white);
+    line_shape(this, QString(), platform::px_rect(105, 5130, 15, 375), Qt::white);
+    line_shape(this, QString(), platform::px_rect(105, 5490, 5040, 15), ui::kDarkGrey);
+    line_shape(this, QString(), platform::px_rect(5130, 5130, 15, 375), ui::kDarkGrey);
 
     auto* ok = ui::make_button(this, QStringLiteral("Command1"), QStringLiteral("OK"),
                                platform::px_rect(5235, 5130, 1110, 375));

@@ -1,13 +1,13 @@
 #include "general_stats.h"
 
-#include "platform/dates.h"
+#include "stats_text.h"
+
 #include "platform/numbers.h"
 
 namespace stats {
 
 using course::CourseRecord;
 using platform::blank_led;
-using platform::format_number;
 
 namespace figures {
 
@@ -83,7 +83,6 @@ namespace {
 
 using namespace figures;
 
-QString pattern(double value, const char* p) { return format_number(value, QString::fromLatin1(p)); }
 QString blank_led_int(int value) { return blank_led(value); }
 
 // The window's names of the length classes, in kClassOrder.
@@ -107,7 +106,7 @@ StatsRow row(const char* caption, const QString& value, const QString& third = Q
 StatsScreen general_statistics_1(const CourseRecord& c) {
     StatsScreen s;
     auto result = [&](const char* caption, float total) {
-        return row(caption, blank_led(total), pattern(share_of_holes(c, total), "#00.0\\%"));
+        return row(caption, blank_led(total), fmt(share_of_holes(c, total), "#00.0\\%"));
     };
     s[1] = row("Number of Rounds Played", blank_led(c.rounds_played));
     s[2] = row("Best Score for 18 Holes", blank_led_int(c.best_score));
@@ -119,14 +118,14 @@ StatsScreen general_statistics_1(const CourseRecord& c) {
     s[8] = result("Total Eagles", c.total_eagles);
     s[9] = result("Total Double Eagles", c.total_double_eagles);
     s[10] = result("Total Others", c.total_others);
-    s[11] = row("Stroke Average Front 9", pattern(per_round(c, c.total_front_nine_strokes), "#00.00"));
-    s[12] = row("Stroke Average Back 9", pattern(per_round(c, c.total_back_nine_strokes), "#00.00"));
-    s[13] = row("Stroke Average 18 Holes", pattern(per_round(c, c.total_strokes), "#00.00"));
+    s[11] = row("Stroke Average Front 9", fmt(per_round(c, c.total_front_nine_strokes), "#00.00"));
+    s[12] = row("Stroke Average Back 9", fmt(per_round(c, c.total_back_nine_strokes), "#00.00"));
+    s[13] = row("Stroke Average 18 Holes", fmt(per_round(c, c.total_strokes), "#00.00"));
     const auto fairways = fairway_percentage(c);
-    s[14] = row("Fairways in Regulation", pattern(c.total_fairways_hit, "###0"),
-                fairways ? pattern(*fairways, "#00.0\\%") : QString());
+    s[14] = row("Fairways in Regulation", fmt(c.total_fairways_hit, "###0"),
+                fairways ? fmt(*fairways, "#00.0\\%") : QString());
     const auto stableford = stableford_average(c);
-    s[15] = row("Avg. Stableford Pts\\Round", stableford ? pattern(*stableford, "#00.00") : blank_led_int(0));
+    s[15] = row("Avg. Stableford Pts\\Round", stableford ? fmt(*stableford, "#00.00") : blank_led_int(0));
     s[16] = row("High and Low Stableford Pts\\Round", blank_led_int(c.highest_stableford_points),
                 blank_led_int(c.lowest_stableford_points));
     return s;
@@ -135,7 +134,7 @@ StatsScreen general_statistics_1(const CourseRecord& c) {
 StatsScreen general_statistics_2(const CourseRecord& c) {
     StatsScreen s;
     auto broke = [&](const char* caption, int count) {
-        return row(caption, pattern(count, "##0"), pattern(per_round(c, count), "##0.0%"));
+        return row(caption, fmt(count, "##0"), fmt(per_round(c, count), "##0.0%"));
     };
     s[1] = broke("Times Broke 40 on Front 9", c.count_front_nine_under_40);
     s[2] = broke("Times Broke 40 on Back 9", c.count_back_nine_under_40);
@@ -144,37 +143,37 @@ StatsScreen general_statistics_2(const CourseRecord& c) {
     s[5] = broke("Times Broke 80", c.count_under_80);
     s[6] = broke("Times Broke 70", c.count_under_70);
     s[8] = row("Total # of Penalty Shots",
-               c.total_penalty_strokes <= 0 ? QStringLiteral("0") : pattern(c.total_penalty_strokes, "####"));
-    s[9] = row("Avg. Penalties per round", pattern(per_round(c, c.total_penalty_strokes), "#0.00"));
-    s[11] = row("Highest Score (18 Holes)", pattern(c.highest_score, "##0"));
-    s[12] = row("Most Sub-Par holes (1 game)", pattern(c.most_under_par_holes, "#0"));
-    s[13] = row("Most Pars (1 game)", pattern(c.most_pars, "#0"));
-    s[14] = row("Most Above Par holes (1 game)", pattern(c.most_over_par_holes, "#0"));
+               c.total_penalty_strokes <= 0 ? QStringLiteral("0") : fmt(c.total_penalty_strokes, "####"));
+    s[9] = row("Avg. Penalties per round", fmt(per_round(c, c.total_penalty_strokes), "#0.00"));
+    s[11] = row("Highest Score (18 Holes)", fmt(c.highest_score, "##0"));
+    s[12] = row("Most Sub-Par holes (1 game)", fmt(c.most_under_par_holes, "#0"));
+    s[13] = row("Most Pars (1 game)", fmt(c.most_pars, "#0"));
+    s[14] = row("Most Above Par holes (1 game)", fmt(c.most_over_par_holes, "#0"));
     return s;
 }
 
 StatsScreen around_the_green(const CourseRecord& c) {
     StatsScreen s;
-    s[1] = row("Putting Average Front 9", pattern(per_round(c, c.total_front_nine_putts), "#0.00"));
-    s[2] = row("Putting Average Back 9", pattern(per_round(c, c.total_back_nine_putts), "#0.00"));
-    s[3] = row("Putting Average 18 Holes", pattern(putts_per_round(c), "#0.00"));
+    s[1] = row("Putting Average Front 9", fmt(per_round(c, c.total_front_nine_putts), "#0.00"));
+    s[2] = row("Putting Average Back 9", fmt(per_round(c, c.total_back_nine_putts), "#0.00"));
+    s[3] = row("Putting Average 18 Holes", fmt(putts_per_round(c), "#0.00"));
     const auto gir_putts = putts_on_greens_in_regulation(c);
-    s[4] = row("Putting Avg. (Greens in Reg)", gir_putts ? pattern(*gir_putts, "#0.000") : blank_led_int(0));
-    s[5] = row("Avg. # of Putts per Hole", pattern(putts_per_hole(c), "#0.000"));
+    s[4] = row("Putting Avg. (Greens in Reg)", gir_putts ? fmt(*gir_putts, "#0.000") : blank_led_int(0));
+    s[5] = row("Avg. # of Putts per Hole", fmt(putts_per_hole(c), "#0.000"));
     // "###" leaves the cell empty while no round has set a lowest count.
-    s[6] = row("Low # of Putts Front 9", pattern(c.lowest_front_nine_putts, "###"));
-    s[7] = row("Low # of Putts Back 9", pattern(c.lowest_back_nine_putts, "###"));
-    s[8] = row("Low # of Putts 18 Holes", pattern(c.lowest_putts, "###"));
+    s[6] = row("Low # of Putts Front 9", fmt(c.lowest_front_nine_putts, "###"));
+    s[7] = row("Low # of Putts Back 9", fmt(c.lowest_back_nine_putts, "###"));
+    s[8] = row("Low # of Putts 18 Holes", fmt(c.lowest_putts, "###"));
     auto greens = [&](const char* caption, float count, const char* value_pattern, const char* share_pattern) {
-        return row(caption, pattern(count, value_pattern), pattern(share_of_holes(c, count), share_pattern));
+        return row(caption, fmt(count, value_pattern), fmt(share_of_holes(c, count), share_pattern));
     };
     s[9] = greens("# of 1 putt greens", c.total_one_putt_greens, "###0", "##.0\\%");
     s[10] = greens("# of 2 putt greens", c.total_two_putt_greens, "###0", "##.0\\%");
     s[11] = greens("# of 3 or more putt greens", c.total_three_putt_greens, "###0", "##.0\\%");
     s[12] = greens("Chip In's", c.total_chip_ins, "##0", "#0.0\\%");
-    s[13] = row("# of shots from Bunkers", pattern(c.total_bunker_shots, "###0"));
+    s[13] = row("# of shots from Bunkers", fmt(c.total_bunker_shots, "###0"));
     const auto sand = sand_save_percentage(c);
-    s[14] = row("Sand Saves", pattern(c.total_sand_saves, "##0"), sand ? pattern(*sand, "#00.0\\%") : blank_led_int(0));
+    s[14] = row("Sand Saves", fmt(c.total_sand_saves, "##0"), sand ? fmt(*sand, "#00.0\\%") : blank_led_int(0));
     s[15] = greens("Greens in Regulation", c.total_greens_in_regulation, "###0", "#00.0\\%");
     return s;
 }
@@ -182,7 +181,7 @@ StatsScreen around_the_green(const CourseRecord& c) {
 StatsScreen averages_misc(const CourseRecord& c) {
     StatsScreen s;
     auto par_row = [&](const char* caption, int par) {
-        return row(caption, par_holes_played(c, par) == 0 ? QStringLiteral("N/A") : pattern(par_average(c, par), "##.00"));
+        return row(caption, par_holes_played(c, par) == 0 ? QStringLiteral("N/A") : fmt(par_average(c, par), "##.00"));
     };
     s[1] = par_row("Stroke Average Par 3's", 3);
     s[2] = par_row("Stroke Average Par 4's", 4);
@@ -190,11 +189,11 @@ StatsScreen averages_misc(const CourseRecord& c) {
     const char* const* captions = shows_metres(c) ? kMetresCaptions : kYardsCaptions;
     for (int i = 0; i < 9; ++i) {
         const auto average = class_average(c, kClassOrder[i]);
-        s[5 + i] = row(captions[i], average ? pattern(*average, "##.00") : QString());
+        s[5 + i] = row(captions[i], average ? fmt(*average, "##.00") : QString());
     }
     auto per_score = [&](const char* caption, float total) {
         const auto holes = holes_per(c, total);
-        return row(caption, holes ? pattern(*holes, "##0.00") : QStringLiteral("0.00"));
+        return row(caption, holes ? fmt(*holes, "##0.00") : QStringLiteral("0.00"));
     };
     s[14] = per_score("# holes played per Bogey", c.total_bogeys);
     s[15] = per_score("# holes played per Par", c.total_pars);
@@ -218,11 +217,10 @@ QString stats2_caption(const CourseRecord& c) {
 }
 
 DateLines stats2_date_lines(const CourseRecord& c, double today) {
-    const QString date_pattern = QStringLiteral("mmm dd, yyyy");
     if (c.first_round_date < today)
-        return {QStringLiteral(" From: ") + platform::format_date(c.first_round_date, date_pattern),
-                QStringLiteral("    To: ") + platform::format_date(c.last_round_date, date_pattern)};
-    return {QStringLiteral(" From: ") + platform::format_date(today, date_pattern), QString()};
+        return {QStringLiteral(" From: ") + medium_date(c.first_round_date),
+                QStringLiteral("    To: ") + medium_date(c.last_round_date)};
+    return {QStringLiteral(" From: ") + medium_date(today), QString()};
 }
 
 }  // namespace stats

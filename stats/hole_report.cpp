@@ -1,18 +1,11 @@
 #include "hole_report.h"
 
-#include "platform/dates.h"
-#include "platform/dialogs.h"
-#include "platform/numbers.h"
+#include "statistics_reports.h"
+#include "stats_text.h"
 
 namespace stats {
 
-namespace {
-
 using platform::tab;
-
-QString fmt(double value, const char* pattern) { return platform::format_number(value, QString::fromLatin1(pattern)); }
-
-}  // namespace
 
 platform::PrintLine hole_report_line(const CourseRecord& c, int h) {
     const QString label = h < 10 ? QStringLiteral("Hole # %1 ").arg(h) : QStringLiteral("Hole #%1 ").arg(h);
@@ -33,21 +26,7 @@ platform::PrintLine ranking_report_line(const StatisticsWork& w, int k) {
 }
 
 void print_hole_by_hole_report(const CourseRecord& c, StatisticsWork& work, platform::PagePrinter& p) {
-    const QString date_pattern = QStringLiteral("mmmm dd, yyyy");
-    p.blank();
-    p.blank();
-    p.font_size(12);
-    p.bold(true);
-    p.line({tab(10), "HOLE BY HOLE"});
-    p.line({tab(10), "Statistics for: ", c.player_name});
-    p.line({tab(10), "Course: ", c.course_name});
-    p.line({tab(10), "Tee: ", c.tee_name});
-    p.blank();
-    p.line({tab(10), "From ", platform::format_date(c.first_round_date, date_pattern), " to ",
-            platform::format_date(c.last_round_date, date_pattern)});
-    p.bold(false);
-    p.blank();
-    p.blank();
+    print_report_heading(p, c, {2, "HOLE BY HOLE", false, "From ", false, 2});
     p.line({tab(22), "DblEag", tab(31), "Eag", tab(38), "Brd", tab(45), "Par", tab(52), "Bgy", tab(59), "Oth",
             tab(70), "Avg"});
     p.blank();
@@ -72,12 +51,7 @@ void print_hole_by_hole_report(const CourseRecord& c, StatisticsWork& work) {
 }
 
 void hole_report_command(QWidget* parent, const CourseRecord& c, StatisticsWork& work) {
-    if (c.rounds_played == 0) {
-        platform::beep();
-        platform::msg_box(parent, QStringLiteral("Nothing to report. You have no scores entered in this file."),
-                          platform::style::information, QStringLiteral("Access Denied"));
-        return;
-    }
+    if (refuse_without_rounds(parent, c.rounds_played)) return;
     print_hole_by_hole_report(c, work);
 }
 

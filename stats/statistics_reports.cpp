@@ -1,8 +1,8 @@
 #include "statistics_reports.h"
 
 #include "general_stats.h"
+#include "stats_text.h"
 
-#include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/page_printer.h"
@@ -17,37 +17,9 @@ using platform::zone;
 
 namespace {
 
-QString pattern(double value, const char* p) { return platform::format_number(value, QString::fromLatin1(p)); }
-
-QString long_date(double day) { return platform::format_date(day, QStringLiteral("mmmm dd, yyyy")); }
-
 // The report's share of rounds: count x 100 / R, held in single precision.
 float percent_of_rounds(const CourseRecord& c, double count) {
     return static_cast<float>(count * 100 / static_cast<double>(c.rounds_played));
-}
-
-struct Heading {
-    int blanks_before;
-    const char* title;
-    const char* from;
-    bool size_again;  // the font size is set once more after the date line
-    int blanks_after;
-};
-
-void print_heading(PagePrinter& p, const CourseRecord& c, const Heading& h) {
-    for (int i = 0; i < h.blanks_before; ++i) p.blank();
-    p.font_size(12);
-    p.bold(true);
-    p.line({tab(10), h.title});
-    p.blank();
-    p.line({tab(10), "Statistics for: ", c.player_name});
-    p.line({tab(10), "Course: ", c.course_name});
-    p.line({tab(10), "Tee: ", c.tee_name});
-    p.blank();
-    p.line({tab(10), h.from, long_date(c.first_round_date), " to ", long_date(c.last_round_date)});
-    p.bold(false);
-    if (h.size_again) p.font_size(12);
-    for (int i = 0; i < h.blanks_after; ++i) p.blank();
 }
 
 // The averages report's names of the length classes, in kClassOrder.
@@ -64,25 +36,41 @@ const char* const kMetresCaptions[9] = {
 
 }  // namespace
 
+void print_report_heading(PagePrinter& p, const CourseRecord& c, const ReportHeading& h) {
+    for (int i = 0; i < h.blanks_before; ++i) p.blank();
+    p.font_size(12);
+    p.bold(true);
+    p.line({tab(10), h.title});
+    if (h.blank_after_title) p.blank();
+    p.line({tab(10), "Statistics for: ", c.player_name});
+    p.line({tab(10), "Course: ", c.course_name});
+    p.line({tab(10), "Tee: ", c.tee_name});
+    p.blank();
+    p.line({tab(10), h.from, long_date(c.first_round_date), " to ", long_date(c.last_round_date)});
+    p.bold(false);
+    if (h.size_again) p.font_size(12);
+    for (int i = 0; i < h.blanks_after; ++i) p.blank();
+}
+
 void print_general_statistics_report(const CourseRecord& c) {
     PagePrinter p(QStringLiteral("general statistics"));
-    print_heading(p, c, {5, "GENERAL STATISTICS", "From ", false, 2});
+    print_report_heading(p, c, {5, "GENERAL STATISTICS", true, "From ", false, 2});
     auto value = [&](const char* label, const QString& v) { p.line({tab(10), label, tab(45), v}); };
     auto with_percent = [&](const char* label, const QString& v, const QString& percent) {
         p.line({tab(10), label, tab(45), v, zone(), percent});
     };
     const char* share = "      00.00\\%";
     auto result = [&](const char* label, float total) {
-        with_percent(label, pattern(total, "###0"), pattern(share_of_holes(c, total), share));
+        with_percent(label, fmt(total, "###0"), fmt(share_of_holes(c, total), share));
     };
     auto broke = [&](const char* label, int count) {
-        with_percent(label, pattern(count, "###0"), pattern(percent_of_rounds(c, count), share));
+        with_percent(label, fmt(count, "###0"), fmt(percent_of_rounds(c, count), share));
     };
 
-    value("Number of Rounds Played:", pattern(c.rounds_played, "###0"));
-    value("Best Score for 18 Holes:", pattern(c.best_score, "###0"));
-    value("Best Front 9 score:", pattern(c.best_front_nine_score, "###0"));
-    value("Best Back 9 score:", pattern(c.best_back_nine_score, "###0"));
+    value("Number of Rounds Played:", fmt(c.rounds_played, "###0"));
+    value("Best Score for 18 Holes:", fmt(c.best_score, "###0"));
+    value("Best Front 9 score:", fmt(c.best_front_nine_score, "###0"));
+    value("Best Back 9 score:", fmt(c.best_back_nine_score, "###0"));
     p.blank();
     result("Total # of Bogeys:", c.total_bogeys);
     result("Total # of Pars:", c.total_pars);
@@ -91,13 +79,13 @@ void print_general_statistics_report(const CourseRecord& c) {
     result("Total # of Double Eagles:", c.total_double_eagles);
     result("Total # of Others:", c.total_others);
     p.blank();
-    value("Stroke Average Front 9:", pattern(per_round(c, c.total_front_nine_strokes), "#00.00"));
-    value("Stroke Average Back 9:", pattern(per_round(c, c.total_back_nine_strokes), "#00.00"));
-    value("Stroke Average 18 Holes:", pattern(per_round(c, c.total_strokes), "#00.00"));
+    value("Stroke Average Front 9:", fmt(per_round(c, c.total_front_nine_strokes), "#00.00"));
+    value("Stroke Average Back 9:", fmt(per_round(c, c.total_back_nine_strokes), "#00.00"));
+    value("Stroke Average 18 Holes:", fmt(per_round(c, c.total_strokes), "#00.00"));
     p.blank();
     if (const auto fairways = fairway_percentage(c))
-        with_percent("Fairways in Regulation:", pattern(c.total_fairways_hit, "###0"),
-                     pattern(*fairways, "      #00.00\\%"));
+        with_percent("Fairways in Regulation:", fmt(c.total_fairways_hit, "###0"),
+                     fmt(*fairways, "      #00.00\\%"));
     else
         value("Fairways in Regulation:", QStringLiteral("   0"));
     p.blank();
@@ -110,81 +98,81 @@ void print_general_statistics_report(const CourseRecord& c) {
     broke("Times Broke 70:", c.count_under_70);
     p.blank();
     const bool no_penalties = c.total_penalty_strokes < 1;
-    value("# of Penalty Strokes:", no_penalties ? QStringLiteral("0") : pattern(c.total_penalty_strokes, "####"));
+    value("# of Penalty Strokes:", no_penalties ? QStringLiteral("0") : fmt(c.total_penalty_strokes, "####"));
     value("Avg. Penalties per Round:",
-          no_penalties ? QStringLiteral("0") : pattern(per_round(c, c.total_penalty_strokes), "#0.00"));
+          no_penalties ? QStringLiteral("0") : fmt(per_round(c, c.total_penalty_strokes), "#0.00"));
     if (no_penalties) p.blank();
     if (const auto stableford = stableford_average(c)) {
         p.blank();
-        value("Avg. Stableford Pts\\Round:", pattern(*stableford, "#0.00"));
-        value("Highest Stableford Points:", pattern(c.highest_stableford_points, "###0"));
-        value("Lowest Stableford Points:", pattern(c.lowest_stableford_points, "###0"));
+        value("Avg. Stableford Pts\\Round:", fmt(*stableford, "#0.00"));
+        value("Highest Stableford Points:", fmt(c.highest_stableford_points, "###0"));
+        value("Lowest Stableford Points:", fmt(c.lowest_stableford_points, "###0"));
     }
     p.end_document();
 }
 
 void print_around_the_green_report(const CourseRecord& c) {
     PagePrinter p(QStringLiteral("around the green"));
-    print_heading(p, c, {4, "AROUND THE GREEN", "From: ", true, 2});
+    print_report_heading(p, c, {4, "AROUND THE GREEN", true, "From: ", true, 2});
     auto value = [&](const char* label, const QString& v) { p.line({tab(10), label, tab(45), v}); };
     auto with_share = [&](const char* label, float count) {
-        p.line({tab(10), label, tab(45), pattern(count, "####0"), tab(60),
-                pattern(share_of_holes(c, count), "00.00\\%")});
+        p.line({tab(10), label, tab(45), fmt(count, "####0"), tab(60),
+                fmt(share_of_holes(c, count), "00.00\\%")});
     };
 
-    value("Putting Average Front 9: ", pattern(per_round(c, c.total_front_nine_putts), "#00.00"));
-    value("Putting Average Back 9:  ", pattern(per_round(c, c.total_back_nine_putts), "#00.00"));
-    value("Putting Average 18 Holes:", pattern(putts_per_round(c), "#00.00"));
+    value("Putting Average Front 9: ", fmt(per_round(c, c.total_front_nine_putts), "#00.00"));
+    value("Putting Average Back 9:  ", fmt(per_round(c, c.total_back_nine_putts), "#00.00"));
+    value("Putting Average 18 Holes:", fmt(putts_per_round(c), "#00.00"));
     const auto gir_putts = putts_on_greens_in_regulation(c);
-    value("Putting Avg. (Greens in Reg):", gir_putts ? pattern(*gir_putts, "##0.00") : QStringLiteral("0.00"));
-    value("Avg. # of Putts per Hole:", pattern(putts_per_hole(c), "#.000"));
+    value("Putting Avg. (Greens in Reg):", gir_putts ? fmt(*gir_putts, "##0.00") : QStringLiteral("0.00"));
+    value("Avg. # of Putts per Hole:", fmt(putts_per_hole(c), "#.000"));
     p.blank();
-    value("Lowest # of Putts (Front 9):", pattern(c.lowest_front_nine_putts, "####0"));
-    value("Lowest # of Putts (Back 9):", pattern(c.lowest_back_nine_putts, "####0"));
-    value("Lowest # of Putts (18 Holes):", pattern(c.lowest_putts, "####0"));
+    value("Lowest # of Putts (Front 9):", fmt(c.lowest_front_nine_putts, "####0"));
+    value("Lowest # of Putts (Back 9):", fmt(c.lowest_back_nine_putts, "####0"));
+    value("Lowest # of Putts (18 Holes):", fmt(c.lowest_putts, "####0"));
     p.blank();
     with_share("# of One Putt Greens:", c.total_one_putt_greens);
     with_share("# of Two Putt Greens:", c.total_two_putt_greens);
     with_share("# of Three or More Putt Greens:", c.total_three_putt_greens);
     with_share("# of Chip In's:", c.total_chip_ins);
     p.blank();
-    value("# of shots taken from bunkers:", pattern(c.total_bunker_shots, "####0"));
+    value("# of shots taken from bunkers:", fmt(c.total_bunker_shots, "####0"));
     if (const auto sand = sand_save_percentage(c))
-        p.line({tab(10), "# of Sand Saves:", tab(45), pattern(c.total_sand_saves, "####0"), tab(60),
-                pattern(*sand, "00.00\\%")});
+        p.line({tab(10), "# of Sand Saves:", tab(45), fmt(c.total_sand_saves, "####0"), tab(60),
+                fmt(*sand, "00.00\\%")});
     else
-        value("# of Sand Saves:", pattern(c.total_sand_saves, "####0"));
+        value("# of Sand Saves:", fmt(c.total_sand_saves, "####0"));
     with_share("Greens in Regulation:", c.total_greens_in_regulation);
     p.blank();
-    value("Highest score (18 Holes):", pattern(c.highest_score, "##0"));
-    value("Most # Sub-Par holes (1 game):", pattern(c.most_under_par_holes, "#0"));
-    value("Most Pars (1 game):", pattern(c.most_pars, "#0"));
-    value("Most Above Par holes (1 game):", pattern(c.most_over_par_holes, "#0"));
+    value("Highest score (18 Holes):", fmt(c.highest_score, "##0"));
+    value("Most # Sub-Par holes (1 game):", fmt(c.most_under_par_holes, "#0"));
+    value("Most Pars (1 game):", fmt(c.most_pars, "#0"));
+    value("Most Above Par holes (1 game):", fmt(c.most_over_par_holes, "#0"));
     p.end_document();
 }
 
 void print_averages_report(const CourseRecord& c) {
     PagePrinter p(QStringLiteral("averages"));
-    print_heading(p, c, {4, "HOLE AVERAGES & MISC. STATS", "From: ", false, 3});
+    print_report_heading(p, c, {4, "HOLE AVERAGES & MISC. STATS", true, "From: ", false, 3});
     auto value = [&](const char* label, const QString& v) { p.line({tab(10), label, tab(50), v}); };
 
     for (int par = 3; par <= 5; ++par) {
         const QString label = QStringLiteral("Average Score Par %1's:").arg(par);
         p.line({tab(10), label, tab(50),
-                par_holes_played(c, par) < 1 ? QStringLiteral("N\\A") : pattern(par_average(c, par), "##.00")});
+                par_holes_played(c, par) < 1 ? QStringLiteral("N\\A") : fmt(par_average(c, par), "##.00")});
     }
     p.blank();
     const char* const* captions = shows_metres(c) ? kMetresCaptions : kYardsCaptions;
     for (int i = 0; i < 9; ++i) {
         if (i == 3 || i == 6) p.blank();
         const auto average = class_average(c, kClassOrder[i]);
-        value(captions[i], average ? pattern(*average, "##.00") : QStringLiteral("----"));
+        value(captions[i], average ? fmt(*average, "##.00") : QStringLiteral("----"));
     }
     p.blank();
     p.blank();
     auto per_score = [&](const char* label, float total, const char* number_pattern) {
         const auto holes = holes_per(c, total);
-        value(label, holes ? pattern(*holes, number_pattern) : QStringLiteral("N/A"));
+        value(label, holes ? fmt(*holes, number_pattern) : QStringLiteral("N/A"));
     };
     per_score("# of holes played per bogey", c.total_bogeys, "##0.00");
     per_score("# of holes played per par", c.total_pars, "##0.00");
@@ -193,13 +181,16 @@ void print_averages_report(const CourseRecord& c) {
     p.end_document();
 }
 
+bool refuse_without_rounds(QWidget* parent, double rounds_played) {
+    if (rounds_played != 0) return false;
+    platform::beep();
+    platform::msg_box(parent, QStringLiteral("Nothing to report. You have no scores entered in this file."),
+                      platform::style::information, QStringLiteral("Access Denied"));
+    return true;
+}
+
 bool statistics_report_command(QWidget* parent, const CourseRecord& c, StatisticsReport report) {
-    if (c.rounds_played == 0) {
-        platform::beep();
-        platform::msg_box(parent, QStringLiteral("Nothing to report. You have no scores entered in this file."),
-                          platform::style::information, QStringLiteral("Access Denied"));
-        return false;
-    }
+    if (refuse_without_rounds(parent, c.rounds_played)) return false;
     switch (report) {
         case StatisticsReport::general: print_general_statistics_report(c); break;
         case StatisticsReport::around_the_green: print_around_the_green_report(c); break;

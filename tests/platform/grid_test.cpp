@@ -2,6 +2,7 @@
 
 #include "platform/twips.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <gtest/gtest.h>
 
@@ -44,4 +45,24 @@ TEST(Grid, FixedRowAndColumnAreHeadingsAndWidthsAreTwips) {
     g.set_cols(3);
     EXPECT_EQ(g.text(0, 2), "Out");
     EXPECT_EQ(g.columnCount(), 2);
+}
+
+// A heading wider than its narrow column is set smaller, not cut off; one
+// that fits keeps the grid's own size.
+TEST(Grid, HeadingsFitTheirColumns) {
+    platform::Grid g;
+    g.set_cols(3);
+    g.set_rows(2);
+    // A column just as wide as the heading at the grid's size, padding aside.
+    g.set_col_width(1, platform::twips(QFontMetrics(g.font()).horizontalAdvance("Putts")));
+    g.set_text(0, 1, "Putts");
+    g.set_text(0, 2, "Putts");
+    const QTableWidgetItem* narrow = g.horizontalHeaderItem(0);
+    EXPECT_LE(QFontMetrics(narrow->font()).horizontalAdvance("Putts"), g.columnWidth(0) - 3);
+    EXPECT_LT(narrow->font().pointSizeF(), g.font().pointSizeF());
+    EXPECT_EQ(g.horizontalHeaderItem(1)->font().pointSizeF(), g.font().pointSizeF());
+
+    // Widened later, it takes the grid's size again.
+    g.set_col_width(1, 900);
+    EXPECT_EQ(g.horizontalHeaderItem(0)->font().pointSizeF(), g.font().pointSizeF());
 }

@@ -3,7 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 
-#include "report_layout.h"
+#include "report_text.h"
 #include "stats_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 
 using namespace stats;
 using platform::RecordingPrinter;
-using report_layout::cols;
-using report_layout::page_of;
+using report_text::cols;
+using report_text::page_of;
 
 namespace {
 
@@ -82,6 +82,8 @@ TEST(BlankScorecards, HowManyTheAnswerAsksFor) {
         {"", 0, false},
         {"abc", 0, false},
         {"-3", 0, false},
+        {"-3000000000", 0, false},  // beyond a whole number's range: still nothing
+        {"-1e999", 0, false},
         {"0", 0, false},
         {"1", 1, false},
         {"2", 1, false},

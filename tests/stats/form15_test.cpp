@@ -107,6 +107,8 @@ TEST(Form15, FairwaysAndGreensAreTwoSetsWithTheLegendStrip) {
     click(w, "Command1");
     EXPECT_FALSE(w.legend_shown());
     for (const char* name : {"Label1", "Label3", "Text1", "Text2"}) EXPECT_FALSE(child(&w, name)->isVisible()) << name;
+    // The strip's frame stays in either case.
+    for (const char* name : {"Line1", "Line2", "Line3", "Line4"}) EXPECT_TRUE(child(&w, name)->isVisible()) << name;
     EXPECT_EQ(chart.drawn_data().data_sets(), 1);
     EXPECT_EQ(drawn_values(chart), (std::vector<double>{31, 32, 33, 34, 35}));
 

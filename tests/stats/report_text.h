@@ -2,13 +2,19 @@
 
 #include "platform/printer.h"
 
+#include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <ostream>
 #include <utility>
 
+// Texts in failure messages as text, not as arrays of characters.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// Printed pages as text, each line as a fixed-pitch printer lays it out.
 namespace report_text {
 
-// The recorded lines of every document, as a fixed-pitch page shows them.
+// The recorded lines of every document.
 inline QStringList page_of(const platform::RecordingPrinter& rec) {
     QStringList out;
     for (const auto& line : rec.lines()) out << platform::RecordingPrinter::layout(line);

@@ -3,7 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 
-#include "report_layout.h"
+#include "report_text.h"
 #include "stats_fixtures.h"
 
 #include <QDir>
@@ -14,8 +14,8 @@
 
 using namespace stats;
 using platform::RecordingPrinter;
-using report_layout::cols;
-using report_layout::page_of;
+using report_text::cols;
+using report_text::page_of;
 
 namespace {
 
