@@ -1,6 +1,10 @@
 #include "form4.h"
 
+#include "form14.h"
+#include "form8.h"
 #include "handicap_figures.h"
+#include "handicap_report.h"
+#include "row_edits.h"
 
 #include "course/session.h"
 #include "handicap_commands.h"
@@ -105,8 +109,7 @@ Form4::Form4(QWidget* parent) : QDialog(parent) {
 // The boxes outlive this object by a moment: the focus leaving them as they
 // go must not call back into it.
 Form4::~Form4() {
-    for (ui::TextBox* b : text_)
-        if (b) b->disconnect(this);
+    for (ui::TextBox* b : findChildren<ui::TextBox*>()) b->disconnect(this);
     unload();
 }
 
@@ -118,6 +121,7 @@ void Form4::build() {
     build_grid();
     build_figures();
     connect_entry_panel();
+    connect_grid();
 
     // The window opens with the focus in the Date box, then the entry boxes.
     for (int i = 1; i < 4; ++i) setTabOrder(text_[i], text_[i + 1]);
@@ -208,12 +212,15 @@ void Form4::build_figures() {
                             px_rect(left, 600, width, 420));
     next_ = ui::make_button(this, QStringLiteral("SSCommand4"), QStringLiteral("Next Differential"),
                             px_rect(left, 1080, width, 420));
-    // Printing the report and the graph of adjusted scores come with their windows.
-    ui::make_button(this, QStringLiteral("SSCommand3"), QStringLiteral("Print"), px_rect(left, 1560, width, 420));
-    ui::make_button(this, QStringLiteral("SSCommand1"), QStringLiteral("View Graph"), px_rect(left, 2040, width, 420));
+    QPushButton* print = ui::make_button(this, QStringLiteral("SSCommand3"), QStringLiteral("Print"),
+                                         px_rect(left, 1560, width, 420));
+    QPushButton* graph = ui::make_button(this, QStringLiteral("SSCommand1"), QStringLiteral("View Graph"),
+                                         px_rect(left, 2040, width, 420));
     for (const char* name : {"SSCommand6", "SSCommand5", "SSCommand4", "SSCommand3", "SSCommand1"})
         findChild<QPushButton*>(QString::fromLatin1(name))->setFont(regular);
     connect(done_, &QPushButton::clicked, this, &Form4::done_click);
+    connect(print, &QPushButton::clicked, this, &Form4::print_click);
+    connect(graph, &QPushButton::clicked, this, &Form4::graph_click);
 
     Panel* p4 = make_panel(this, "Picture4", left, 2580, width, 975);
     caption(p4, "Label101", QStringLiteral("Pre-Slope System"), 60, 90, width - 120, Qt::AlignCenter);
@@ -231,9 +238,10 @@ void Form4::build_figures() {
     home->setFont(regular);
     home_ = figure(p3, "Label88", 1380, 990);
     for (QLabel* l : {index_, home_}) l->setFont(regular);
-    // The converter comes with its own window.
-    ui::make_button(p3, QStringLiteral("SSCommand2"), QStringLiteral("Index Converter"), px_rect(120, 1740, 1920, 420))
-        ->setFont(regular);
+    QPushButton* converter = ui::make_button(p3, QStringLiteral("SSCommand2"), QStringLiteral("Index Converter"),
+                                             px_rect(120, 1740, 1920, 420));
+    converter->setFont(regular);
+    connect(converter, &QPushButton::clicked, this, &Form4::converter_click);
 }
 
 void Form4::showEvent(QShowEvent* event) {
@@ -308,6 +316,8 @@ void Form4::fill_differentials_grid() {
         // disagree may hold below the table's number for its last row.
         used_->setText(platform::blank_led(differentials_averaged(record)));
     }
+    // Every dated row's date box holds its date again.
+    refused_date_box_ = nullptr;
 }
 
 void Form4::clean_textboxes() {
@@ -429,7 +439,7 @@ void Form4::refuse(ui::TextBox* box, const EntryCheck& check) {
 }
 
 void Form4::save_click() {
-    if (!date_ready()) return;
+    if (refused_date_box_ || !date_ready()) return;
     const bool rating_empty = text_[3]->text().isEmpty();
     const bool slope_empty = text_[4]->text().isEmpty();
     if (rating_empty || slope_empty) {
@@ -468,13 +478,136 @@ void Form4::save_click() {
     save_->setEnabled(false);
 }
 
-void Form4::update_handicap() {
-    HandicapRecord changed = handicap_record();
-    const int used = handicap::update_handicap(changed, row_deleted_);
-    if (!commit(changed)) return;
-    show_figures(used);
+void Form4::update_handicap() { update_handicap(handicap_record()); }
+
+bool Form4::update_handicap(HandicapRecord changed) {
+    // One deletion lowers the count once, whether or not the file is written.
+    const bool deleted = row_deleted_;
     row_deleted_ = false;
+    const int used = handicap::update_handicap(changed, deleted);
+    if (!commit(changed)) return false;
+    show_figures(used);
+    return true;
 }
+
+void Form4::connect_grid() {
+    // Another window coming forward is not the user leaving the box.
+    const auto left_by_user = [this](Qt::FocusReason reason) {
+        return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible();
+    };
+    for (int r = 1; r <= kRows; ++r) {
+        GridRow& row = rows_[r];
+        // Pasted text whose number cannot be a score is refused.
+        row.score->set_int16_guard(true);
+        connect(row.date, &ui::TextBox::lost_focus, this, [this, r, left_by_user](Qt::FocusReason reason) {
+            if (left_by_user(reason)) ReviseDate(rows_[r].date, r);
+        });
+        connect(row.score, &ui::TextBox::lost_focus, this, [this, r, left_by_user](Qt::FocusReason reason) {
+            if (left_by_user(reason)) ReviseDiff(rows_[r].score, rows_[r].preslope, rows_[r].slope, r);
+        });
+        connect(row.del, &QPushButton::clicked, this, [this, r] { del_click(r); });
+    }
+}
+
+void Form4::ReviseDate(ui::TextBox* Tbox, int gamenumber) {
+    const HandicapRecord& record = handicap_record();
+    // Only the rows on the grid take edits.
+    if (!(record.date_by_row[gamenumber] > 0)) {
+        Tbox->clear();
+        if (refused_date_box_ == Tbox) refused_date_box_ = nullptr;
+        return;
+    }
+    const std::optional<double> day = row_date(Tbox->text());
+    if (!day) {
+        platform::msg_box(this, Tbox->text() + QStringLiteral(" is not a valid date."), platform::style::information,
+                          QString());
+        // The box the focus had moved to is left in turn; a refill that
+        // this brings puts the row's stored date back.
+        Tbox->setFocus(Qt::OtherFocusReason);
+        refused_date_box_ = row_date(Tbox->text()) ? nullptr : Tbox;
+        return;
+    }
+    refused_date_box_ = nullptr;
+    HandicapRecord changed = record;
+    changed.date_by_row[gamenumber] = *day;
+    update_handicap(changed);
+    fill_differentials_grid();
+    clean_textboxes();
+}
+
+void Form4::ReviseDiff(ui::TextBox* Tbox, QLabel* Lab1, [[maybe_unused]] QLabel* Lab2, int gamenumber) {
+    const HandicapRecord& record = handicap_record();
+    if (!(record.date_by_row[gamenumber] > 0)) {
+        Tbox->clear();
+        return;
+    }
+    const double typed = platform::leading_value(Tbox->text());
+    const float shown = shown_score_by_row_[gamenumber];
+    if (typed == static_cast<double>(shown)) return;
+    // The score shown again, when the one typed does not go into the row.
+    const auto restore = [&] {
+        const int16 kept = handicap_record().adjusted_score_by_row[gamenumber];
+        if (kept > 0) Tbox->setText(platform::blank_led(int{kept}));
+        else Tbox->clear();
+    };
+    if (!storable_score(typed)) {
+        platform::beep();
+        platform::msg_box(this,
+                          QStringLiteral("Your score of ") + platform::blank_led(typed) +
+                              QStringLiteral(" is outside the scope of this program. Please verify!"),
+                          platform::style::ok_only, QStringLiteral("Invalid Score"));
+        restore();
+        return;
+    }
+    const QStringList prompt = {
+        QStringLiteral("You have changed the Adjusted Gross Score."),
+        QString(),
+        QStringLiteral("This will change the Slope Differential."),
+        QStringLiteral("In order for this to be correct the Slope rating"),
+        QStringLiteral("of this course should be entered below."),
+        QString(),
+        QStringLiteral("If unknown a default slope of 113 will be used."),
+    };
+    const double slope =
+        revision_slope(platform::input_box(this, prompt.join(platform::kCrLf), QStringLiteral("Slope required")));
+    HandicapRecord changed = record;
+    revise_score(changed, gamenumber, typed, shown, static_cast<float>(platform::leading_value(Lab1->text())), slope);
+    const bool saved = update_handicap(changed);
+    fill_differentials_grid();
+    clean_textboxes();
+    if (!saved) restore();
+}
+
+void Form4::del_click(int row) {
+    if (refused_date_box_) return;
+    const HandicapRecord& record = handicap_record();
+    if (row_holds_value(record, row)) {
+        // The file is rewritten at once: the golfer confirms first.
+        const QString which = record.date_by_row[row] > 0
+                                  ? platform::short_date(record.date_by_row[row]) +
+                                        QStringLiteral(" (Adjusted Gross Score ") +
+                                        QString::number(record.adjusted_score_by_row[row]) + u')'
+                                  : QStringLiteral("row ") + QString::number(row);
+        const platform::Answer answer =
+            platform::msg_box(this, QStringLiteral("Delete the differential of ") + which + u'?',
+                              platform::style::yes_no | platform::style::question, QStringLiteral("Delete Differential"));
+        if (answer != platform::Answer::yes) return;
+    }
+    HandicapRecord changed = record;
+    row_deleted_ = delete_row(changed, row);
+    update_handicap(changed);
+    fill_differentials_grid();
+    clean_textboxes();
+}
+
+void Form4::print_click() { print_handicap_report(handicap_record()); }
+
+void Form4::graph_click() {
+    Form14 graph(handicap_record(), this);
+    graph.exec();
+}
+
+void Form4::converter_click() { show_slope_converter_modal(this); }
 
 bool Form4::commit(const HandicapRecord& changed) {
     const QString& path = course::session().handicap_file_path;

@@ -37,6 +37,17 @@ public:
     // rewrites the file.
     void update_handicap();
 
+    // The grid's row edits, as its boxes call them when left: a dated row
+    // takes the date or the score typed; an undated one takes nothing.
+    void ReviseDate(ui::TextBox* Tbox, int gamenumber);
+    void ReviseDiff(ui::TextBox* Tbox, QLabel* Lab1, QLabel* Lab2, int gamenumber);
+    // "Del" of a row: asks first when the row holds a differential.
+    void del_click(int row);
+
+    void print_click();      // SSCommand3
+    void graph_click();      // SSCommand1
+    void converter_click();  // SSCommand2
+
     // The entry panel's commands, as its buttons call them.
     void save_click();
     void next_click();
@@ -83,6 +94,10 @@ private:
     // Writes `changed` as the open file and makes it the record; when the
     // file cannot be written, says so and changes nothing.
     bool commit(const HandicapRecord& changed);
+    // update_handicap over `changed`, the rows as an edit left them; false,
+    // with the record as it was, when the file could not be written.
+    bool update_handicap(HandicapRecord changed);
+    void connect_grid();
     void show_figures(int used);
 
     enum class DateState { unchecked, valid, refused };
@@ -104,6 +119,9 @@ private:
     HandicapEntry entry_;
     DateState date_state_ = DateState::unchecked;
     bool row_deleted_ = false;
+    // A grid date box that was refused keeps the focus; the commands that
+    // change the rows wait until it holds a date.
+    ui::TextBox* refused_date_box_ = nullptr;
     bool loaded_ = false;
     bool unloaded_ = false;
     bool closing_ = false;

@@ -128,7 +128,12 @@ void show_slope_converter(QWidget* parent) {
 }
 
 void show_slope_converter_modal(QWidget* parent) {
-    if (QPointer<Form8>& open = modeless_converter()) open->close();
+    // Closed the way OK closes it: a close request alone is refused, as
+    // the window is left only through OK.
+    if (QPointer<Form8>& open = modeless_converter()) {
+        open->accept();
+        delete open.data();
+    }
     Form8 window(handicap_record().handicap_index, parent);
     window.exec();
 }

@@ -24,12 +24,18 @@ QString preslope_text(int16 preslope_handicap) {
 
 QString index_text(float handicap_index) { return platform::format_number(handicap_index, QStringLiteral("#0.0")); }
 
-QString home_course_handicap_text(float handicap_index, int16 home_slope, const QString& none) {
-    if (home_slope < 1) return none;
+std::optional<int> home_course_handicap(float handicap_index, int16 home_slope) {
+    if (home_slope < 1) return std::nullopt;
     const float exact = handicap_index * static_cast<float>(home_slope) / 113.0f;
     const double whole = platform::round_half_even(exact);
-    if (!platform::fits_int16(whole)) return none;
-    return platform::blank_led(cut_to_four(whole));
+    if (!platform::fits_int16(whole)) return std::nullopt;
+    return static_cast<int>(whole);
+}
+
+QString home_course_handicap_text(float handicap_index, int16 home_slope, const QString& none) {
+    const std::optional<int> whole = home_course_handicap(handicap_index, home_slope);
+    if (!whole) return none;
+    return platform::blank_led(cut_to_four(static_cast<double>(*whole)));
 }
 
 }  // namespace handicap

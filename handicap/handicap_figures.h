@@ -3,6 +3,7 @@
 #include "handicap_record.h"
 
 #include <QString>
+#include <optional>
 
 namespace handicap {
 
@@ -20,6 +21,10 @@ QString preslope_text(int16 preslope_handicap);
 
 // The handicap index as shown, one decimal.
 QString index_text(float handicap_index);
+
+// The index at the home slope over 113, rounded halves to even; none when
+// no home slope is given or the result would not fit its 16-bit field.
+std::optional<int> home_course_handicap(float handicap_index, int16 home_slope);
 
 // The home course handicap as shown: the index at the home slope over 113,
 // rounded halves to even, with a leading blank; `none` when no home slope

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "handicap_record.h"
+
+#include <QDialog>
+
+namespace platform {
+class Chart;
+}
+
+namespace handicap {
+
+// The graph of the adjusted scores of the dated rows, newest on the left,
+// with a copy to the clipboard. No title bar; left through OK.
+class Form14 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form14(const HandicapRecord& record, QWidget* parent = nullptr);
+
+    platform::Chart* chart() const { return graph_; }
+    void copy_to_clipboard();  // Command3
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override {}
+
+private:
+    platform::Chart* graph_ = nullptr;  // Graph1
+};
+
+}  // namespace handicap

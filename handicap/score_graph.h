@@ -1,0 +1,24 @@
+#pragma once
+
+#include "handicap_record.h"
+
+#include <QString>
+#include <vector>
+
+namespace handicap {
+
+// What the graph of adjusted scores is given: the scores of the dated
+// rows, newest first, and its two titles.
+struct AdjustedScoreGraph {
+    std::vector<double> scores;  // point 1 is the newest game
+    QString bottom_title;
+    QString graph_title;
+};
+
+// The value axis the graph is drawn on, in strokes.
+constexpr double kGraphAxisFrom = 50;
+constexpr double kGraphAxisTo = 130;
+
+AdjustedScoreGraph adjusted_score_graph(const HandicapRecord& record);
+
+}  // namespace handicap

@@ -1,0 +1,155 @@
+#include "handicap/handicap_report.h"
+
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+
+#include "../stats/report_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace handicap;
+using platform::RecordingPrinter;
+using report_text::cols;
+using report_text::page_of;
+
+namespace {
+
+// Four dated rows (a tournament round, a score of 0, a differential of 100
+// or more) and an undated row that prints nothing.
+HandicapRecord four_rows() {
+    HandicapRecord r = new_handicap_record("Ada Marsh", 125);
+    r.count_differentials = 4;
+    r.handicap_index = 12.4f;
+    r.preslope_handicap = 13;
+    const struct {
+        double date;
+        int16 score;
+        float preslope, slope, tournament;
+    } rows[] = {{46354, 85, 13.7f, 12.3f, 0}, {46347, 91, 19, 16.5f, 14.7f}, {46340, 0, -2.5f, -2.2f, 0},
+                {46333, 199, 127.7f, 114.1f, 0}, {0, 90, 5, 5, 0}};
+    for (int i = 0; i < 5; ++i) {
+        r.date_by_row[i + 1] = rows[i].date;
+        r.adjusted_score_by_row[i + 1] = rows[i].score;
+        r.preslope_differential_by_row[i + 1] = rows[i].preslope;
+        r.slope_differential_by_row[i + 1] = rows[i].slope;
+        r.tournament_differential_by_row[i + 1] = rows[i].tournament;
+    }
+    return r;
+}
+
+TEST(HandicapReport, TheWholePageLineByLine) {
+    RecordingPrinter rec;
+    print_handicap_report(four_rows());
+    const QStringList expected = {
+        "", "", "", "", "",
+        cols({{10, "HANDICAP STATISTICS for Ada Marsh"}}),
+        "", "",
+        cols({{10, "Handicap Index:  12.4"}}),
+        cols({{10, "Home Course Handicap:  14"}}),  // 12.4 x 125 / 113 = 13.7
+        "",
+        cols({{10, "Pre-Slope Handicap:  13"}}),
+        "", "",
+        cols({{22, "Adj Gross"}, {36, "Differentials"}}),
+        cols({{10, "Date"}, {24, "Score"}, {34, "PreSlp"}, {44, "Slope"}}),
+        cols({{10, "11/28/2026"}, {24, "  85"}, {35, "13.7"}, {44, "12.3"}}),
+        cols({{10, "11/21/2026"}, {24, "  91"}, {35, "19.0"}, {44, "16.5"}, {50, "T"}}),
+        cols({{10, "11/14/2026"}, {24, "   0"}, {35, "-2.5"}, {44, "-2.2"}}),
+        cols({{10, "11/7/2026"}, {24, " 199"}, {35, "127.7"}, {44, "114.1"}}),
+        "", "",
+        cols({{10, "T = Tournament Score"}}),
+    };
+    EXPECT_EQ(page_of(rec), expected);
+    EXPECT_EQ(rec.count(RecordingPrinter::Entry::document_end), 1);
+    EXPECT_EQ(rec.count(RecordingPrinter::Entry::page_break), 0);
+    EXPECT_EQ(rec.documents, QStringList{"handicap report"});
+    // The leading blank lines keep the printer's font; the figures are bold
+    // at 12, the table plain at 12.
+    const auto lines = rec.lines();
+    EXPECT_EQ(lines[0].font_size, platform::default_print_font_size);
+    EXPECT_FALSE(lines[0].bold);
+    EXPECT_EQ(lines[5].font_size, 12);
+    EXPECT_TRUE(lines[5].bold);
+    EXPECT_TRUE(lines[11].bold);
+    EXPECT_EQ(lines[14].font_size, 12);
+    EXPECT_FALSE(lines[14].bold);
+}
+
+TEST(HandicapReport, TheFiguresInEveryForm) {
+    struct Case {
+        const char* name;
+        int16 home_slope, preslope;
+        float index;
+        const char* title;
+        const char* index_line;
+        const char* home_line;
+        const char* preslope_line;
+    };
+    const Case cases[] = {
+        {"Ada", 0, 13, 12.4f, "HANDICAP STATISTICS for Ada", "Handicap Index:  12.4", "Home Course Handicap:  N/A",
+         "Pre-Slope Handicap:  13"},
+        {"", 113, kPlusHandicap, 10.5f, "HANDICAP STATISTICS for ", "Handicap Index:  10.5", "Home Course Handicap:  10",
+         "Pre-Slope Handicap:  +1"},
+        {"Ada", 113, 0, 11.5f, "HANDICAP STATISTICS for Ada", "Handicap Index:  11.5", "Home Course Handicap:  12",
+         "Pre-Slope Handicap:  0"},
+        {"Ada", 125, 0, 0, "HANDICAP STATISTICS for Ada", "Handicap Index:  0.0", "Home Course Handicap:  0",
+         "Pre-Slope Handicap:  0"},
+        // A home slope out of range gives no handicap rather than a wrong one.
+        {"Ada", 32767, 40, 120, "HANDICAP STATISTICS for Ada", "Handicap Index:  120.0", "Home Course Handicap:  N/A",
+         "Pre-Slope Handicap:  40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index_line);
+        HandicapRecord r = new_handicap_record(c.name, c.home_slope);
+        r.preslope_handicap = c.preslope;
+        r.handicap_index = c.index;
+        RecordingPrinter rec;
+        print_handicap_report(r);
+        const QStringList page = page_of(rec);
+        ASSERT_EQ(page.size(), 19);  // no row lines
+        EXPECT_EQ(page[5], cols({{10, c.title}}));
+        EXPECT_EQ(page[8], cols({{10, c.index_line}}));
+        EXPECT_EQ(page[9], cols({{10, c.home_line}}));
+        EXPECT_EQ(page[11], cols({{10, c.preslope_line}}));
+        EXPECT_EQ(page[15], cols({{10, "Date"}, {24, "Score"}, {34, "PreSlp"}, {44, "Slope"}}));
+        EXPECT_EQ(page[18], cols({{10, "T = Tournament Score"}}));
+    }
+}
+
+TEST(HandicapReport, AFailedPrinterIsToldOnce) {
+    RecordingPrinter rec;
+    rec.fail_to_open = true;
+    platform::ScriptedResponder script;
+    print_handicap_report(four_rows());
+    EXPECT_EQ(script.boxes.size(), 1u);
+    EXPECT_TRUE(rec.lines().empty());
+}
+
+// Once through a real PDF, read back as text.
+TEST(HandicapReport, AsAPdfPage) {
+    QTemporaryDir dir;
+    qputenv("TARNWICK_PDF_DIR", dir.path().toUtf8());
+    platform::set_print_backend_factory([](const QString& what) { return platform::pdf_print_device(what); });
+    platform::ScriptedResponder script;
+    print_handicap_report(four_rows());
+    platform::set_print_backend_factory({});
+    qunsetenv("TARNWICK_PDF_DIR");
+    const QStringList pdfs = QDir(dir.path()).entryList({"*.pdf"});
+    ASSERT_EQ(pdfs.size(), 1);
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", dir.filePath(pdfs[0]), "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(20000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_EQ(text.count(u'\f'), 1) << "one page";
+    for (const char* expected : {"HANDICAP STATISTICS for Ada Marsh", "Handicap Index: 12.4", "Home Course Handicap: 14",
+                                 "Pre-Slope Handicap: 13", "Adj Gross", "11/28/2026", "127.7", "114.1",
+                                 "T = Tournament Score"})
+        EXPECT_TRUE(text.simplified().contains(expected)) << expected << "\n" << text.toStdString();
+    if (qEnvironmentVariableIsSet("TARNWICK_KEEP_PDF"))
+        QFile::copy(dir.filePath(pdfs[0]), qEnvironmentVariable("TARNWICK_KEEP_PDF"));
+}
+
+}  // namespace
