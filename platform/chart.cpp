@@ -365,6 +365,16 @@ void Chart::draw() {
     update();
 }
 
+namespace {
+
+// Qt Charts draws its titles as rich text: a title shows as typed only with
+// its markup escaped and its runs of blanks kept.
+QString plain_title(const QString& text) {
+    return text.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+}
+
+}  // namespace
+
 void Chart::build_flat() {
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -372,7 +382,7 @@ void Chart::build_flat() {
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->legend()->setFont(font());
-    chart->setTitle(drawn_.graph_title);
+    chart->setTitle(plain_title(drawn_.graph_title));
     QFont title_font = font();
     title_font.setBold(true);
     title_font.setPointSizeF(title_font.pointSizeF() * 1.25);
@@ -410,8 +420,11 @@ void Chart::build_flat() {
         x_axis->setRange(-0.5, std::max(1, n) - 0.5);
         x_axis->setStartValue(-0.5);
         for (int i = 0; i < categories.size(); ++i) x_axis->append(categories[i], i + 0.5);
+        // An axis with no category at all is not laid out, and its title would
+        // stand in the corner: a blank one keeps it under the plot.
+        if (categories.isEmpty()) x_axis->append(QStringLiteral(" "), 0.5);
         x_axis->setGridLineVisible(false);
-        x_axis->setTitleText(drawn_.bottom_title);
+        x_axis->setTitleText(plain_title(drawn_.bottom_title));
         QFont labels_font = font();
         labels_font.setBold(false);
         // Many points leave each label little room; a smaller size keeps it whole.
@@ -429,7 +442,14 @@ void Chart::build_flat() {
         y_axis->setLabelsFont(labels_font);
         chart->addAxis(x_axis, Qt::AlignBottom);
         chart->addAxis(y_axis, Qt::AlignLeft);
-        if (*drawn_type_ == ChartType::bar) {
+        if (n == 0) {
+            // Axes are laid out only around a series: an empty one keeps the
+            // titles and the frame in their places when there is nothing to draw.
+            auto* series = new QLineSeries;
+            chart->addSeries(series);
+            series->attachAxis(x_axis);
+            series->attachAxis(y_axis);
+        } else if (*drawn_type_ == ChartType::bar) {
             auto* series = new QBarSeries;
             for (int s = 1; s <= drawn_.data_sets(); ++s) {
                 auto* set = new QBarSet(QStringLiteral("%1").arg(s));
