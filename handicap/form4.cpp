@@ -371,8 +371,10 @@ void Form4::connect_entry_panel() {
 
 void Form4::date_left() {
     const QString text = text_[1]->text();
-    if (const auto date = platform::parse_date(text)) {
-        course::session().round_date = platform::day_number(*date);
+    // Day 0 marks an empty row: a round of 30 December 1899 or before would be
+    // counted and then lost from the file.
+    if (const auto day = row_date(text)) {
+        course::session().round_date = *day;
         date_state_ = DateState::valid;
         return;
     }
@@ -392,6 +394,7 @@ bool Form4::date_ready() {
 void Form4::step_date(int days) {
     if (!date_ready()) return;
     double& date = course::session().round_date;
+    if (date + days <= 0) return;  // no round before the first day
     date += days;
     {
         const QSignalBlocker quiet(text_[1]);

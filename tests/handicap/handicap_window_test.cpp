@@ -615,6 +615,20 @@ TEST_F(Entry, TheDateBox) {
     click(w, "SSCommand5");
     EXPECT_EQ(handicap_record().count_differentials, 0);
     EXPECT_EQ(course::session().round_date, platform::day_number(QDate(2026, 3, 7)));
+
+    // A day that the file would take for an empty row is no date for a round.
+    for (const char* early : {"12/30/1899", "1/1/1899"}) {
+        const size_t boxes = script_.boxes.size();
+        type(w, "Text1", early);
+        type(w, "Text2", "85");
+        ASSERT_EQ(script_.boxes.size(), boxes + 1) << early;
+        EXPECT_EQ(script_.boxes.back().text, QString::fromLatin1(early) + " is not a valid date.");
+        click(w, "SSCommand5");
+        EXPECT_EQ(handicap_record().count_differentials, 0) << early;
+    }
+    type(w, "Text1", "12/31/1899");  // the first day there is
+    click(w, "Command5");
+    EXPECT_EQ(course::session().round_date, 1);
 }
 
 TEST_F(Entry, ADayMonthLocaleReadsItsOwnOrder) {
