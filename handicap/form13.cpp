@@ -29,20 +29,6 @@ namespace {
 
 const QColor kGrey(0xC0, 0xC0, 0xC0);
 
-// The panel of the two questions, with its single border.
-class Panel : public platform::PictureBox {
-public:
-    using PictureBox::PictureBox;
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        PictureBox::paintEvent(event);
-        QPainter p(this);
-        p.setPen(Qt::black);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
-
 }  // namespace
 
 Form13::Form13(platform::CommonDialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
@@ -53,9 +39,10 @@ Form13::Form13(platform::CommonDialog& dialog, QWidget* parent) : QDialog(parent
     setFixedSize(platform::px(6255), platform::px(1965));
     ui::set_background_colour(this, kGrey);
 
-    auto* p1 = new Panel(this);
+    auto* p1 = new platform::PictureBox(this);
     p1->setObjectName(QStringLiteral("Picture1"));
     p1->set_background(kGrey);
+    p1->set_single_border(true);
     p1->setGeometry(px_rect(120, 120, 4695, 1725));
     p1->setFont(ui::window_font(false));
     ui::make_label(p1, QStringLiteral("Label1"), QStringLiteral("Your Name:"), px_rect(120, 165, 1020, 255));

@@ -39,24 +39,12 @@ namespace {
 const QColor kGrey(0xC0, 0xC0, 0xC0);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 
-// A picture box with the single border of the window's panels.
-class Panel : public platform::PictureBox {
-public:
-    using PictureBox::PictureBox;
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        PictureBox::paintEvent(event);
-        QPainter p(this);
-        p.setPen(Qt::black);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
-
-Panel* make_panel(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* p = new Panel(parent);
+// The window's panels: grey, with a single border.
+platform::PictureBox* make_panel(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    auto* p = new platform::PictureBox(parent);
     p->setObjectName(QString::fromLatin1(name));
     p->set_background(kGrey);
+    p->set_single_border(true);
     p->setGeometry(px_rect(left, top, width, height));
     return p;
 }
@@ -129,7 +117,7 @@ void Form4::build() {
 
 void Form4::build_entry_panel() {
     const QFont regular = ui::window_font(false);
-    Panel* p1 = make_panel(this, "Picture1", 120, 120, 6585, 1110);
+    platform::PictureBox* p1 = make_panel(this, "Picture1", 120, 120, 6585, 1110);
     p1->setFont(regular);
     caption(p1, "Label93", QStringLiteral("Date:"), 120, 165, 600);
     text_[1] = make_box(p1, QStringLiteral("Text1"), 780, 150, 1185);
@@ -145,7 +133,7 @@ void Form4::build_entry_panel() {
     // "Update Edit" stands in the window as it always has, with no action.
     ui::make_button(p1, QStringLiteral("Command23"), QStringLiteral("Update Edit"), px_rect(5520, 390, 945, 285));
 
-    Panel* p2 = make_panel(this, "Picture2", 120, 1320, 6585, 450);
+    platform::PictureBox* p2 = make_panel(this, "Picture2", 120, 1320, 6585, 450);
     p2->setFont(regular);
     caption(p2, "Label97", QStringLiteral("Tournament Score:"), 120, 105, 1620);
     no_ = new QRadioButton(QStringLiteral("No"), p2);
@@ -162,7 +150,7 @@ void Form4::build_entry_panel() {
 void Form4::build_grid() {
     const QFont regular = ui::window_font(false);
     grid_panel_ = make_panel(this, "Picture5", 120, 1860, 6585, 4560);
-    Panel* p5 = static_cast<Panel*>(grid_panel_);
+    platform::PictureBox* p5 = grid_panel_;
     p5->setFont(regular);
 
     // Headings over each block of ten rows.
@@ -222,13 +210,13 @@ void Form4::build_figures() {
     connect(print, &QPushButton::clicked, this, &Form4::print_click);
     connect(graph, &QPushButton::clicked, this, &Form4::graph_click);
 
-    Panel* p4 = make_panel(this, "Picture4", left, 2580, width, 975);
+    platform::PictureBox* p4 = make_panel(this, "Picture4", left, 2580, width, 975);
     caption(p4, "Label101", QStringLiteral("Pre-Slope System"), 60, 90, width - 120, Qt::AlignCenter);
     caption(p4, "Label86", QStringLiteral("Handicap"), 120, 525, 1140)->setFont(regular);
     preslope_ = figure(p4, "Label1", 1380, 510);
     preslope_->setFont(regular);
 
-    Panel* p3 = make_panel(this, "Picture3", left, 3660, width, 2760);
+    platform::PictureBox* p3 = make_panel(this, "Picture3", left, 3660, width, 2760);
     caption(p3, "Label102", QStringLiteral("Slope System"), 60, 90, width - 120, Qt::AlignCenter);
     caption(p3, "Label89", QStringLiteral("Handicap Index"), 120, 525, 1200)->setFont(regular);
     index_ = figure(p3, "Label87", 1380, 510);

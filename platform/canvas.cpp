@@ -78,11 +78,20 @@ void PictureBox::set_picture(const QImage& picture) {
     update();
 }
 
+void PictureBox::set_single_border(bool on) {
+    single_border_ = on;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (background_.isValid()) p.fillRect(rect(), background_);
     if (!picture_.isNull()) p.drawTiledPixmap(rect(), QPixmap::fromImage(picture_));
     canvas_.paint(p);
+    if (single_border_) {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 }  // namespace platform

@@ -58,8 +58,8 @@ private:
     double y_ = 0;
 };
 
-// A borderless picture box: a background colour, child controls, and
-// drawing that stays.
+// A picture box: a background colour, child controls, and drawing that
+// stays; borderless unless given the single black border.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -67,6 +67,7 @@ public:
     Canvas& canvas() { return canvas_; }
     void set_background(const QColor& c);
     void set_picture(const QImage& picture);  // tiled over the background
+    void set_single_border(bool on);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -75,6 +76,7 @@ private:
     Canvas canvas_;
     QColor background_;
     QImage picture_;
+    bool single_border_ = false;
 };
 
 }  // namespace platform
