@@ -227,19 +227,45 @@ bool ItemReader::skip() {
     return next(item);
 }
 
-void ItemWriter::raw(const QString& raw) {
+void ItemWriter::separate() {
     if (line_open_) bytes_ += ',';
-    bytes_ += raw.toUtf8();
     line_open_ = true;
 }
 
-void ItemWriter::text(const QString& value) {
-    raw(u'"' + storable_text(value) + u'"');
+void ItemWriter::raw(const QString& raw) {
+    separate();
+    bytes_ += raw.toUtf8();
 }
 
-void ItemWriter::int16(std::int16_t value) { raw(QString::number(value)); }
-void ItemWriter::single(float value) { raw(stored_form(value)); }
-void ItemWriter::number(double value) { raw(stored_form(value)); }
+void ItemWriter::text(const QString& value) {
+    separate();
+    bytes_ += '"';
+    bytes_ += storable_text(value).toUtf8();
+    bytes_ += '"';
+}
+
+// Numbers go straight into the bytes, without a string of their own.
+void ItemWriter::int16(std::int16_t value) {
+    char text[8];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    separate();
+    bytes_.append(text, end - text);
+}
+
+void ItemWriter::single(float value) {
+    char text[kStoredFormSize];
+    const int n = stored_form(value, text);
+    separate();
+    bytes_.append(text, n);
+}
+
+void ItemWriter::number(double value) {
+    char text[kStoredFormSize];
+    const int n = stored_form(value, text);
+    separate();
+    bytes_.append(text, n);
+}
+
 void ItemWriter::date_literal(double day) { raw(u'#' + date_from_day_number(day).toString(u"yyyy-MM-dd") + u'#'); }
 
 void ItemWriter::end_line() {

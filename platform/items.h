@@ -63,6 +63,8 @@ public:
     int lines() const { return lines_; }
 
 private:
+    void separate();  // the comma before every item of a line but its first
+
     QByteArray bytes_;
     bool line_open_ = false;
     int lines_ = 0;
