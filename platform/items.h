@@ -39,8 +39,8 @@ private:
     QString decoded(const Item& item) const;
     bool number_of(const Item& item, double& out) const;
 
-    // The caller's bytes, shared and never copied; items are read from
-    // them in place, and only a text read is decoded.
+    // The caller's bytes, shared with it rather than copied; items are
+    // read from them in place, and only a text read is decoded.
     QByteArray bytes_;
     qsizetype pos_ = 0;
     bool latin1_ = false;
