@@ -40,12 +40,13 @@ constexpr int kStatusHeight = 375;  // twips
 // The green ground with its picture, under the bar and the status bar.
 // Decoding the picture is the longest step of the start-up, so it runs on
 // a thread of its own while the window is built and shown; the first
-// paint takes the picture over.
+// paint takes the picture over, or decodes it itself when no thread could
+// be started.
 class Ground : public QWidget {
 public:
     explicit Ground(QWidget* parent)
         : QWidget(parent),
-          decoding_(std::async(std::launch::async,
+          decoding_(std::async(std::launch::async | std::launch::deferred,
                                [path = platform::program_file(QStringLiteral("background.png"))] { return QImage(path); })) {}
 
 protected:
