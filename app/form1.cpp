@@ -28,6 +28,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <future>
 
 namespace app {
 
@@ -38,18 +39,27 @@ constexpr int kBarHeight = 855;     // twips
 constexpr int kStatusHeight = 375;  // twips
 
 // The green ground with its picture, under the bar and the status bar.
+// Decoding the picture is the longest step of the start-up, so it runs on
+// a thread of its own while the window is built and shown; the first
+// paint takes the picture over, or decodes it itself when no thread could
+// be started.
 class Ground : public QWidget {
 public:
-    explicit Ground(QWidget* parent) : QWidget(parent), picture_(platform::program_file("background.png")) {}
+    explicit Ground(QWidget* parent)
+        : QWidget(parent),
+          decoding_(std::async(std::launch::async | std::launch::deferred,
+                               [path = platform::program_file(QStringLiteral("background.png"))] { return QImage(path); })) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        if (decoding_.valid()) picture_ = QPixmap::fromImage(decoding_.get());
         QPainter p(this);
         p.fillRect(rect(), kDarkGreen);
         if (!picture_.isNull()) p.drawTiledPixmap(rect(), picture_);
     }
 
 private:
+    std::future<QImage> decoding_;
     QPixmap picture_;
 };
 
@@ -58,13 +68,15 @@ private:
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarnwick"));
-    setFont(ui::window_font());
-    setWindowIcon(QIcon(platform::program_file(QStringLiteral("tarnwick.png"))));
-
+    // The ground first, so that its picture decodes while the rest is built.
     central_ = new Ground(this);
     central_->setObjectName(QStringLiteral("Ground"));
     setCentralWidget(central_);
+    setFont(ui::window_font());
     build_menus();
+    // By now the ground's thread has loaded Qt's image plugins, which the
+    // first picture read would otherwise wait for.
+    setWindowIcon(QIcon(platform::program_file(QStringLiteral("tarnwick.png"))));
     build_button_bar();
     build_status_bar();
 
@@ -170,6 +182,7 @@ void Form1::build_button_bar() {
         {"SSCommand9", "View Stats", "view_stats.png", 6960, 1215},
         {"SSCommand6", "New Score", "new_score.png", 8160, 1215},
     };
+    const QFont caption_font = ui::window_font(false);
     for (const ButtonLayout& s : layouts) {
         auto* b = new QToolButton(central_);
         b->setObjectName(QString::fromLatin1(s.name));
@@ -177,7 +190,7 @@ void Form1::build_button_bar() {
         b->setIcon(QIcon(platform::program_file(QString::fromLatin1(s.picture))));
         b->setIconSize(QSize(32, 32));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setFont(ui::window_font(false));
+        b->setFont(caption_font);
         b->setGeometry(platform::px_rect(s.left, 0, s.width, kBarHeight));
         b->setFocusPolicy(Qt::TabFocus);
         buttons_[b->objectName()] = b;

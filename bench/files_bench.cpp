@@ -1,7 +1,13 @@
-// Reading, writing and recomputing the golfer's files, each on its own.
+// Reading, writing and recomputing the golfer's files, each on its own,
+// and the cells of every statistics screen.
 #include "course/course_file.h"
 #include "scores/all_course_file.h"
 #include "scores/round_save.h"
+#include "stats/all_course_stats.h"
+#include "stats/chart_data.h"
+#include "stats/general_stats.h"
+#include "stats/hole_stats.h"
+#include "stats/last20_data.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -82,18 +88,115 @@ void RoundSaveComputation(benchmark::State& state) {
 }
 BENCHMARK(RoundSaveComputation);
 
-void AllCourseFileParseAndFormat(benchmark::State& state) {
-    scores::AllCourseRecord all;
-    all.player_name = QStringLiteral("Jack Hale");
-    all.start_date = 46000;
-    scores::add_round(all, round_of_77(), course_with_rounds(), 46377);
-    const QByteArray bytes = scores::all_course_file_bytes(all);
+// A golfer with 24 rounds at the course: every last-20 list is full.
+const course::CourseRecord& course_with_full_last20() {
+    static const course::CourseRecord c = [] {
+        course::CourseRecord r = course_with_rounds();
+        scores::RoundEntry round = round_of_77();
+        for (int i = 0; i < 20; ++i) {
+            round.round_score_by_hole[1 + i % 18] = static_cast<scores::int16>(3 + i % 4);
+            r = scores::add_round(r, round, 46300 + i, QStringLiteral("12")).course;
+        }
+        return r;
+    }();
+    return c;
+}
+
+const scores::AllCourseRecord& all_courses_with_rounds() {
+    static const scores::AllCourseRecord all = [] {
+        scores::AllCourseRecord r;
+        r.player_name = QStringLiteral("Jack Hale");
+        r.start_date = 46000;
+        for (int i = 0; i < 20; ++i) scores::add_round(r, round_of_77(), course_with_rounds(), 46300 + i);
+        return r;
+    }();
+    return all;
+}
+
+void AllCourseFileParse(benchmark::State& state) {
+    const QByteArray bytes = scores::all_course_file_bytes(all_courses_with_rounds());
+    for (auto _ : state) benchmark::DoNotOptimize(scores::parse_all_course_file(bytes));
+}
+BENCHMARK(AllCourseFileParse);
+
+void AllCourseFileFormat(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(scores::all_course_file_bytes(all_courses_with_rounds()));
+}
+BENCHMARK(AllCourseFileFormat);
+
+void AllCourseFileSave(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("all.hty");
+    for (auto _ : state) benchmark::DoNotOptimize(scores::write_all_course_file(path, all_courses_with_rounds()));
+}
+BENCHMARK(AllCourseFileSave)->Unit(benchmark::kMillisecond);
+
+// The handicap file's read and write, and the recompute of the handicap
+// over its 20 rows, belong here once handicap/ has them.
+
+// The cells of each statistics screen, as its window fills them.
+void GeneralStatisticsScreens(benchmark::State& state) {
+    const course::CourseRecord& c = course_with_full_last20();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(scores::parse_all_course_file(bytes));
-        benchmark::DoNotOptimize(scores::all_course_file_bytes(all));
+        for (auto screen : {stats::Stats2Screen::general1, stats::Stats2Screen::general2,
+                            stats::Stats2Screen::around_the_green, stats::Stats2Screen::averages})
+            benchmark::DoNotOptimize(stats::stats2_screen(c, screen));
+        benchmark::DoNotOptimize(stats::stats2_caption(c));
+        benchmark::DoNotOptimize(stats::stats2_date_lines(c, 46377));
     }
 }
-BENCHMARK(AllCourseFileParseAndFormat);
+BENCHMARK(GeneralStatisticsScreens);
+
+void HoleByHoleScreen(benchmark::State& state) {
+    const course::CourseRecord& c = course_with_full_last20();
+    for (auto _ : state) {
+        stats::StatisticsWork work;
+        stats::rank_holes_best_to_worst(c, work);
+        for (int row = 0; row < stats::kHoleRows; ++row) {
+            benchmark::DoNotOptimize(stats::hole_row_caption(static_cast<stats::HoleRow>(row)));
+            for (int h = 1; h <= course::kHoles; ++h)
+                benchmark::DoNotOptimize(stats::hole_table_cell(c, static_cast<stats::HoleRow>(row), h));
+        }
+        for (int position = 1; position <= course::kHoles; ++position)
+            benchmark::DoNotOptimize(stats::ranking_cells(work, position));
+        for (int h = 1; h <= course::kHoles; ++h) benchmark::DoNotOptimize(stats::hole_percentages(c, h));
+    }
+}
+BENCHMARK(HoleByHoleScreen);
+
+void AllCourseScreens(benchmark::State& state) {
+    for (auto _ : state)
+        for (auto screen : {stats::AllCourseScreen::general_1, stats::AllCourseScreen::general_2,
+                            stats::AllCourseScreen::around_the_green})
+            benchmark::DoNotOptimize(stats::all_course_screen(all_courses_with_rounds(), screen));
+}
+BENCHMARK(AllCourseScreens);
+
+void ChartsScreen(benchmark::State& state) {
+    const course::CourseRecord& c = course_with_full_last20();
+    for (auto _ : state) {
+        for (int par = 3; par <= 6; ++par) benchmark::DoNotOptimize(stats::par_occurs(c, par));
+        for (int par : {0, 3, 4, 5}) benchmark::DoNotOptimize(stats::hole_average_bars(c, par));
+        for (auto which : {stats::Distribution::by_score, stats::Distribution::hole_scores,
+                           stats::Distribution::around_the_green})
+            benchmark::DoNotOptimize(stats::distribution_pie(c, which));
+    }
+}
+BENCHMARK(ChartsScreen);
+
+void Last20Screen(benchmark::State& state) {
+    const course::CourseRecord& c = course_with_full_last20();
+    for (auto _ : state) {
+        for (auto which : {stats::Last20Series::scores, stats::Last20Series::front_nine_scores,
+                           stats::Last20Series::back_nine_scores, stats::Last20Series::putts,
+                           stats::Last20Series::front_nine_putts, stats::Last20Series::back_nine_putts})
+            benchmark::DoNotOptimize(stats::last20_series(c, which));
+        benchmark::DoNotOptimize(stats::last20_default_graph(c));
+        benchmark::DoNotOptimize(stats::last20_fairways_and_greens(c));
+        benchmark::DoNotOptimize(stats::last20_grid(c));
+    }
+}
+BENCHMARK(Last20Screen);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <poll.h>
 #include <signal.h>
 #include <string>
 #include <sys/resource.h>
@@ -39,7 +40,10 @@ Run run_once(Display* display, const std::string& program) {
     const auto deadline = start + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < deadline) {
         if (XPending(display) == 0) {
-            usleep(200);
+            // Asleep until the server writes, so that the timing neither
+            // waits for a polling interval nor takes a core from the program.
+            pollfd x{ConnectionNumber(display), POLLIN, 0};
+            poll(&x, 1, 10);
             int status;
             if (waitpid(child, &status, WNOHANG) == child) return run;  // ended without a window
             continue;

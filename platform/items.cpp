@@ -9,7 +9,10 @@
 #include <QStringDecoder>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,99 +22,155 @@ namespace platform {
 
 namespace {
 
-bool is_line_end(QChar c) { return c == u'\r' || c == u'\n'; }
-bool is_blank(QChar c) { return c == u' ' || c == u'\t'; }
+bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+// The ASCII characters that QString::trimmed takes off.
+bool is_ascii_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool is_ascii(const char* s, qsizetype n) {
+    for (qsizetype i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
+    return true;
+}
 
 // What a text item can hold: a double quote would end it early when read
 // back, and a line break would change the file's count of lines, so they
 // become an apostrophe and a blank. Reader and writer agree on it, so a
 // text read is always one that can be written back as it is.
-QString storable_text(const QString& value) {
-    QString safe = value;
-    safe.replace(u'"', u'\'').replace(u'\r', u' ').replace(u'\n', u' ');
-    return safe;
+QString storable_text(QString value) {
+    value.replace(u'"', u'\'').replace(u'\r', u' ').replace(u'\n', u' ');
+    return value;
 }
 
-// A whole item as a number: sign, digits with one point, optional exponent;
-// blanks around it are allowed, nothing else.
-bool parse_number(const QString& raw, double& out) {
-    const QString s = raw.trimmed();
-    if (s.isEmpty()) {
+// A whole item as a number, blanks already taken off: sign, digits with
+// one point, optional exponent (E or D); nothing else.
+bool parse_number(const char* s, qsizetype n, double& out) {
+    if (n == 0) {
         out = 0;  // an empty item reads as zero
         return true;
     }
     qsizetype i = 0;
-    const qsizetype n = s.size();
-    if (s[i] == u'+' || s[i] == u'-') ++i;
+    const bool negative = s[0] == '-';
+    if (s[0] == '+' || s[0] == '-') ++i;
+    const qsizetype mantissa = i;
     bool digits = false, point = false;
     for (; i < n; ++i) {
-        if (s[i].isDigit() && s[i].unicode() < 128) digits = true;
-        else if (s[i] == u'.' && !point) point = true;
+        if (is_digit(s[i])) digits = true;
+        else if (s[i] == '.' && !point) point = true;
         else break;
     }
     if (!digits) return false;
-    if (i < n && (s[i] == u'E' || s[i] == u'e' || s[i] == u'D' || s[i] == u'd')) {
+    const bool exponent = i < n && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd');
+    if (exponent) {
         ++i;
-        if (i < n && (s[i] == u'+' || s[i] == u'-')) ++i;
+        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
         bool exp_digits = false;
-        for (; i < n && s[i].unicode() < 128 && s[i].isDigit(); ++i) exp_digits = true;
+        for (; i < n && is_digit(s[i]); ++i) exp_digits = true;
         if (!exp_digits) return false;
     }
     if (i != n) return false;
-    QString normal = s;
-    normal.replace(u'D', u'E').replace(u'd', u'e');
-    bool ok = false;
-    const double v = normal.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return false;
+
+    // Most items are small whole numbers, which a double holds exactly.
+    if (!point && !exponent && n - mantissa <= 9) {
+        int v = 0;
+        for (qsizetype k = mantissa; k < n; ++k) v = v * 10 + (s[k] - '0');
+        out = negative ? -static_cast<double>(v) : static_cast<double>(v);
+        return true;
+    }
+    // from_chars takes neither a plus sign nor a D before the exponent.
+    char small[64];
+    std::string large;
+    char* text = small;
+    const qsizetype length = (negative ? 1 : 0) + n - mantissa;
+    if (length > qsizetype(sizeof small)) {
+        large.resize(static_cast<size_t>(length));
+        text = large.data();
+    }
+    char* at = text;
+    if (negative) *at++ = '-';
+    for (qsizetype k = mantissa; k < n; ++k) *at++ = (s[k] == 'D' || s[k] == 'd') ? 'e' : s[k];
+    double v = 0;
+    // Out of range either way, too large or so small it would read as 0, is refused.
+    const auto [end, ec] = std::from_chars(text, at, v);
+    if (ec != std::errc() || end != at || !std::isfinite(v)) return false;
     out = v;
     return true;
 }
 
 }  // namespace
 
-ItemReader::ItemReader(const QByteArray& bytes) {
-    auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    text_ = decoder(bytes);
-    if (decoder.hasError()) text_ = QString::fromLatin1(bytes);
+ItemReader::ItemReader(const QByteArray& bytes) : bytes_(bytes) {
+    // Plain ASCII reads the same in both; Latin-1 is the cheaper to decode.
+    if (is_ascii(bytes_.constData(), bytes_.size())) {
+        latin1_ = true;
+    } else if (QByteArrayView(bytes_).isValidUtf8()) {
+        if (bytes_.startsWith("\xEF\xBB\xBF")) pos_ = 3;  // a byte-order mark is no part of the first item
+    } else {
+        latin1_ = true;
+    }
+}
+
+QString ItemReader::decoded(const Item& item) const {
+    const char* s = bytes_.constData() + item.begin;
+    const qsizetype n = item.end - item.begin;
+    if (latin1_) return QString::fromLatin1(s, n);
+    // Unlike QString::fromUtf8, keeps a byte-order mark that starts the item.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(s, n));
+}
+
+bool ItemReader::number_of(const Item& item, double& out) const {
+    const char* s = bytes_.constData() + item.begin;
+    qsizetype n = item.end - item.begin;
+    while (n > 0 && is_ascii_space(*s)) ++s, --n;
+    while (n > 0 && is_ascii_space(s[n - 1])) --n;
+    if (is_ascii(s, n)) return parse_number(s, n, out);
+    // Spaces of other scripts may stand around a number too; any other
+    // character that is not ASCII makes it no number.
+    const QString trimmed = decoded(item).trimmed();
+    for (QChar c : trimmed)
+        if (c.unicode() >= 0x80) return false;
+    const QByteArray ascii = trimmed.toLatin1();
+    return parse_number(ascii.constData(), ascii.size(), out);
 }
 
 bool ItemReader::at_end() {
-    while (pos_ < text_.size() && (is_blank(text_[pos_]) || is_line_end(text_[pos_]))) ++pos_;
-    return pos_ >= text_.size();
+    const char* d = bytes_.constData();
+    const qsizetype n = bytes_.size();
+    while (pos_ < n && (is_blank(d[pos_]) || is_line_end(d[pos_]))) ++pos_;
+    return pos_ >= n;
 }
 
-bool ItemReader::next(QString& raw, Kind& kind) {
-    const qsizetype n = text_.size();
-    while (pos_ < n && is_blank(text_[pos_])) ++pos_;
+bool ItemReader::next(Item& item) {
+    const char* d = bytes_.constData();
+    const qsizetype n = bytes_.size();
+    while (pos_ < n && is_blank(d[pos_])) ++pos_;
     // A line end left by the previous item belongs to it; skip one run.
     if (pos_ >= n) return false;
-    raw.clear();
-    if (text_[pos_] == u'"') {
-        const qsizetype close = text_.indexOf(u'"', pos_ + 1);
-        if (close < 0) return false;  // an unclosed text: the file was cut short
-        raw = text_.mid(pos_ + 1, close - pos_ - 1);
-        pos_ = close + 1;
-        kind = Kind::Text;
-    } else if (text_[pos_] == u'#') {
-        const qsizetype close = text_.indexOf(u'#', pos_ + 1);
-        if (close < 0) return false;
-        raw = text_.mid(pos_ + 1, close - pos_ - 1);
-        pos_ = close + 1;
-        kind = Kind::Date;
+    if (d[pos_] == '"' || d[pos_] == '#') {
+        // The quote and the # are ASCII, so in UTF-8 they never stand inside a character.
+        const char mark = d[pos_];
+        const void* close = std::memchr(d + pos_ + 1, mark, static_cast<size_t>(n - pos_ - 1));
+        if (!close) return false;  // an unclosed text: the file was cut short
+        item.begin = pos_ + 1;
+        item.end = static_cast<const char*>(close) - d;
+        item.kind = mark == '"' ? Kind::Text : Kind::Date;
+        pos_ = item.end + 1;
     } else {
-        const qsizetype start = pos_;
-        while (pos_ < n && text_[pos_] != u',' && !is_line_end(text_[pos_])) ++pos_;
-        raw = text_.mid(start, pos_ - start).trimmed();
-        kind = Kind::Bare;
+        item.begin = pos_;
+        while (pos_ < n && d[pos_] != ',' && !is_line_end(d[pos_])) ++pos_;
+        item.end = pos_;
+        item.kind = Kind::Bare;
     }
     // Whatever stands between the item and its separator is ignored.
-    while (pos_ < n && text_[pos_] != u',' && !is_line_end(text_[pos_])) ++pos_;
+    while (pos_ < n && d[pos_] != ',' && !is_line_end(d[pos_])) ++pos_;
     if (pos_ < n) {
-        if (text_[pos_] == u',') {
+        if (d[pos_] == ',') {
             ++pos_;
         } else {
             // CR LF, a lone CR or a lone LF ends the item.
-            if (text_[pos_] == u'\r' && pos_ + 1 < n && text_[pos_ + 1] == u'\n') ++pos_;
+            if (d[pos_] == '\r' && pos_ + 1 < n && d[pos_ + 1] == '\n') ++pos_;
             ++pos_;
         }
     }
@@ -119,19 +178,19 @@ bool ItemReader::next(QString& raw, Kind& kind) {
 }
 
 bool ItemReader::read_text(QString& out) {
-    QString raw;
-    Kind kind;
-    if (!next(raw, kind)) return false;
-    if (kind == Kind::Date) raw = u'#' + raw + u'#';
-    out = storable_text(raw);
+    Item item;
+    if (!next(item)) return false;
+    QString text = decoded(item);
+    if (item.kind == Kind::Bare) text = std::move(text).trimmed();
+    else if (item.kind == Kind::Date) text = u'#' + text + u'#';
+    out = storable_text(std::move(text));
     return true;
 }
 
 bool ItemReader::read_number(double& out) {
-    QString raw;
-    Kind kind;
-    if (!next(raw, kind) || kind != Kind::Bare) return false;
-    return parse_number(raw, out);
+    Item item;
+    if (!next(item) || item.kind != Kind::Bare) return false;
+    return number_of(item, out);
 }
 
 bool ItemReader::read_int16(std::int16_t& out) {
@@ -151,38 +210,62 @@ bool ItemReader::read_single(float& out) {
 bool ItemReader::read_double(double& out) { return read_number(out); }
 
 bool ItemReader::read_date(double& out) {
-    QString raw;
-    Kind kind;
-    if (!next(raw, kind)) return false;
-    if (kind == Kind::Text) return false;
-    if (kind == Kind::Date) {
-        const auto date = parse_date_literal(raw);
+    Item item;
+    if (!next(item)) return false;
+    if (item.kind == Kind::Text) return false;
+    if (item.kind == Kind::Date) {
+        const auto date = parse_date_literal(decoded(item));
         if (!date) return false;
         out = day_number(*date);
         return true;
     }
-    return parse_number(raw, out);
+    return number_of(item, out);
 }
 
 bool ItemReader::skip() {
-    QString raw;
-    Kind kind;
-    return next(raw, kind);
+    Item item;
+    return next(item);
 }
 
-void ItemWriter::raw(const QString& raw) {
+void ItemWriter::separate() {
     if (line_open_) bytes_ += ',';
-    bytes_ += raw.toUtf8();
     line_open_ = true;
 }
 
-void ItemWriter::text(const QString& value) {
-    raw(u'"' + storable_text(value) + u'"');
+void ItemWriter::raw(const QString& raw) {
+    separate();
+    bytes_ += raw.toUtf8();
 }
 
-void ItemWriter::int16(std::int16_t value) { raw(QString::number(value)); }
-void ItemWriter::single(float value) { raw(stored_form(value)); }
-void ItemWriter::number(double value) { raw(stored_form(value)); }
+void ItemWriter::text(const QString& value) {
+    separate();
+    bytes_ += '"';
+    bytes_ += storable_text(value).toUtf8();
+    bytes_ += '"';
+}
+
+// Numbers go straight into the bytes, without a string of their own.
+void ItemWriter::int16(std::int16_t value) {
+    char text[8];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    separate();
+    bytes_.append(text, end - text);
+}
+
+void ItemWriter::single(float value) {
+    char text[kStoredFormSize];
+    const int n = stored_form(value, text);
+    separate();
+    bytes_.append(text, n);
+}
+
+void ItemWriter::number(double value) {
+    char text[kStoredFormSize];
+    const int n = stored_form(value, text);
+    separate();
+    bytes_.append(text, n);
+}
+
 void ItemWriter::date_literal(double day) { raw(u'#' + date_from_day_number(day).toString(u"yyyy-MM-dd") + u'#'); }
 
 void ItemWriter::end_line() {

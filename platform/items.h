@@ -29,10 +29,21 @@ public:
 
 private:
     enum class Kind { Text, Bare, Date };
-    bool next(QString& raw, Kind& kind);
+    // Where an item stands in the bytes: inside its quotes or its # signs.
+    struct Item {
+        qsizetype begin = 0;
+        qsizetype end = 0;
+        Kind kind = Kind::Bare;
+    };
+    bool next(Item& item);
+    QString decoded(const Item& item) const;
+    bool number_of(const Item& item, double& out) const;
 
-    QString text_;
+    // The caller's bytes, shared with it rather than copied; items are
+    // read from them in place, and only a text read is decoded.
+    QByteArray bytes_;
     qsizetype pos_ = 0;
+    bool latin1_ = false;
 };
 
 // Builds the text of a record file line by line: items joined by commas,
@@ -52,6 +63,8 @@ public:
     int lines() const { return lines_; }
 
 private:
+    void separate();  // the comma before every item of a line but its first
+
     QByteArray bytes_;
     bool line_open_ = false;
     int lines_ = 0;

@@ -12,62 +12,67 @@ namespace {
 
 bool is_skipped_blank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
-QString trimmed_number(const char* buffer) {
-    QString s = QString::fromLatin1(buffer);
-    // Drop the exponent's leading zeros ("1e+05" -> "1E+5") for the shortest text.
-    const qsizetype e = s.indexOf(u'e');
-    if (e >= 0) {
-        QString mantissa = s.left(e);
-        QString exponent = s.mid(e + 1);
-        QChar sign = u'+';
-        if (!exponent.isEmpty() && (exponent[0] == u'+' || exponent[0] == u'-')) {
-            sign = exponent[0];
-            exponent.remove(0, 1);
-        }
-        while (exponent.size() > 1 && exponent[0] == u'0') exponent.remove(0, 1);
-        s = mantissa + u'E' + sign + exponent;
-    }
-    return s;
+// `value` with `digits` significant digits, as %g would write it but in
+// the C locale whatever the user's; nullptr when it does not fit.
+char* general_digits(double value, int digits, char* first, char* last) {
+    const auto [end, ec] = std::to_chars(first, last, value, std::chars_format::general, digits);
+    return ec == std::errc() ? end : nullptr;
 }
 
-// `value` with `digits` significant digits, as %g would write it but in
-// the C locale whatever the user's; empty when it does not fit.
-std::string general_digits(double value, int digits) {
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-    if (ec != std::errc()) return {};
-    return std::string(buffer, end);
+double parsed(const char* first, const char* last) {
+    double v = std::numeric_limits<double>::quiet_NaN();
+    std::from_chars(first, last, v);
+    return v;
+}
+
+// The shortest text's exponent: "1e+05" becomes "1E+5". Returns the length.
+int trimmed_number(const char* text, const char* end, char* out) {
+    const char* e = std::find(text, end, 'e');
+    char* at = std::copy(text, e, out);
+    if (e != end) {
+        const char* exponent = e + 1;
+        char sign = '+';
+        if (exponent != end && (*exponent == '+' || *exponent == '-')) sign = *exponent++;
+        while (end - exponent > 1 && *exponent == '0') ++exponent;
+        *at++ = 'E';
+        *at++ = sign;
+        at = std::copy(exponent, end, at);
+    }
+    return static_cast<int>(at - out);
 }
 
 QString shortest_with_digits(double value, int digits) {
     if (std::isnan(value)) return QStringLiteral("0");
     if (value == 0) return QStringLiteral("0");
-    return trimmed_number(general_digits(value, digits).c_str());
-}
-
-double parsed(const std::string& text) {
-    double v = std::numeric_limits<double>::quiet_NaN();
-    std::from_chars(text.data(), text.data() + text.size(), v);
-    return v;
+    char buffer[64];
+    char* end = general_digits(value, digits, buffer, buffer + sizeof buffer);
+    if (!end) end = buffer;
+    char text[sizeof buffer];
+    return QString::fromLatin1(text, trimmed_number(buffer, end, text));
 }
 
 // The fewest digits from `first` on whose text reads back as `value`.
 template <class T>
-QString stored_digits(T value, int first, int last, bool (*reads_back)(const std::string&, T)) {
-    if (std::isnan(value) || value == 0) return QStringLiteral("0");
-    std::string text;
-    for (int digits = first; digits <= last; ++digits) {
-        text = general_digits(static_cast<double>(value), digits);
-        if (reads_back(text, value)) break;
+int stored_digits(T value, int first, int last, bool (*reads_back)(const char*, const char*, T), char* out) {
+    if (std::isnan(value) || value == 0) {
+        *out = '0';
+        return 1;
     }
-    return trimmed_number(text.c_str());
+    char buffer[64];
+    char* end = buffer;
+    for (int digits = first; digits <= last; ++digits) {
+        end = general_digits(static_cast<double>(value), digits, buffer, buffer + sizeof buffer);
+        if (!end) end = buffer;
+        if (reads_back(buffer, end, value)) break;
+    }
+    return trimmed_number(buffer, end, out);
 }
 
-bool double_reads_back(const std::string& text, double value) { return parsed(text) == value; }
+bool double_reads_back(const char* first, const char* last, double value) { return parsed(first, last) == value; }
 
-bool single_reads_back(const std::string& text, float value) {
+bool single_reads_back(const char* first, const char* last, float value) {
     float back = 0;
-    return to_single(parsed(text), back) && back == value;
+    return to_single(parsed(first, last), back) && back == value;
 }
 
 // Rounds a non-negative decimal text of the form "ddd.ddd" to `decimals`
@@ -186,8 +191,18 @@ QString shortest(double value) { return shortest_with_digits(value, 15); }
 QString shortest(float value) { return shortest_with_digits(static_cast<double>(value), 7); }
 QString shortest(int value) { return QString::number(value); }
 
-QString stored_form(double value) { return stored_digits(value, 15, 17, double_reads_back); }
-QString stored_form(float value) { return stored_digits(value, 7, 9, single_reads_back); }
+int stored_form(double value, char* out) { return stored_digits(value, 15, 17, double_reads_back, out); }
+int stored_form(float value, char* out) { return stored_digits(value, 7, 9, single_reads_back, out); }
+
+QString stored_form(double value) {
+    char text[kStoredFormSize];
+    return QString::fromLatin1(text, stored_form(value, text));
+}
+
+QString stored_form(float value) {
+    char text[kStoredFormSize];
+    return QString::fromLatin1(text, stored_form(value, text));
+}
 
 bool to_single(double value, float& out) {
     constexpr double largest = std::numeric_limits<float>::max();

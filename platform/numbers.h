@@ -27,6 +27,11 @@ QString shortest(int value);
 // Independent of the C locale, so the decimal separator is always a point.
 QString stored_form(double value);
 QString stored_form(float value);
+// The same into `out`, which has room for kStoredFormSize characters, for
+// writers that build bytes; returns the length.
+constexpr int kStoredFormSize = 32;
+int stored_form(double value, char* out);
+int stored_form(float value, char* out);
 
 // A double as the nearest single. False, leaving `out` alone, when the
 // value lies beyond what a single can hold (or is not a number).

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -72,6 +74,59 @@ TEST(ItemReader, ReadsLatin1WhenBytesAreNotUtf8) {
     ItemReader utf8("\"Cr\xc3\xa9" "cy\"");
     ASSERT_TRUE(utf8.read_text(t));
     EXPECT_EQ(t, QString::fromUtf8("Crécy"));
+}
+
+TEST(ItemReader, AByteOrderMarkIsDroppedOnlyAtTheStartOfTheFile) {
+    ItemReader r("\xef\xbb\xbf\"\xef\xbb\xbf" "a\",\xef\xbb\xbf" "5,\xef\xbb\xbf");
+    QString t;
+    double d = 7;
+    ASSERT_TRUE(r.read_text(t));
+    EXPECT_EQ(t, QString(QChar(0xFEFF)) + u'a');
+    EXPECT_FALSE(r.read_number(d));
+    EXPECT_EQ(d, 7);
+    ASSERT_TRUE(r.read_text(t));
+    EXPECT_EQ(t, QString(QChar(0xFEFF)));
+}
+
+TEST(ItemReader, ReadsNumbersInEveryFormAFileMayHold) {
+    struct Case {
+        QByteArray data;
+        bool ok;
+        double value;
+    } cases[] = {
+        {"1D2", true, 100},
+        {"-2.5e-1", true, -0.25},
+        {"+.5", true, 0.5},
+        {"5.", true, 5},
+        {" \t7\x0b ", true, 7},
+        {"123456789", true, 123456789},
+        {"9007199254740993", true, 9007199254740992.0},
+        {"0." + QByteArray(80, '0') + "1e81", true, 1},
+        {"4.9406564584124654E-324", true, 4.9406564584124654E-324},
+        {"0e99999", true, 0},
+        {"1e-400", false, 0},  // too small to be anything but 0
+        {"1e309", false, 0},
+        {"1.5.5", false, 0},
+        {"1e+", false, 0},
+        {"--1", false, 0},
+        {"1 2", false, 0},
+        // Spaces of other scripts around a number, in Latin-1 and in UTF-8.
+        {"\xa0" "8\xa0", true, 8},
+        {"\xc2\xa0" "9\xe3\x80\x80", true, 9},
+        {"\xc3\xa9" "9", false, 0},
+    };
+    for (const auto& c : cases) {
+        ItemReader r(c.data);
+        double d = -1;
+        ASSERT_EQ(r.read_number(d), c.ok) << c.data.toStdString();
+        if (c.ok) EXPECT_EQ(d, c.value) << c.data.toStdString();
+        else EXPECT_EQ(d, -1) << c.data.toStdString();
+    }
+    // A whole number keeps the sign of a negative zero.
+    ItemReader zero("-0");
+    double d = 0;
+    ASSERT_TRUE(zero.read_number(d));
+    EXPECT_TRUE(std::signbit(d));
 }
 
 TEST(ItemWriter, WritesShortestFormsAndQuotedTexts) {
