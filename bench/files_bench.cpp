@@ -1,6 +1,8 @@
 // Reading, writing and recomputing the golfer's files, each on its own,
 // and the cells of every statistics screen.
 #include "course/course_file.h"
+#include "handicap/handicap_record.h"
+#include "handicap/handicap_rules.h"
 #include "scores/all_course_file.h"
 #include "scores/round_save.h"
 #include "stats/all_course_stats.h"
@@ -131,8 +133,39 @@ void AllCourseFileSave(benchmark::State& state) {
 }
 BENCHMARK(AllCourseFileSave)->Unit(benchmark::kMillisecond);
 
-// The handicap file's read and write, and the recompute of the handicap
-// over its 20 rows, belong here once handicap/ has them.
+const handicap::HandicapRecord& handicap_with_twenty_rows() {
+    static const handicap::HandicapRecord r = *handicap::parse_handicap_file(fixture("twenty_rows.hcp"));
+    return r;
+}
+
+void HandicapFileParse(benchmark::State& state) {
+    const QByteArray bytes = fixture("twenty_rows.hcp");
+    for (auto _ : state) benchmark::DoNotOptimize(handicap::parse_handicap_file(bytes));
+}
+BENCHMARK(HandicapFileParse);
+
+void HandicapFileFormat(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(handicap::handicap_file_bytes(handicap_with_twenty_rows()));
+}
+BENCHMARK(HandicapFileFormat);
+
+// Flushed to disk and renamed into place, as every change of a row does.
+void HandicapFileSave(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("golfer.hcp");
+    for (auto _ : state) benchmark::DoNotOptimize(handicap::write_handicap_file(path, handicap_with_twenty_rows()));
+}
+BENCHMARK(HandicapFileSave)->Unit(benchmark::kMillisecond);
+
+// The sort, the selection, the index and the pre-slope handicap over 20 rows.
+void HandicapRecompute(benchmark::State& state) {
+    for (auto _ : state) {
+        handicap::HandicapRecord r = handicap_with_twenty_rows();
+        benchmark::DoNotOptimize(handicap::update_handicap(r, false));
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(HandicapRecompute);
 
 // The cells of each statistics screen, as its window fills them.
 void GeneralStatisticsScreens(benchmark::State& state) {
