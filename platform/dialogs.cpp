@@ -123,8 +123,11 @@ void ScriptedResponder::beep() {
 std::optional<QString> ScriptedResponder::input_box(QWidget*, const QString& prompt, const QString& title,
                                                     const QString&) {
     events.push_back({Event::input, prompt, title, 0});
-    if (inputs_.empty()) return std::nullopt;
-    auto a = inputs_.front();
+    if (inputs_.empty() || !inputs_.front()) {
+        if (!inputs_.empty()) inputs_.pop_front();
+        return std::nullopt;  // no answer scripted, or a cancel
+    }
+    const QString a = *inputs_.front();
     inputs_.pop_front();
     return a;
 }
@@ -136,8 +139,11 @@ void ScriptedResponder::about_box(QWidget*, const QString& title, const QString&
 std::optional<QString> ScriptedResponder::file_dialog(QWidget*, const FileDialogRequest& request) {
     file_requests.push_back(request);
     events.push_back({Event::file, request.file_name, request.title, request.flags});
-    if (files_.empty()) return std::nullopt;
-    auto a = files_.front();
+    if (files_.empty() || !files_.front()) {
+        if (!files_.empty()) files_.pop_front();
+        return std::nullopt;  // no answer scripted, or a cancel
+    }
+    const QString a = *files_.front();
     files_.pop_front();
     return a;
 }
