@@ -158,7 +158,9 @@ void apply_tournament_reduction(HandicapRecord& r, HandicapEntry& entry) {
 }
 
 int update_handicap(HandicapRecord& r, bool row_deleted) {
-    if (row_deleted) r.count_differentials = static_cast<int16>(r.count_differentials - 1);
+    // A hand-edited file may say fewer differentials than it holds: the
+    // count never goes below none, nor wraps.
+    if (row_deleted && r.count_differentials > 0) r.count_differentials = static_cast<int16>(r.count_differentials - 1);
     sort_rows_by_date(r);
     return compute_handicap(r);
 }

@@ -78,6 +78,17 @@ TEST(HandicapComputation, TheLowestDifferentialsByCount) {
     EXPECT_FLOAT_EQ(gap.handicap_index, 11.5f);
 }
 
+TEST(HandicapComputation, ADeletionNeverTakesTheCountBelowNone) {
+    for (int count : {0, -32768}) {
+        HandicapRecord r = rows_of({12, 13}, {14, 15}, count);
+        update_handicap(r, true);
+        EXPECT_EQ(r.count_differentials, count < 0 ? count : 0) << count;
+    }
+    HandicapRecord r = rows_of({12, 13}, {14, 15}, 2);
+    update_handicap(r, true);
+    EXPECT_EQ(r.count_differentials, 1);
+}
+
 TEST(HandicapComputation, PreslopeRanges) {
     const std::pair<float, int16> cases[] = {{26.0f, 2},   {27.0f, 3},    {-6.0f, 99}, {-5.0f, 0},  {411.5f, 40},
                                              {500.0f, 40}, {-20.0f, 99}, {-15.8f, 99}, {5.2f, 0},   {121.75f, 12},
