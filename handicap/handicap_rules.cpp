@@ -158,9 +158,17 @@ void apply_tournament_reduction(HandicapRecord& r, HandicapEntry& entry) {
 }
 
 int update_handicap(HandicapRecord& r, bool row_deleted) {
-    // A hand-edited file may say fewer differentials than it holds: the
-    // count never goes below none, nor wraps.
-    if (row_deleted && r.count_differentials > 0) r.count_differentials = static_cast<int16>(r.count_differentials - 1);
+    if (row_deleted) {
+        // A hand-edited file may say fewer differentials than it holds: the
+        // count never goes below none, nor wraps.
+        if (r.count_differentials > 0) r.count_differentials = static_cast<int16>(r.count_differentials - 1);
+        // A file read back after a twenty-first row dropped out says 21 but
+        // holds 20, its overflow slot empty: what is left is what is held.
+        int held = 0;
+        for (int row = 1; row <= kOverflowRow; ++row)
+            if (holds_row(r, row)) ++held;
+        if (r.count_differentials > held) r.count_differentials = static_cast<int16>(held);
+    }
     sort_rows_by_date(r);
     return compute_handicap(r);
 }

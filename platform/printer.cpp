@@ -204,7 +204,7 @@ protected:
             return false;
         }
         msg_box(nullptr,
-                QStringLiteral("There is no printer, so the %1 was written as a PDF file:\n\n%2")
+                QStringLiteral("There is no printer, so Tarnwick wrote the %1 to a PDF file:\n\n%2")
                     .arg(what_, QDir::toNativeSeparators(file_.fileName())),
                 style::information, QStringLiteral("Printed to a PDF File"));
         return true;

@@ -231,7 +231,7 @@ void print_all_course_report(const AllCourseRecord& r, platform::PagePrinter& p)
 }
 
 void print_all_course_report(const AllCourseRecord& r) {
-    platform::PagePrinter printer(QStringLiteral("combined statistics"));
+    platform::PagePrinter printer(QStringLiteral("combined statistics report"));
     print_all_course_report(r, printer);
 }
 

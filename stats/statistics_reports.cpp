@@ -53,7 +53,7 @@ void print_report_heading(PagePrinter& p, const CourseRecord& c, const ReportHea
 }
 
 void print_general_statistics_report(const CourseRecord& c) {
-    PagePrinter p(QStringLiteral("general statistics"));
+    PagePrinter p(QStringLiteral("general statistics report"));
     print_report_heading(p, c, {5, "GENERAL STATISTICS", true, "From ", false, 2});
     auto value = [&](const char* label, const QString& v) { p.line({tab(10), label, tab(45), v}); };
     auto with_percent = [&](const char* label, const QString& v, const QString& percent) {
@@ -112,7 +112,7 @@ void print_general_statistics_report(const CourseRecord& c) {
 }
 
 void print_around_the_green_report(const CourseRecord& c) {
-    PagePrinter p(QStringLiteral("around the green"));
+    PagePrinter p(QStringLiteral("around the greens report"));
     print_report_heading(p, c, {4, "AROUND THE GREEN", true, "From: ", true, 2});
     auto value = [&](const char* label, const QString& v) { p.line({tab(10), label, tab(45), v}); };
     auto with_share = [&](const char* label, float count) {
@@ -152,7 +152,7 @@ void print_around_the_green_report(const CourseRecord& c) {
 }
 
 void print_averages_report(const CourseRecord& c) {
-    PagePrinter p(QStringLiteral("averages"));
+    PagePrinter p(QStringLiteral("averages report"));
     print_report_heading(p, c, {4, "HOLE AVERAGES & MISC. STATS", true, "From: ", false, 3});
     auto value = [&](const char* label, const QString& v) { p.line({tab(10), label, tab(50), v}); };
 

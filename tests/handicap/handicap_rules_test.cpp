@@ -85,8 +85,21 @@ TEST(HandicapComputation, ADeletionNeverTakesTheCountBelowNone) {
         EXPECT_EQ(r.count_differentials, count < 0 ? count : 0) << count;
     }
     HandicapRecord r = rows_of({12, 13}, {14, 15}, 2);
+    r.date_by_row[2] = 0;  // the row just deleted
     update_handicap(r, true);
     EXPECT_EQ(r.count_differentials, 1);
+}
+
+// A full file read back says 21 over 20 rows, its overflow slot empty: a
+// deletion leaves 19, and the index is that of 19 differentials.
+TEST(HandicapComputation, ADeletionFromAFullFileReadBack) {
+    HandicapRecord r = rows_of(one_to(20), one_to(20), 21);
+    r.date_by_row[20] = 0;  // "Del" on the last row
+    r.slope_differential_by_row[20] = r.preslope_differential_by_row[20] = 0;
+    r.adjusted_score_by_row[20] = 0;
+    update_handicap(r, true);
+    EXPECT_EQ(r.count_differentials, 19);
+    EXPECT_EQ(differentials_averaged(r), 9);
 }
 
 TEST(HandicapComputation, PreslopeRanges) {
