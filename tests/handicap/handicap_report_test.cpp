@@ -4,11 +4,8 @@
 #include "platform/printer.h"
 
 #include "../stats/report_text.h"
+#include "../support/test_support.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace handicap;
@@ -130,26 +127,15 @@ TEST(HandicapReport, AFailedPrinterIsToldOnce) {
 
 // Once through a real PDF, read back as text.
 TEST(HandicapReport, AsAPdfPage) {
-    QTemporaryDir dir;
-    qputenv("TARNWICK_PDF_DIR", dir.path().toUtf8());
-    platform::set_print_backend_factory([](const QString& what) { return platform::pdf_print_device(what); });
     platform::ScriptedResponder script;
-    print_handicap_report(four_rows());
-    platform::set_print_backend_factory({});
-    qunsetenv("TARNWICK_PDF_DIR");
-    const QStringList pdfs = QDir(dir.path()).entryList({"*.pdf"});
-    ASSERT_EQ(pdfs.size(), 1);
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", dir.filePath(pdfs[0]), "-"});
-    ASSERT_TRUE(pdftotext.waitForFinished(20000));
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const auto pdf = testing_support::print_through_pdf([] { print_handicap_report(four_rows()); });
+    ASSERT_EQ(pdf.file_names.size(), 1);
+    const QString& text = pdf.texts[0];
     EXPECT_EQ(text.count(u'\f'), 1) << "one page";
     for (const char* expected : {"HANDICAP STATISTICS for Ada Marsh", "Handicap Index: 12.4", "Home Course Handicap: 14",
                                  "Pre-Slope Handicap: 13", "Adj Gross", "11/28/2026", "127.7", "114.1",
                                  "T = Tournament Score"})
         EXPECT_TRUE(text.simplified().contains(expected)) << expected << "\n" << text.toStdString();
-    if (qEnvironmentVariableIsSet("TARNWICK_KEEP_PDF"))
-        QFile::copy(dir.filePath(pdfs[0]), qEnvironmentVariable("TARNWICK_KEEP_PDF"));
 }
 
 }  // namespace

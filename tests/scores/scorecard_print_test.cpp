@@ -8,11 +8,8 @@
 #include "../support/test_support.h"
 #include "sample_round.h"
 
-#include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace scores;
@@ -172,26 +169,17 @@ TEST(PrintedScorecard, AFailedJobIsToldAndTheFlagsEndAtZero) {
 
 // Once through a real PDF, read back as text.
 TEST(PrintedScorecard, AsAPdfPage) {
-    QTemporaryDir dir;
-    qputenv("TARNWICK_PDF_DIR", dir.path().toUtf8());
-    platform::set_print_backend_factory([](const QString& what) { return platform::pdf_print_device(what); });
     platform::ScriptedResponder script;
     ScorecardInfo info;
-    print_scorecard(pine_valley(), round_of_77(), platform::day_number(QDate(2026, 12, 20)), info);
-    platform::set_print_backend_factory({});
-    qunsetenv("TARNWICK_PDF_DIR");
-    const QStringList pdfs = QDir(dir.path()).entryList({"*.pdf"});
-    ASSERT_EQ(pdfs.size(), 1);
+    const auto pdf = testing_support::print_through_pdf(
+        [&] { print_scorecard(pine_valley(), round_of_77(), platform::day_number(QDate(2026, 12, 20)), info); });
+    ASSERT_EQ(pdf.file_names.size(), 1);
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_TRUE(script.boxes[0].text.contains(pdfs[0]));
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", dir.filePath(pdfs[0]), "-"});
-    ASSERT_TRUE(pdftotext.waitForFinished(20000));
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(script.boxes[0].text.contains(pdf.file_names[0]));
+    const QString& text = pdf.texts[0];
     for (const char* expected : {"Scorecard for Jack Hale", "Course: Pine Valley, East", "FRONT 9", "BACK 9",
                                  "Stableford Pts based on Hdcp:", "61.1%"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
-    if (qEnvironmentVariableIsSet("TARNWICK_KEEP_PDF")) QFile::copy(dir.filePath(pdfs[0]), qEnvironmentVariable("TARNWICK_KEEP_PDF"));
 }
 
 }  // namespace

@@ -3,13 +3,10 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 
+#include "../support/test_support.h"
 #include "report_text.h"
 #include "stats_fixtures.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace stats;
@@ -256,24 +253,13 @@ TEST(StatisticsReports, NoRoundsNoPage) {
 
 // Once through a real PDF, read back as text.
 TEST(StatisticsReports, GeneralReportAsAPdf) {
-    QTemporaryDir dir;
-    qputenv("TARNWICK_PDF_DIR", dir.path().toUtf8());
-    platform::set_print_backend_factory([](const QString& what) { return platform::pdf_print_device(what); });
     platform::ScriptedResponder script;
-    print_general_statistics_report(fixture::eight_rounds());
-    platform::set_print_backend_factory({});
-    qunsetenv("TARNWICK_PDF_DIR");
-    const QStringList pdfs = QDir(dir.path()).entryList({"*.pdf"});
-    ASSERT_EQ(pdfs.size(), 1);
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", dir.filePath(pdfs[0]), "-"});
-    ASSERT_TRUE(pdftotext.waitForFinished(20000));
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const auto pdf = testing_support::print_through_pdf([] { print_general_statistics_report(fixture::eight_rounds()); });
+    ASSERT_EQ(pdf.file_names.size(), 1);
+    const QString& text = pdf.texts[0];
     for (const char* expected : {"GENERAL STATISTICS", "Statistics for: Ann Reid", "From March 14, 2026 to November 02, 2026",
                                  "Total # of Bogeys:", "42.36%", "Times Broke 100:", "100.00%", "Lowest Stableford Points:"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
-    if (qEnvironmentVariableIsSet("TARNWICK_KEEP_PDF"))
-        QFile::copy(dir.filePath(pdfs[0]), qEnvironmentVariable("TARNWICK_KEEP_PDF"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace testing_support {
@@ -12,6 +14,15 @@ namespace testing_support {
 QString data_file(const QString& name);
 QByteArray read_bytes(const QString& path);
 void write_bytes(const QString& path, const QByteArray& bytes);
+
+// What `print` sent through the PDF back end, into a folder of its own: the
+// files written, in name order, and each one read back as text as a reader
+// lays it out. TARNWICK_KEEP_PDF=path keeps a copy of the first to look at.
+struct PdfPrintout {
+    QStringList file_names;
+    QStringList texts;
+};
+PdfPrintout print_through_pdf(const std::function<void()>& print);
 
 // A control of a window by its name; a missing one fails the test.
 template <class T = QWidget>
