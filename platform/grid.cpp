@@ -2,17 +2,52 @@
 
 #include "twips.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace platform {
+
+namespace {
+
+// Draws a cell's text inside the grid's tight margin and never elides it:
+// the view's own drawing keeps a wider margin and puts an ellipsis in
+// place of whatever that leaves too little room for.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const QString text = o.text;
+        o.text.clear();
+        const QWidget* view = o.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &o, painter, view);
+        painter->save();
+        painter->setClipRect(o.rect);
+        painter->setFont(o.font);
+        painter->setPen(o.palette.color(o.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                                        QPalette::Text));
+        const int m = Grid::kCellTextMargin;
+        painter->drawText(o.rect.adjusted(m, 0, -m, 0), int(o.displayAlignment) | Qt::TextSingleLine, text);
+        painter->restore();
+    }
+};
+
+}  // namespace
 
 Grid::Grid(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new CellDelegate(this));
     setCornerButtonEnabled(false);
     for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
         h->setSectionResizeMode(QHeaderView::Fixed);
@@ -68,6 +103,12 @@ void Grid::set_text(int row, int col, const QString& text) {
     if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return;
     texts_[static_cast<size_t>(row)][static_cast<size_t>(col)] = text;
     show_cell(row, col);
+}
+
+int Grid::cell_width_for(const QString& text) const {
+    // A cell is its column less the grid line along its right edge.
+    const int line = showGrid() ? 1 : 0;
+    return twips(QFontMetrics(font()).horizontalAdvance(text) + 2 * kCellTextMargin + line);
 }
 
 QString Grid::text(int row, int col) const {

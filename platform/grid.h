@@ -17,6 +17,12 @@ public:
 
     // The width a column has until it is given one.
     static constexpr int kStandardColumnWidth = 570;
+    // Pixels between a cell's edge and its text, either side: a plain grid's
+    // one, not the item view's wider margin, so narrow columns hold their figures.
+    static constexpr int kCellTextMargin = 1;
+
+    // The width, in twips, that a cell needs to show `text` whole.
+    int cell_width_for(const QString& text) const;
 
     void set_cols(int n);
     void set_rows(int n);

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 
 namespace stats {
 
@@ -200,8 +201,16 @@ void Form15::fill_last20_grid() {
     grid_->set_rows(kGridRows);
     grid_->set_fixed_rows(1);
     grid_->set_fixed_cols(1);
-    for (int c = 0; c < kGridCols; ++c)
-        grid_->set_col_width(c, platform::Grid::kStandardColumnWidth - kGridNarrowing[static_cast<size_t>(c)]);
+    // A column too narrow for the widest figure it can hold at this font is
+    // widened to hold it, and the grid with it; the others keep their width.
+    int widened = 0;
+    for (int c = 0; c < kGridCols; ++c) {
+        const int given = platform::Grid::kStandardColumnWidth - kGridNarrowing[static_cast<size_t>(c)];
+        const int width = c == 0 ? given : std::max(given, grid_->cell_width_for(last20_widest_cell(c)));
+        widened += width - given;
+        grid_->set_col_width(c, width);
+    }
+    grid_->resize(grid_->width() + px(widened), grid_->height());
     const Last20Grid cells = last20_grid(course_);
     for (int r = 0; r < kGridRows; ++r)
         for (int c = 0; c < kGridCols; ++c) grid_->set_text(r, c, cells[static_cast<size_t>(r)][static_cast<size_t>(c)]);

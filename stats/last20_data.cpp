@@ -68,6 +68,13 @@ Last20Graph last20_fairways_and_greens(const course::CourseRecord& c) {
 const std::array<int, kGridCols> kGridNarrowing = {300, 300, 300, 300, 300, 300, 300, 300, 300, 300, 200, 300, 300,
                                                    300, 300, 300, 300, 300, 300, 300, 200, 150, 150, 200, 150};
 
+QString last20_widest_cell(int col) {
+    if (col == 10 || col == 20) return blank_led(891);
+    if (col == 21 || col == 22) return blank_led(1782);
+    if (col == 23 || col == 24) return blank_led(18);
+    return blank_led(99);
+}
+
 Last20Grid last20_grid(const course::CourseRecord& c) {
     Last20Grid g;
     auto& head = g[0];

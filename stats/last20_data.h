@@ -37,5 +37,8 @@ using Last20Grid = std::array<std::array<QString, kGridCols>, kGridRows>;
 Last20Grid last20_grid(const course::CourseRecord& course);
 // How much each column is narrower than the grid's standard width, in twips.
 extern const std::array<int, kGridCols> kGridNarrowing;
+// The widest text a card's column can hold: hole scores up to 99, the nines
+// up to 891, the round and its putts up to 1782, greens and fairways up to 18.
+QString last20_widest_cell(int col);
 
 }  // namespace stats

@@ -66,3 +66,23 @@ TEST(Grid, HeadingsFitTheirColumns) {
     g.set_col_width(1, 900);
     EXPECT_EQ(g.horizontalHeaderItem(0)->font().pointSizeF(), g.font().pointSizeF());
 }
+
+// A column as wide as the grid says a text needs holds it whole inside the
+// cell's tight margins; a pixel less does not. Nothing is elided.
+TEST(Grid, CellWidthForATextHoldsItWhole) {
+    platform::Grid g;
+    g.set_cols(3);
+    g.set_rows(2);
+    EXPECT_EQ(g.textElideMode(), Qt::ElideNone);
+    const QString text = " 1782";
+    g.set_col_width(1, g.cell_width_for(text));
+    g.set_col_width(2, g.cell_width_for(text) - platform::kTwipsPerPixel);
+    g.set_text(1, 1, text);
+    g.set_text(1, 2, text);
+    const int advance = QFontMetrics(g.font()).horizontalAdvance(text);
+    const auto room = [&](int col) {
+        return g.visualItemRect(g.item(0, col)).width() - 2 * platform::Grid::kCellTextMargin;
+    };
+    EXPECT_LE(advance, room(0));
+    EXPECT_GT(advance, room(1));
+}

@@ -49,7 +49,8 @@ TEST(Form15, OpensOnTheScoresAsFlatBarsAndTheGridOfCards) {
     const int standard = platform::Grid::kStandardColumnWidth;
     EXPECT_EQ(grid.col_width(0), standard - 300);
     EXPECT_EQ(grid.col_width(10), standard - 200);
-    EXPECT_EQ(grid.col_width(21), standard - 150);
+    // Total is widened where its widest figure needs more room.
+    EXPECT_GE(grid.col_width(21), standard - 150);
     EXPECT_EQ(grid.col_width(23), standard - 200);
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(grid.text(i, 0), QStringLiteral(" %1").arg(i));
     EXPECT_EQ(grid.text(6, 0), "");
