@@ -1,18 +1,23 @@
 #include "handicap/form13.h"
 #include "handicap/form4.h"
+#include "handicap/form8.h"
 #include "handicap/handicap_commands.h"
 #include "handicap/handicap_figures.h"
 #include "handicap/handicap_record.h"
+#include "handicap/handicap_rules.h"
 
 #include "course/session.h"
 #include "platform/canvas.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "scores/score2.h"
+#include "ui/text_box.h"
 
+#include "../support/shown_whole.h"
 #include "../support/test_support.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -190,6 +195,83 @@ TEST_F(HandicapWindow, CleanTextboxesBlanksOnlyTheUndatedRows) {
     for (const char* name : {"Text35", "Text45", "Label72", "Label82"}) EXPECT_EQ(text_of(w, name), "") << name;
     EXPECT_EQ(text_of(w, "Text34"), platform::short_date(46228));
     EXPECT_EQ(text_of(w, "Label91"), " 10");
+}
+
+// Twenty saved differentials of one entry, each dated a day before the last.
+HandicapRecord saved_twenty(float score, float rating, float slope, int16 home_slope) {
+    HandicapRecord r = new_handicap_record("Hal Wide", home_slope);
+    for (int n = 1; n <= 20; ++n) {
+        HandicapEntry e;
+        e.entry_adjusted_score = score;
+        e.entry_course_rating = rating;
+        e.entry_slope_rating = slope;
+        EXPECT_EQ(check_entry(e, false, false).refusal, EntryRefusal::none);
+        save_differential(r, e, 46354 - n, false, QString());
+    }
+    return r;
+}
+
+// Every figure of the window, from files at both ends of what a save
+// accepts, is drawn whole in its fixed width.
+TEST_F(HandicapWindow, EveryFigureIsShownWhole) {
+    struct Case {
+        const char* what;
+        HandicapRecord record;
+        const char* preslope;  // of each row, as the grid shows it
+        const char* slope;
+        const char* index;
+        const char* home;
+        const char* at_150;  // the converter's handicap at slope 150
+    };
+    const Case cases[] = {
+        // 199 on 50.1 and slope 79.1: the widest differentials and index; a
+        // home slope that makes the home course handicap four digits.
+        {"highest", saved_twenty(199, 50.1f, 79.1f, 18000), "148.9", "212.0", "203.5", " 3241", " 270"},
+        {"199 on 71.3", saved_twenty(199, 71.3f, 150, 150), "127.7", "96.2", "92.4", " 123", " 123"},
+        {"lowest", saved_twenty(51, 99.9f, 79.1f, 18000), "-48.9", "-69.0", "-66.2", "-105", "-88"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir_.filePath("wide.hcp");
+        ASSERT_TRUE(write_handicap_file(path, c.record));
+        // A round handed over at the ends of the entry's ranges.
+        course::session().pending_adjusted_score = 199;
+        course::open_course().course_rating = 99.9f;
+        course::open_course().slope_rating = 79.1f;
+        ASSERT_TRUE(open(OpenedFrom::button, path));
+        Form4* w = handicap_window();
+        ASSERT_NE(w, nullptr);
+        w->show();
+        QTest::mouseClick(child<QRadioButton>(w, "Option2"), Qt::LeftButton);
+        child<QLineEdit>(w, "Text5")->setText("199");
+        EXPECT_EQ(text_of(w, "Label23"), c.preslope);
+        EXPECT_EQ(text_of(w, "Label82"), c.slope);
+        EXPECT_EQ(text_of(w, "Label87"), c.index);
+        EXPECT_EQ(text_of(w, "Label88"), c.home);
+
+        const QString when = QString::fromLatin1(c.what);
+        testing_support::expect_shown_whole(
+            w, {"Text1", "Text2", "Text3", "Text4", "Text5", "Label1", "Label87", "Label88", "Label91"}, when);
+        for (int r = 1; r <= kRows; ++r) {
+            const QWidget* cells[] = {w->date_box(r), w->score_box(r), w->preslope_label(r), w->slope_label(r)};
+            for (const QWidget* cell : cells)
+                testing_support::expect_shown_whole(w, {cell->objectName().toLatin1().constData()}, when);
+        }
+
+        // The converter on the same index, at the steepest slope.
+        Form8 converter(handicap_record().handicap_index);
+        converter.show();
+        child<QComboBox>(&converter, "Combo1")->setEditText("150");
+        click(&converter, "SSCommand1");
+        testing_support::expect_shown_whole(&converter, {"Label1", "Label2", "Label3", "Text1", "SSPanel1"}, when);
+        EXPECT_EQ(text_of(&converter, "SSPanel1"), c.at_150);
+    }
+
+    // The new-file dialog with the highest home slope a file can hold.
+    Form13 new_file(dialog_);
+    new_file.show();
+    child<QLineEdit>(&new_file, "Text2")->setText("32767");
+    testing_support::expect_shown_whole(&new_file, {"Label1", "Label2", "Text2"});
 }
 
 TEST(HandicapFigures, TheFormsThatAreShown) {
