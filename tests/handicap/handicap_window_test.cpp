@@ -1,4 +1,5 @@
 #include "handicap/form13.h"
+#include "handicap/form14.h"
 #include "handicap/form4.h"
 #include "handicap/form8.h"
 #include "handicap/handicap_commands.h"
@@ -8,6 +9,7 @@
 
 #include "course/session.h"
 #include "platform/canvas.h"
+#include "platform/chart.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "scores/score2.h"
@@ -272,6 +274,33 @@ TEST_F(HandicapWindow, EveryFigureIsShownWhole) {
     new_file.show();
     child<QLineEdit>(&new_file, "Text2")->setText("32767");
     testing_support::expect_shown_whole(&new_file, {"Label1", "Label2", "Text2"});
+}
+
+// Each picture of the handicap windows is drawn whole at the size of its
+// place; the converter's is larger than its place and is scaled to it.
+TEST_F(HandicapWindow, EveryPictureFillsItsPlace) {
+    ASSERT_TRUE(open(OpenedFrom::button, fixture_));
+    Form13 new_file(dialog_);
+    Form14 graph(handicap_record());
+    Form8 converter(handicap_record().handicap_index);
+    struct Window {
+        QWidget* window;
+        int pictures;
+    };
+    for (const Window& c : {Window{handicap_window(), 0}, Window{&new_file, 0}, Window{&graph, 0}, Window{&converter, 1}}) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        c.window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window));
+        int pictures = 0;
+        for (const QLabel* label : c.window->findChildren<QLabel*>()) {
+            if (label->pixmap().isNull()) continue;
+            ++pictures;
+            testing_support::expect_picture_fills(label);
+        }
+        EXPECT_EQ(pictures, c.pictures);
+    }
+    // The graph is drawn at the size of its place too.
+    EXPECT_EQ(graph.chart()->image().size(), graph.chart()->size());
 }
 
 TEST(HandicapFigures, TheFormsThatAreShown) {
