@@ -27,8 +27,6 @@ Form14::Form14(const HandicapRecord& record, QWidget* parent) : QDialog(parent) 
     graph_->setObjectName(QStringLiteral("Graph1"));
     graph_->setGeometry(px_rect(0, 0, 6900, 4800));
     graph_->set_type(platform::ChartType::line);
-    graph_->data().axis_base = kGraphAxisFrom;
-    graph_->data().axis_top = kGraphAxisTo;
 
     QPushButton* ok = ui::make_button(this, QStringLiteral("Command1"), QStringLiteral("OK"), px_rect(7080, 240, 1455, 420));
     QPushButton* copy = ui::make_button(this, QStringLiteral("Command3"), QStringLiteral("Copy to Clipboard"),
@@ -46,6 +44,8 @@ Form14::Form14(const HandicapRecord& record, QWidget* parent) : QDialog(parent) 
     for (double score : g.scores) d.give_value(score);
     d.bottom_title = g.bottom_title;
     d.graph_title = g.graph_title;
+    d.axis_base = g.axis_from;
+    d.axis_top = g.axis_to;
     graph_->draw();
 }
 

@@ -169,11 +169,14 @@ void Form4::build_grid() {
         const int x = r <= 10 ? 0 : 3330;
         const int top = 540 + ((r - 1) % 10) * 360;
         GridRow& row = rows_[r];
+        // A score of three digits and differentials of 100 or more ("148.9",
+        // "212.0") need two pixels more than 375 twips give them; the cells
+        // take them from the gap on their left, keeping their right edges.
         row.date = make_box(p5, date_name(r), x + 90, top, 1185);
-        row.score = make_box(p5, score_name(r), x + 1350, top, 375);
-        row.preslope = caption(p5, preslope_name(r).toLatin1().constData(), QString(), x + 1800, top, 375,
+        row.score = make_box(p5, score_name(r), x + 1320, top, 405);
+        row.preslope = caption(p5, preslope_name(r).toLatin1().constData(), QString(), x + 1770, top, 405,
                                Qt::AlignRight | Qt::AlignVCenter, 285);
-        row.slope = caption(p5, slope_name(r).toLatin1().constData(), QString(), x + 2250, top, 375,
+        row.slope = caption(p5, slope_name(r).toLatin1().constData(), QString(), x + 2220, top, 405,
                             Qt::AlignRight | Qt::AlignVCenter, 285);
         for (QLabel* l : {row.preslope, row.slope}) ui::set_background_colour(l, kGrey);
         row.del = ui::make_button(p5, del_name(r), QStringLiteral("Del"), px_rect(x + 2700, top, 465, 285));

@@ -7,8 +7,9 @@
 
 namespace handicap {
 
-// A number's shortest text cut to its first four characters and read
-// back: digits are dropped, not rounded (12.4752 -> 12.4, 100.8 -> 100).
+// A number's shortest plain decimal text (never an exponent) cut to its
+// first four characters and read back: digits are dropped, not rounded
+// (12.4752 -> 12.4, 100.8 -> 100, 0.0000123 -> 0).
 float cut_to_four(float value);
 double cut_to_four(double value);
 

@@ -1,18 +1,25 @@
 #include "handicap/form13.h"
+#include "handicap/form14.h"
 #include "handicap/form4.h"
+#include "handicap/form8.h"
 #include "handicap/handicap_commands.h"
 #include "handicap/handicap_figures.h"
 #include "handicap/handicap_record.h"
+#include "handicap/handicap_rules.h"
 
 #include "course/session.h"
 #include "platform/canvas.h"
+#include "platform/chart.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "scores/score2.h"
+#include "ui/text_box.h"
 
+#include "../support/shown_whole.h"
 #include "../support/test_support.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -191,6 +199,110 @@ TEST_F(HandicapWindow, CleanTextboxesBlanksOnlyTheUndatedRows) {
     EXPECT_EQ(text_of(w, "Label91"), " 10");
 }
 
+// Twenty saved differentials of one entry, each dated a day before the last.
+HandicapRecord saved_twenty(float score, float rating, float slope, int16 home_slope) {
+    HandicapRecord r = new_handicap_record("Hal Wide", home_slope);
+    for (int n = 1; n <= 20; ++n) {
+        HandicapEntry e;
+        e.entry_adjusted_score = score;
+        e.entry_course_rating = rating;
+        e.entry_slope_rating = slope;
+        EXPECT_EQ(check_entry(e, false, false).refusal, EntryRefusal::none);
+        save_differential(r, e, 46354 - n, false, QString());
+    }
+    return r;
+}
+
+// Every figure of the window, from files at both ends of what a save
+// accepts, is drawn whole in its fixed width.
+TEST_F(HandicapWindow, EveryFigureIsShownWhole) {
+    struct Case {
+        const char* what;
+        HandicapRecord record;
+        const char* preslope;  // of each row, as the grid shows it
+        const char* slope;
+        const char* index;
+        const char* home;
+        const char* at_150;  // the converter's handicap at slope 150
+    };
+    const Case cases[] = {
+        // 199 on 50.1 and slope 79.1: the widest differentials and index; a
+        // home slope that makes the home course handicap four digits.
+        {"highest", saved_twenty(199, 50.1f, 79.1f, 18000), "148.9", "212.0", "203.5", " 3241", " 270"},
+        {"199 on 71.3", saved_twenty(199, 71.3f, 150, 150), "127.7", "96.2", "92.4", " 123", " 123"},
+        {"lowest", saved_twenty(51, 99.9f, 79.1f, 18000), "-48.9", "-69.0", "-66.2", "-105", "-88"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir_.filePath("wide.hcp");
+        ASSERT_TRUE(write_handicap_file(path, c.record));
+        // A round handed over at the ends of the entry's ranges.
+        course::session().pending_adjusted_score = 199;
+        course::open_course().course_rating = 99.9f;
+        course::open_course().slope_rating = 79.1f;
+        ASSERT_TRUE(open(OpenedFrom::button, path));
+        Form4* w = handicap_window();
+        ASSERT_NE(w, nullptr);
+        w->show();
+        QTest::mouseClick(child<QRadioButton>(w, "Option2"), Qt::LeftButton);
+        child<QLineEdit>(w, "Text5")->setText("199");
+        EXPECT_EQ(text_of(w, "Label23"), c.preslope);
+        EXPECT_EQ(text_of(w, "Label82"), c.slope);
+        EXPECT_EQ(text_of(w, "Label87"), c.index);
+        EXPECT_EQ(text_of(w, "Label88"), c.home);
+
+        const QString when = QString::fromLatin1(c.what);
+        testing_support::expect_shown_whole(
+            w, {"Text1", "Text2", "Text3", "Text4", "Text5", "Label1", "Label87", "Label88", "Label91"}, when);
+        for (int r = 1; r <= kRows; ++r) {
+            const QWidget* cells[] = {w->date_box(r), w->score_box(r), w->preslope_label(r), w->slope_label(r)};
+            for (const QWidget* cell : cells)
+                testing_support::expect_shown_whole(w, {cell->objectName().toLatin1().constData()}, when);
+        }
+
+        // The converter on the same index, at the steepest slope.
+        Form8 converter(handicap_record().handicap_index);
+        converter.show();
+        child<QComboBox>(&converter, "Combo1")->setEditText("150");
+        click(&converter, "SSCommand1");
+        testing_support::expect_shown_whole(&converter, {"Label1", "Label2", "Label3", "Text1", "SSPanel1"}, when);
+        EXPECT_EQ(text_of(&converter, "SSPanel1"), c.at_150);
+    }
+
+    // The new-file dialog with the highest home slope a file can hold.
+    Form13 new_file(dialog_);
+    new_file.show();
+    child<QLineEdit>(&new_file, "Text2")->setText("32767");
+    testing_support::expect_shown_whole(&new_file, {"Label1", "Label2", "Text2"});
+}
+
+// Each picture of the handicap windows is drawn whole at the size of its
+// place; the converter's is larger than its place and is scaled to it.
+TEST_F(HandicapWindow, EveryPictureFillsItsPlace) {
+    ASSERT_TRUE(open(OpenedFrom::button, fixture_));
+    Form13 new_file(dialog_);
+    Form14 graph(handicap_record());
+    Form8 converter(handicap_record().handicap_index);
+    struct Window {
+        QWidget* window;
+        int pictures;
+    };
+    for (const Window& c : {Window{handicap_window(), 0}, Window{&new_file, 0}, Window{&graph, 0}, Window{&converter, 1}}) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        c.window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window));
+        int pictures = 0;
+        for (const QLabel* label : c.window->findChildren<QLabel*>()) {
+            if (label->pixmap().isNull()) continue;
+            ++pictures;
+            testing_support::expect_picture_fills(label);
+        }
+        EXPECT_EQ(pictures, c.pictures);
+    }
+    // The graph is drawn at the size of its place too.
+    EXPECT_EQ(graph.chart()->image().size(), graph.chart()->size());
+}
+
 TEST(HandicapFigures, TheFormsThatAreShown) {
     struct Case {
         float index;
@@ -206,9 +318,31 @@ TEST(HandicapFigures, TheFormsThatAreShown) {
     EXPECT_EQ(index_text(0), "0.0");
     const std::pair<int, int> used[] = {{0, 0}, {4, 0}, {5, 1}, {6, 2}, {7, 2}, {17, 7}, {18, 8}, {19, 9}, {20, 10}, {21, 10}};
     for (auto [count, k] : used) EXPECT_EQ(differentials_used(count), k) << count;
-    const std::pair<float, float> cuts[] = {{12.4752f, 12.4f}, {100.8f, 100.0f}, {5.678f, 5.67f},
-                                            {-3.25f, -3.2f},   {-0.567f, -0.5f}, {0.0f, 0.0f}, {-12.5f, -12.0f}};
-    for (auto [value, kept] : cuts) EXPECT_FLOAT_EQ(cut_to_four(value), kept) << value;
+}
+
+// The cut takes the plain decimal text, never an exponent: a value below
+// 1e-4 in size keeps only its leading zeros, and a large one its first digits.
+TEST(HandicapFigures, TheFourCharacterCut) {
+    const std::pair<float, float> singles[] = {
+        {12.4752f, 12.4f}, {100.8f, 100.0f}, {212.7143f, 212.0f}, {21.64385f, 21.6f}, {5.678f, 5.67f},
+        {0.4499f, 0.44f},  {0.0f, 0.0f},     {-3.25f, -3.2f},     {-0.567f, -0.5f},   {-9.04f, -9.0f},
+        {-12.5f, -12.0f},  {-69.85715f, -69.0f},
+        // Below 1e-4 the shortest text would take an exponent.
+        {1.23e-05f, 0.0f}, {0.0000123f, 0.0f}, {-0.000004f, 0.0f}, {0.0001f, 0.0f}, {0.00123f, 0.0f},
+        {0.0123f, 0.01f},  {12345678.0f, 1234.0f},
+        {std::nextafter(14.0f, 0.0f), 14.0f},  // printed to 7 digits it is 14
+    };
+    for (auto [value, kept] : singles) {
+        EXPECT_FLOAT_EQ(cut_to_four(value), kept) << value;
+        if (kept == 0) {
+            EXPECT_FALSE(std::signbit(cut_to_four(value))) << value << ": no negative zero";
+        }
+    }
+    const std::pair<double, double> doubles[] = {
+        {12.4752, 12.4}, {100.8, 100},   {-3.25, -3.2},     {14.6999969482422, 14.6}, {1.23e-05, 0},
+        {-0.000004, 0},  {-0.0000999, 0}, {99999, 9999},    {1e15, 1000},             {-2.5e16, -250},
+    };
+    for (auto [value, kept] : doubles) EXPECT_DOUBLE_EQ(cut_to_four(value), kept) << value;
 }
 
 // The scorecard with a saved round's Standard adjusted scores shown.

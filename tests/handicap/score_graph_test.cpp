@@ -69,6 +69,25 @@ TEST(ScoreGraph, TheDatedRowsNewestFirst) {
     EXPECT_EQ(adjusted_score_graph(r).bottom_title, "Last  7 Games");
 }
 
+// The axis stays at 50 to 130 while every score lies on it, and widens to
+// the tens that hold them all when one does not.
+TEST(ScoreGraph, TheAxisHoldsEveryScore) {
+    struct Case {
+        std::vector<int> scores;
+        double from, to;
+    };
+    for (const Case& c : {Case{{}, 50, 130}, Case{{81, 95, 110}, 50, 130}, Case{{50, 130}, 50, 130},
+                          Case{{45, 90}, 40, 130}, Case{{131}, 50, 140}, Case{{199, 51}, 50, 200},
+                          Case{{88, 45, 199}, 40, 200}, Case{{0, 120}, 0, 130}}) {
+        HandicapRecord r = dated_rows(static_cast<int>(c.scores.size()));
+        for (std::size_t i = 0; i < c.scores.size(); ++i)
+            r.adjusted_score_by_row[i + 1] = static_cast<int16>(c.scores[i]);
+        const AdjustedScoreGraph g = adjusted_score_graph(r);
+        EXPECT_EQ(g.axis_from, c.from) << testing::PrintToString(c.scores);
+        EXPECT_EQ(g.axis_to, c.to) << testing::PrintToString(c.scores);
+    }
+}
+
 TEST(ScoreGraph, TheWindowDrawsALineOnAFixedAxisAndCopiesIt) {
     Form14 w(dated_rows(5));
     w.show();
@@ -102,15 +121,21 @@ TEST(ScoreGraph, TheWindowDrawsALineOnAFixedAxisAndCopiesIt) {
     EXPECT_FALSE(w.isVisible());
 }
 
-TEST(ScoreGraph, NoGamesOrScoresOffTheAxisStillOpenAndClose) {
+TEST(ScoreGraph, NoGamesOrScoresOffTheUsualAxisOpenAndClose) {
     HandicapRecord wide = dated_rows(2);
     wide.adjusted_score_by_row[1] = 45;
     wide.adjusted_score_by_row[2] = 160;
-    for (const HandicapRecord& r : {HandicapRecord(), dated_rows(1), wide}) {
-        Form14 w(r);
+    struct Case {
+        HandicapRecord record;
+        double from, to;  // the axis drawn
+    };
+    for (const Case& c : {Case{HandicapRecord(), 50, 130}, Case{dated_rows(1), 50, 130}, Case{wide, 40, 160}}) {
+        Form14 w(c.record);
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         EXPECT_FALSE(w.chart()->image().isNull());
+        EXPECT_EQ(w.chart()->drawn_data().value_axis().from, c.from);
+        EXPECT_EQ(w.chart()->drawn_data().value_axis().to, c.to);
         child<QPushButton>(&w, "Command3")->click();
         child<QPushButton>(&w, "Command1")->click();
         EXPECT_FALSE(w.isVisible());
