@@ -55,6 +55,12 @@ using PrintLine = std::vector<PrintItem>;
 // high as its font size. The document starts with the first thing printed
 // and goes to the printer at end_document; a printer that fails is
 // reported where it fails, and the rest of that document is dropped.
+//
+// A page is drawn when it is finished (new_page, end_document). A page whose
+// widest line would pass the right edge of the printable area is drawn
+// smaller, font sizes and positions alike, so that its widest line just
+// fits and every column keeps its place relative to the others; a page that
+// fits is drawn as it was laid out.
 class PagePrinter {
 public:
     static constexpr int zone_width = 14;
@@ -85,8 +91,24 @@ public:
     void end_document();
 
 private:
+    // One step of drawing a page, as laid out at the fonts asked for.
+    struct Drawn {
+        enum class Kind { font, text, line_end } kind;
+        double x = 0;  // a text: where it starts
+        QString text;
+        double points = 0;  // a font
+        bool bold = false;
+    };
+
     PageDevice* device();
     double char_width() const;
+    void set_device_font();
+    // Draws the page held so far, smaller if it must be, and starts the next.
+    void finish_page();
+    // How far right the page reaches with everything scaled by `scale`,
+    // measured at the scaled fonts.
+    double page_reach(PageDevice& d, double scale);
+    void draw_page(PageDevice& d, double scale);
 
     QString what_;
     std::unique_ptr<PageDevice> device_;
@@ -94,6 +116,11 @@ private:
     bool bold_ = false;
     double x_ = 0;  // print position on the open line, in device units
     bool line_open_ = false;
+
+    std::vector<Drawn> page_;
+    double page_points_ = default_print_font_size;  // the font the page began with
+    bool page_bold_ = false;
+    double reach_ = 0;  // the right end of the page's widest line
 };
 
 }  // namespace platform

@@ -70,6 +70,7 @@ protected:
     }
     double measure_char_width() const override { return metrics_.averageCharWidth(); }
     double measure_text(const QString& text) const override { return metrics_.horizontalAdvance(text); }
+    double measure_printable_width() const override { return device_ ? device_->width() : 0; }
 
     void draw_text(double x, const QString& text) override {
         // A line that would pass the bottom of the page starts the next page.

@@ -29,6 +29,8 @@ public:
     // The average character width of the font in use.
     double char_width() const { return measure_char_width(); }
     double text_width(const QString& text) const { return measure_text(text); }
+    // The width of the printable area; 0 when the device has no right edge.
+    double printable_width() const { return measure_printable_width(); }
     // Prints a text at x on the current line.
     void text(double x, const QString& text);
     // The next line starts one line lower; a line is as high as its font size.
@@ -50,6 +52,7 @@ protected:
     virtual void apply_font(double points, bool bold) = 0;
     virtual double measure_char_width() const = 0;
     virtual double measure_text(const QString& text) const = 0;
+    virtual double measure_printable_width() const { return 0; }
     virtual void draw_text(double x, const QString& text) = 0;
     virtual void end_line() = 0;
 

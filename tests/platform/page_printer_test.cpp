@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using platform::RecordingPrinter;
 using platform::PagePrinter;
 using platform::PrintLine;
@@ -180,6 +182,116 @@ TEST(PagePrinterDocument, ColumnsAreCharacterWidthsOfTheFontInUse) {
     platform::set_print_backend_factory(previous);
     using D = std::pair<double, QString>;
     EXPECT_EQ(drawn, (std::vector<D>{{50, "a"}, {70, "b"}, {100, "a"}, {140, "b"}}));
+}
+
+// ---------------------------------------------------------------------------
+// A page wider than the paper is drawn smaller, page by page.
+
+// Measures like HalfEmDevice, on a page `width` units wide, and keeps what
+// lands on it: each text with its place and size, "|" for a line's end and
+// "page" for a new page.
+class NarrowPage : public platform::PageDevice {
+public:
+    struct Drawn {
+        double x;
+        QString text;
+        double points;
+    };
+    NarrowPage(double width, std::vector<Drawn>& drawn) : width_(width), drawn_(drawn) {}
+
+protected:
+    bool open() override { return true; }
+    bool close() override { return true; }
+    bool start_new_page() override {
+        drawn_.push_back({0, "page", 0});
+        return true;
+    }
+    void apply_font(double points, bool) override { points_ = points; }
+    double measure_char_width() const override { return points_ / 2; }
+    double measure_text(const QString& t) const override { return t.size() * points_ / 2; }
+    double measure_printable_width() const override { return width_; }
+    void draw_text(double x, const QString& t) override { drawn_.push_back({x, t, points_}); }
+    void end_line() override { drawn_.push_back({0, "|", 0}); }
+
+private:
+    double width_;
+    std::vector<Drawn>& drawn_;
+    double points_ = 0;
+};
+
+// What `print` puts on pages 100 units wide.
+std::vector<NarrowPage::Drawn> drawn_on_narrow_pages(const std::function<void(PagePrinter&)>& print) {
+    std::vector<NarrowPage::Drawn> drawn;
+    const auto previous = platform::print_backend_factory();
+    platform::set_print_backend_factory([&](const QString&) { return std::make_unique<NarrowPage>(100, drawn); });
+    {
+        PagePrinter p;
+        print(p);
+    }
+    platform::set_print_backend_factory(previous);
+    return drawn;
+}
+
+void expect_drawn(const std::vector<NarrowPage::Drawn>& drawn, const std::vector<NarrowPage::Drawn>& want) {
+    ASSERT_EQ(drawn.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(drawn[i].text, want[i].text);
+        EXPECT_NEAR(drawn[i].x, want[i].x, 1e-9);
+        EXPECT_NEAR(drawn[i].points, want[i].points, 1e-9);
+    }
+}
+
+TEST(PagePrinterPage, APageTooWideIsScaledToTheWidthAndOneThatFitsIsNot) {
+    using D = NarrowPage::Drawn;
+    // At 10 points a column is 5 units: column 11 starts at 50.
+    struct Case {
+        const char* name;
+        std::vector<PrintLine> lines;
+        std::vector<D> drawn;
+    };
+    const std::vector<Case> cases = {
+        {"up to the edge exactly", {{tab(11), "abcdefghij"}}, {{50, "abcdefghij", 10}, {0, "|", 0}}},
+        {"blanks past the edge leave no ink", {{tab(11), "abcdefghij   "}}, {{50, "abcdefghij   ", 10}, {0, "|", 0}}},
+        {"the widest line sets the scale of every line",
+         {{"ab", tab(11), "abcdefghijklmnop"}, {tab(5), "x", zone(), "y"}},  // 50 + 80 = 130 units wide
+         {{0, "ab", 10 / 1.3},
+          {50 / 1.3, "abcdefghijklmnop", 10 / 1.3},
+          {0, "|", 0},
+          {20 / 1.3, "x", 10 / 1.3},
+          {70 / 1.3, "y", 10 / 1.3},
+          {0, "|", 0}}},
+        {"a wrapped line is measured on its own line",
+         {{"abcdefghijklmnopqrst", tab(3), "abc"}},  // 100 units, then 10 + 15 on the next line
+         {{0, "abcdefghijklmnopqrst", 10}, {0, "|", 0}, {10, "abc", 10}, {0, "|", 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expect_drawn(drawn_on_narrow_pages([&](PagePrinter& p) {
+                         for (const PrintLine& l : c.lines) p.line(l);
+                     }),
+                     c.drawn);
+    }
+}
+
+TEST(PagePrinterPage, EachPageIsScaledOnItsOwnAndFontsHoldAcrossPages) {
+    const auto drawn = drawn_on_narrow_pages([](PagePrinter& p) {
+        p.font_size(20);  // a column of 10 units
+        p.line({tab(3), "ab"});
+        p.font_size(10);
+        p.line({tab(11), QString(15, u'x')});  // 125 units: this page is drawn at 0.8
+        p.print({"open"});
+        p.new_page();
+        p.line({tab(11), "fits"});  // laid out at 10 points again
+        p.end_document();
+        p.font_size(40);  // the next document's first page is too wide at once
+        p.line({"abcdef"});
+    });
+    expect_drawn(drawn, {
+                            {16, "ab", 16}, {0, "|", 0}, {40, QString(15, u'x'), 8}, {0, "|", 0},
+                            {0, "open", 8}, {0, "|", 0}, {0, "page", 0}, {50, "fits", 10}, {0, "|", 0},
+                            {0, "abcdef", 40 * 100.0 / 120}, {0, "|", 0},
+                        });
 }
 
 // ---------------------------------------------------------------------------

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace testing_support {
 
@@ -21,20 +23,63 @@ void write_bytes(const QString& path, const QByteArray& bytes) {
     if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
 
-PdfPrintout print_through_pdf(const std::function<void()>& print) {
+namespace {
+
+QString poppler(const QString& program, const QStringList& args) {
+    QProcess proc;
+    proc.start(program, args);
+    EXPECT_TRUE(proc.waitForFinished(20000)) << program.toStdString() << " " << args.join(' ').toStdString();
+    return QString::fromUtf8(proc.readAllStandardOutput());
+}
+
+// The reader writes a word's text as XML.
+QString unescaped(QString text) {
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text;
+}
+
+void read_words(const QString& pdf, int file, std::vector<PdfWord>& out) {
+    static const QRegularExpression re(R"re(<page width="([\d.]+)" height="([\d.]+)">|)re"
+                                       R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    int page = 0;
+    double width = 0, height = 0;
+    const QString html = poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.capturedLength(1) > 0) {
+            ++page;
+            width = m.captured(1).toDouble();
+            height = m.captured(2).toDouble();
+            continue;
+        }
+        out.push_back({file, page, m.captured(3).toDouble(), m.captured(4).toDouble(), m.captured(5).toDouble(),
+                       m.captured(6).toDouble(), width, height, unescaped(m.captured(7))});
+    }
+}
+
+}  // namespace
+
+PdfPrintout print_through_pdf(const std::function<void()>& print, Paper paper) {
     QTemporaryDir dir;
     qputenv("TARNWICK_PDF_DIR", dir.path().toUtf8());
+    const QLocale locale;
+    if (paper == Paper::letter) QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    if (paper == Paper::a4) QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     platform::set_print_backend_factory([](const QString& what) { return platform::pdf_print_device(what); });
     print();
     platform::set_print_backend_factory({});
+    QLocale::setDefault(locale);
     qunsetenv("TARNWICK_PDF_DIR");
     PdfPrintout out;
     out.file_names = QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
-    for (const QString& name : out.file_names) {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dir.filePath(name), QStringLiteral("-")});
-        EXPECT_TRUE(pdftotext.waitForFinished(20000)) << name.toStdString();
-        out.texts << QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (int i = 0; i < out.file_names.size(); ++i) {
+        const QString path = dir.filePath(out.file_names[i]);
+        out.texts << poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        read_words(path, i, out.words);
     }
     if (!out.file_names.isEmpty() && qEnvironmentVariableIsSet("TARNWICK_KEEP_PDF"))
         QFile::copy(dir.filePath(out.file_names[0]), qEnvironmentVariable("TARNWICK_KEEP_PDF"));

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QStringList>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace testing_support {
@@ -15,14 +16,28 @@ QString data_file(const QString& name);
 QByteArray read_bytes(const QString& path);
 void write_bytes(const QString& path, const QByteArray& bytes);
 
+// A word of a PDF page and its box, in points from the page's top left.
+struct PdfWord {
+    int file = 0;  // index into file_names
+    int page = 0;  // counted from 1 in its file
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double page_width = 0, page_height = 0;
+    QString text;
+};
+
 // What `print` sent through the PDF back end, into a folder of its own: the
-// files written, in name order, and each one read back as text as a reader
-// lays it out. TARNWICK_KEEP_PDF=path keeps a copy of the first to look at.
+// files written, in name order, each one read back as text as a reader lays
+// it out, and the words of them all where a reader finds them.
+// TARNWICK_KEEP_PDF=path keeps a copy of the first to look at.
 struct PdfPrintout {
     QStringList file_names;
     QStringList texts;
+    std::vector<PdfWord> words;
 };
-PdfPrintout print_through_pdf(const std::function<void()>& print);
+// The paper is the locale's: Letter in the United States (as tests run), A4
+// elsewhere. `a4` prints in the United Kingdom's locale, its dates day first.
+enum class Paper { local, letter, a4 };
+PdfPrintout print_through_pdf(const std::function<void()>& print, Paper paper = Paper::local);
 
 // A control of a window by its name; a missing one fails the test.
 template <class T = QWidget>
