@@ -2,57 +2,38 @@
 
 #include "platform/numbers.h"
 
-#include <charconv>
-#include <cmath>
-#include <string>
-#include <string_view>
-
 namespace handicap {
 
 namespace {
 
-// The number's plain decimal text with at most `digits` significant digits:
-// the shortest form, but never with an exponent, so that a tiny value is cut
-// to its leading zeros ("0.0000123" rather than "1.23E-5").
-QString plain_text(double value, int digits) {
-    if (value == 0 || !std::isfinite(value)) return platform::shortest(value);
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
-    if (ec != std::errc()) return platform::shortest(value);
-    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-    const std::size_t e = text.find('e');
-    const bool negative = text.front() == '-';
-    std::string significant;
-    for (char c : text.substr(negative ? 1 : 0, e - (negative ? 1 : 0)))
-        if (c != '.') significant += c;
-    while (significant.size() > 1 && significant.back() == '0') significant.pop_back();
-    int exponent = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
-
-    std::string plain = negative ? "-" : "";
-    if (exponent < 0) {
-        plain += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + significant;
-    } else {
-        const auto whole = static_cast<std::size_t>(exponent) + 1;
-        if (significant.size() <= whole) {
-            plain += significant + std::string(whole - significant.size(), '0');
-        } else {
-            plain += significant.substr(0, whole) + '.' + significant.substr(whole);
-        }
-    }
-    return QString::fromLatin1(plain.data(), static_cast<qsizetype>(plain.size()));
+// The shortest text of a number, written out without an exponent, so that
+// a tiny value is cut to its leading zeros ("0.0000123", not "1.23E-05").
+QString plain_text(const QString& shortest) {
+    const qsizetype e = shortest.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
+    if (e < 0) return shortest;
+    const bool negative = shortest.startsWith(QLatin1Char('-'));
+    QString mantissa = shortest.mid(negative ? 1 : 0, e - (negative ? 1 : 0));
+    const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
+    const qsizetype whole_digits = point < 0 ? mantissa.size() : point;
+    mantissa.remove(QLatin1Char('.'));
+    const qsizetype at = whole_digits + shortest.mid(e + 1).toInt();  // where the point falls
+    QString plain;
+    if (at <= 0) plain = QStringLiteral("0.") + QString(-at, QLatin1Char('0')) + mantissa;
+    else if (at >= mantissa.size()) plain = mantissa + QString(at - mantissa.size(), QLatin1Char('0'));
+    else plain = mantissa.left(at) + QLatin1Char('.') + mantissa.mid(at);
+    return negative ? QLatin1Char('-') + plain : plain;
 }
 
-double cut_text(double value, int digits) {
-    const double kept = platform::leading_value(plain_text(value, digits).left(4));
+double cut_text(const QString& shortest) {
+    const double kept = platform::leading_value(plain_text(shortest).left(4));
     return kept == 0 ? 0 : kept;  // "-0.0" reads back as 0, not as a negative zero
 }
 
 }  // namespace
 
-float cut_to_four(float value) { return static_cast<float>(cut_text(static_cast<double>(value), 7)); }
+float cut_to_four(float value) { return static_cast<float>(cut_text(platform::shortest(value))); }
 
-double cut_to_four(double value) { return cut_text(value, 15); }
+double cut_to_four(double value) { return cut_text(platform::shortest(value)); }
 
 int differentials_used(int count) {
     if (count < 5) return 0;
