@@ -38,6 +38,23 @@ double nice_step(double raw) {
     return 10 * magnitude;
 }
 
+// A step that divides a fixed axis into whole intervals, as near five of
+// them as the round steps allow, so that both ends carry a mark.
+double dividing_step(double range) {
+    double best = nice_step(range / 5);
+    int best_off = -1;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(range)) - 2);
+    for (double scale = magnitude; scale <= range; scale *= 10)
+        for (double m : {1.0, 2.0, 2.5, 5.0}) {
+            const double step = m * scale;
+            const double intervals = range / step;
+            if (std::abs(intervals - std::round(intervals)) > 1e-9 || intervals < 2) continue;
+            const int off = std::abs(static_cast<int>(std::lround(intervals)) - 5);
+            if (best_off < 0 || off < best_off) best = step, best_off = off;
+        }
+    return best;
+}
+
 QString axis_number(double v, double step) {
     const bool whole = std::abs(step - std::round(step)) < 1e-9 && std::abs(v - std::round(v)) < 1e-9;
     return whole ? QString::number(static_cast<long long>(std::llround(v))) : QString::number(v, 'g', 6);
@@ -173,7 +190,7 @@ ChartData::Axis ChartData::value_axis() const {
     a.from = axis_base ? *axis_base : std::min(0.0, lo);
     if (axis_top && *axis_top > a.from) {
         a.to = *axis_top;
-        a.step = nice_step((a.to - a.from) / 5);
+        a.step = dividing_step(a.to - a.from);
         return a;
     }
     const double range = std::max(hi - a.from, 0.0);

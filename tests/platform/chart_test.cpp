@@ -84,6 +84,8 @@ TEST(ChartData, ValueAxisStartsAtItsBaseAndEndsOnAStep) {
         {{3.2, 5.6, 4.0}, {}, {}, 0, 6, 2},
         {{101, 88, 85, 79}, 50, {}, 50, 110, 20},
         {{72, 88}, 50, 130, 50, 130, 20},  // a fixed axis, as the handicap graph has
+        {{45, 199}, 40, 200, 40, 200, 20},  // widened for high scores: a mark at each end
+        {{72, 133}, 50, 140, 50, 140, 10},
         {{0, 0}, 0, {}, 0, 1, 1},
         {{15, 16}, 20, {}, 20, 21, 1},  // all below the base: the axis still has height
         {{-4, 6}, {}, {}, -4, 8, 2},
