@@ -12,6 +12,7 @@
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/twips.h"
+#include "ui/path_label.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
 
@@ -207,8 +208,13 @@ void Form1::build_button_bar() {
     picture1_ = new platform::PictureBox(central_);
     picture1_->setObjectName(QStringLiteral("Picture1"));
     picture1_->set_background(palette().color(QPalette::Button));
-    picture1_->set_picture(QImage(platform::program_file(QStringLiteral("bar.png"))));
     picture1_->setGeometry(platform::px_rect(9360, 15, 9600, 825));
+    // The strip is alike in every column and a little taller than the bar:
+    // fitted to the bar's height, its shadowed bottom edge shows too.
+    const QImage strip(platform::program_file(QStringLiteral("bar.png")));
+    picture1_->set_picture(strip.isNull() ? strip
+                                          : strip.scaled(strip.width(), picture1_->height(), Qt::IgnoreAspectRatio,
+                                                         Qt::SmoothTransformation));
 }
 
 void Form1::build_status_bar() {
@@ -226,7 +232,7 @@ void Form1::build_status_bar() {
     // The path panel stands after the caption, however wide this system's font draws it.
     const int path_left = std::max(platform::px(1530), caption->width() + 4);
     caption->setGeometry(0, platform::px(45), path_left, platform::px(285));
-    path_panel_ = new QLabel(status_panel_);
+    path_panel_ = new ui::PathLabel(status_panel_);
     path_panel_->setObjectName(QStringLiteral("SSPanel2"));
     path_panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     path_panel_->setGeometry(path_left, platform::px(45), platform::px(5595), platform::px(285));
@@ -312,7 +318,7 @@ void Form1::set_course_commands(bool enabled, bool except_last20) {
 void Form1::enable_course_commands() { set_course_commands(true, false); }
 void Form1::disable_course_commands_but_last20() { set_course_commands(false, true); }
 void Form1::set_caption(const QString& caption) { setWindowTitle(caption); }
-void Form1::show_course_file_path(const QString& path) { path_panel_->setText(path); }
+void Form1::show_course_file_path(const QString& path) { path_panel_->set_path(path); }
 
 void Form1::new_course() {
     course::setup2 window(*this, this);

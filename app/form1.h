@@ -13,12 +13,14 @@
 #include <vector>
 
 class QAction;
-class QLabel;
 class QFrame;
 class QToolButton;
 
 namespace platform {
 class PictureBox;
+}
+namespace ui {
+class PathLabel;
 }
 
 namespace app {
@@ -107,7 +109,7 @@ private:
     QWidget* central_ = nullptr;
     platform::PictureBox* picture1_ = nullptr;
     QFrame* status_panel_ = nullptr;
-    QLabel* path_panel_ = nullptr;
+    ui::PathLabel* path_panel_ = nullptr;
     std::map<QString, QAction*> actions_;
     std::map<QString, QToolButton*> buttons_;
     std::vector<QObject*> course_commands_;

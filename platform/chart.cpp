@@ -245,11 +245,32 @@ void paint_bars_3d(QPainter& p, const QRectF& area, const ChartData& d) {
     const qreal depth = std::clamp(rest.width() / 30, 6.0, 14.0);
     QRectF plot(rest.left() + label_w + 6, rest.top() + depth + fm.height() / 2, 0, 0);
     plot.setRight(rest.right() - depth);
-    // Labels wider than their slot break onto a second line.
+    // Neighbouring labels stand at least a figure's width apart, so that
+    // "10" "11" "12" never read as one number: a crowded row is drawn in
+    // regular weight, then smaller. Labels of words wider than their slot
+    // break onto a second line instead.
+    QFont label_font = p.font();
+    if (n > 0) {
+        const qreal slot = plot.width() / n;
+        QFont regular = p.font();
+        regular.setBold(false);
+        const qreal gap = QFontMetricsF(regular).horizontalAdvance(QLatin1Char('0'));
+        const auto crowded = [&] {
+            const QFontMetricsF m(label_font);
+            qreal widest_word = 0;
+            for (int i = 1; i <= n; ++i)
+                for (const QString& word : d.axis_text(i).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    widest_word = std::max(widest_word, m.horizontalAdvance(word));
+            return widest_word + gap > slot;
+        };
+        if (crowded()) label_font.setBold(false);
+        while (crowded() && label_font.pointSizeF() > 6) label_font.setPointSizeF(label_font.pointSizeF() - 0.25);
+    }
+    const QFontMetricsF label_metrics(label_font);
     qreal widest = 0;
-    for (int i = 1; i <= n; ++i) widest = std::max(widest, fm.horizontalAdvance(d.axis_text(i).trimmed()));
+    for (int i = 1; i <= n; ++i) widest = std::max(widest, label_metrics.horizontalAdvance(d.axis_text(i).trimmed()));
     const int label_lines = n > 0 && widest > plot.width() / n ? 2 : 1;
-    plot.setBottom(rest.bottom() - label_lines * fm.height() - 4);
+    plot.setBottom(rest.bottom() - label_lines * label_metrics.height() - 4);
     if (plot.width() < 10 || plot.height() < 10) return;
 
     // The box the bars stand in: floor, back wall, left wall.
@@ -302,7 +323,8 @@ void paint_bars_3d(QPainter& p, const QRectF& area, const ChartData& d) {
             p.drawRect(front);
         }
         p.setPen(Qt::black);
-        p.drawText(QRectF(plot.left() + (i - 1) * slot, plot.bottom() + 2, slot, label_lines * fm.height()),
+        p.setFont(label_font);
+        p.drawText(QRectF(plot.left() + (i - 1) * slot, plot.bottom() + 2, slot, label_lines * label_metrics.height()),
                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, d.axis_text(i).trimmed());
     }
 }
@@ -324,13 +346,21 @@ void paint_pie_3d(QPainter& p, const QRectF& area, const ChartData& d) {
 
     double sum = 0;
     for (int i = 1; i <= n; ++i) sum += d.value(1, i);
+    // A slice too small to span a sixteenth of a degree is not drawn: its
+    // outline alone would be a line from the centre to the rim.
     const auto for_slices = [&](auto&& paint_slice) {
         double start = 90 * 16;  // from twelve o'clock, clockwise
         for (int i = 1; i <= n; ++i) {
             const double span = -d.value(1, i) / sum * 360 * 16;
-            paint_slice(i, static_cast<int>(std::lround(start)), static_cast<int>(std::lround(span)));
+            const int whole_span = static_cast<int>(std::lround(span));
+            if (whole_span != 0) paint_slice(i, static_cast<int>(std::lround(start)), whole_span);
             start += span;
         }
+    };
+    // A slice of the whole pie is an ellipse, with no edge along a radius.
+    const auto draw_slice = [&p](const QRectF& r, int start, int span) {
+        if (std::abs(span) >= 360 * 16) p.drawEllipse(r);
+        else p.drawPie(r, start, span);
     };
     // The rim: the slices stacked downwards in shadow, then the lit top.
     for (int k = static_cast<int>(thick); k >= 1; --k) {
@@ -338,13 +368,13 @@ void paint_pie_3d(QPainter& p, const QRectF& area, const ChartData& d) {
             const QColor c = d.point_colour(i).darker(k == static_cast<int>(thick) ? 190 : 150);
             p.setPen(Qt::NoPen);
             p.setBrush(c);
-            p.drawPie(top.translated(0, k), start, span);
+            draw_slice(top.translated(0, k), start, span);
         });
     }
     for_slices([&](int i, int start, int span) {
         p.setPen(QPen(d.point_colour(i).darker(170), 1));
         p.setBrush(d.point_colour(i));
-        p.drawPie(top, start, span);
+        draw_slice(top, start, span);
     });
 
     const qreal box = fm.height() * 0.8;
@@ -410,12 +440,21 @@ void Chart::build_flat() {
         chart->legend()->setAlignment(Qt::AlignRight);
         if (drawn_.pie_drawable()) {
             auto* series = new QPieSeries;
+            double sum = 0;
+            for (int i = 1; i <= n; ++i) sum += drawn_.value(1, i);
             for (int i = 1; i <= n; ++i) {
-                QPieSlice* slice = series->append(drawn_.slice_text(i), drawn_.value(1, i));
+                const double v = drawn_.value(1, i);
+                QPieSlice* slice = series->append(drawn_.slice_text(i), v);
                 slice->setColor(drawn_.point_colour(i));
-                slice->setBorderColor(drawn_.point_colour(i).darker(170));
+                // The outline of an empty slice, and of one that is the whole
+                // pie, runs along a radius: such slices have none.
+                const bool edged = v > 0 && v < sum;
+                slice->setBorderColor(edged ? drawn_.point_colour(i).darker(170) : QColor(Qt::transparent));
             }
             chart->addSeries(series);
+            // Every legend box keeps its edge.
+            const QList<QLegendMarker*> markers = chart->legend()->markers(series);
+            for (int i = 0; i < markers.size(); ++i) markers[i]->setPen(QPen(drawn_.point_colour(i + 1).darker(170)));
         } else {
             chart->legend()->hide();
         }

@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "ui/controls.h"
+#include "ui/path_label.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
 
@@ -101,7 +102,11 @@ Form3::Form3(AllStatsSettings& settings, platform::CommonDialog& dialog, const Q
     auto* change = ui::make_button(add_frame, QStringLiteral("SSCommand3"), QStringLiteral("Change File"),
                                    platform::px_rect(3840, 600, 1560, 375));
     wrapped(ui::make_label(add_frame, "Label3", QStringLiteral("Save it in this File:"), platform::px_rect(180, 1020, 3000, 255)));
-    path_label_ = ui::make_label(add_frame, "Label4", settings_.all_course_file_path, platform::px_rect(180, 1290, 5280, 315));
+    path_label_ = new ui::PathLabel(add_frame);
+    path_label_->setObjectName(QStringLiteral("Label4"));
+    path_label_->setGeometry(platform::px_rect(180, 1290, 5280, 315));
+    path_label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    path_label_->set_path(settings_.all_course_file_path);
     path_label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     path_label_->setFont(ui::window_font(false));
 
@@ -151,7 +156,7 @@ void Form3::change_file() {
                     platform::file_flags::hide_read_only;
     if (!dialog_.show_open(this)) return;
     settings_.all_course_file_path = dialog_.file_name;
-    path_label_->setText(dialog_.file_name);
+    path_label_->set_path(dialog_.file_name);
 }
 
 void Form3::create_new() {
@@ -170,7 +175,7 @@ void Form3::create_new() {
         return;
     }
     settings_.all_course_file_path = path;
-    path_label_->setText(path);
+    path_label_->set_path(path);
 }
 
 void AllCourseStep::run(QWidget* parent, const RoundEntry& round, const course::CourseRecord& course) {

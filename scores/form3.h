@@ -11,10 +11,12 @@
 #include <functional>
 
 class QCheckBox;
-class QLabel;
 
 namespace platform {
 class CommonDialog;
+}
+namespace ui {
+class PathLabel;
 }
 
 namespace scores {
@@ -51,7 +53,7 @@ private:
     platform::CommonDialog& dialog_;
     QString player_name_;
     std::function<void()> uncheck_menu_item_;
-    QLabel* path_label_ = nullptr;  // Label4
+    ui::PathLabel* path_label_ = nullptr;  // Label4
     QCheckBox* never_again_ = nullptr;  // SSCheck1
 };
 

@@ -10,7 +10,9 @@
 #include "platform/paths.h"
 #include "platform/sound.h"
 
+#include "../support/shown_whole.h"
 #include "../support/test_support.h"
+#include "ui/path_label.h"
 
 #include <QAction>
 #include <QDialog>
@@ -523,6 +525,42 @@ TEST_F(MainWindow, HelpAndAbout) {
     w.action("Cont_cmd")->trigger();
     qputenv("PATH", path);
     EXPECT_EQ(script_.boxes.back().title, "Tarnwick Help not available");
+}
+
+// With the program's own pictures: each button's picture at its size and
+// its caption whole, the bar strip whole from its lit top to its shadow, and
+// the status bar's caption and course file in view, a long path cut between
+// its folders so that the file name stays.
+TEST(MainWindowShown, PicturesAndTheStatusBarAreWhole) {
+    platform::set_program_dir_for_testing(QCoreApplication::applicationDirPath());
+    app::Form1 w;
+    w.show();
+    for (const char* name : {"SSCommand10", "SSCommand1", "SSCommand2", "SSCommand3", "SSCommand4", "SSCommand5",
+                             "SSCommand9", "SSCommand6"}) {
+        const QToolButton* b = w.button(name);
+        EXPECT_EQ(b->icon().actualSize(b->iconSize()), b->iconSize()) << name;
+        EXPECT_LE(b->sizeHint().width(), b->width()) << name;
+        EXPECT_LE(b->sizeHint().height(), b->height()) << name;
+    }
+    const QImage strip(platform::program_file(QStringLiteral("bar.png")));
+    ASSERT_FALSE(strip.isNull());
+    const QImage bar = w.findChild<QWidget*>(QStringLiteral("Picture1"))->grab().toImage();
+    const auto near = [](QRgb a, QRgb b) { return std::abs(qGray(a) - qGray(b)) <= 0x20; };
+    for (int x = 0; x < bar.width(); x += 7) {
+        EXPECT_TRUE(near(bar.pixel(x, 0), strip.pixel(0, 0))) << "top at " << x;
+        EXPECT_TRUE(near(bar.pixel(x, bar.height() - 1), strip.pixel(0, strip.height() - 1))) << "bottom at " << x;
+    }
+
+    const QString folders = QStringLiteral("/home/golfer/Documents/Golf/Courses/Every season since I started/");
+    w.show_course_file_path(folders + QStringLiteral("Royal Oak.crs"));
+    testing_support::expect_shown_whole(&w, {"SSPanel1Caption"});
+    auto* path = w.findChild<ui::PathLabel*>(QStringLiteral("SSPanel2"));
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->text(), folders + QStringLiteral("Royal Oak.crs"));
+    EXPECT_EQ(path->toolTip(), path->text());
+    EXPECT_TRUE(path->shown_text().endsWith(QStringLiteral("/Royal Oak.crs"))) << path->shown_text().toStdString();
+    EXPECT_NE(path->shown_text(), path->text());
+    platform::set_program_dir_for_testing(QString());
 }
 
 }  // namespace

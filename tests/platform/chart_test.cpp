@@ -7,6 +7,11 @@
 #include <QClipboard>
 #include <gtest/gtest.h>
 
+#include "platform/fonts.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
 using platform::Chart;
 using platform::ChartData;
 using platform::ChartType;
@@ -213,5 +218,116 @@ TEST(Chart, LineOnAFixedAxisWithNoneOrOnePoint) {
         EXPECT_EQ(axis->min(), 50);
         EXPECT_EQ(axis->max(), 130);
         EXPECT_FALSE(chart.image().isNull());
+    }
+}
+
+namespace {
+
+// Runs of pixels of exactly this colour along one row: [first, last] each.
+std::vector<std::pair<int, int>> runs_of(const QImage& img, int y, const QColor& c) {
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < img.width(); ++x) {
+        if ((img.pixel(x, y) & 0xFFFFFF) != (c.rgb() & 0xFFFFFF)) continue;
+        if (!runs.empty() && runs.back().second == x - 1) runs.back().second = x;
+        else runs.emplace_back(x, x);
+    }
+    return runs;
+}
+
+// Dark grey or black, as text is drawn: not a bar's coloured edge.
+bool ink(QRgb p) {
+    const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+    return std::max({r, g, b}) < 0x80 && std::max({r, g, b}) - std::min({r, g, b}) < 0x18;
+}
+
+}  // namespace
+
+// A slice of nothing has no edge to draw: a pie of one whole slice shows no
+// line from its centre to its rim, whichever slice is the whole, flat or 3-D.
+TEST(Chart, AnEmptySliceDrawsNoOutline) {
+    Chart chart;
+    chart.resize(369, 305);
+    const struct {
+        std::vector<double> values;
+        int whole;  // the slice that is all of the pie
+    } cases[] = {{{5, 0, 0}, 1}, {{0, 5, 0}, 2}, {{0, 0, 5}, 3}, {{0, 4}, 2}};
+    for (const auto& [values, whole] : cases) {
+        fill(chart.data(), values);
+        const QColor c = chart.data().point_colour(whole);
+        for (ChartType t : {ChartType::pie, ChartType::pie3d}) {
+            chart.set_type(t);
+            chart.draw();
+            const QImage img = chart.image().convertToFormat(QImage::Format_RGB32);
+            // Any line across the whole slice splits a row of its colour in
+            // two close runs; the legend's box stands far off.
+            int split_rows = 0, filled_rows = 0;
+            for (int y = 0; y < img.height(); ++y) {
+                const auto runs = runs_of(img, y, c);
+                if (!runs.empty() && runs.front().second - runs.front().first > 40) ++filled_rows;
+                for (size_t i = 1; i < runs.size(); ++i)
+                    if (runs[i].first - runs[i - 1].second <= 5) ++split_rows;
+            }
+            EXPECT_GT(filled_rows, 40) << values.size() << " " << int(t);
+            EXPECT_EQ(split_rows, 0) << "values " << values.size() << " whole slice " << whole << " type " << int(t);
+        }
+    }
+}
+
+// The widest bar chart the program draws: eighteen holes in bold, in the
+// charts window's place. Each hole's label stands at least a figure's width
+// from the next, so that "10" "11" "12" never run together.
+TEST(Chart, BarLabelsOfEighteenHolesStandApart) {
+    Chart chart;
+    chart.setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    chart.resize(369, 305);
+    ChartData& d = chart.data();
+    d.graph_title = "Averages All Holes";
+    d.bottom_title = "Hole #";
+    d.set_auto_advance(true);
+    d.set_points(18);
+    for (int h = 1; h <= 18; ++h) d.give_value(4 + h % 3);
+    for (int h = 1; h <= 18; ++h) d.give_label(QStringLiteral(" %1").arg(h));
+    for (ChartType t : {ChartType::bar3d, ChartType::bar}) {
+        chart.set_type(t);
+        chart.draw();
+        const QImage img = chart.image().convertToFormat(QImage::Format_RGB32);
+        // The rows of text from the bottom: the bottom title, then the labels.
+        std::vector<bool> inked(static_cast<size_t>(img.height()));
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width() && !inked[static_cast<size_t>(y)]; ++x)
+                inked[static_cast<size_t>(y)] = ink(img.pixel(x, y));
+        int y = img.height() - 1;
+        const auto skip = [&](bool what) {
+            while (y >= 0 && inked[static_cast<size_t>(y)] == what) --y;
+        };
+        skip(false);
+        skip(true);  // the bottom title
+        skip(false);
+        const int labels_bottom = y;
+        skip(true);
+        const int labels_top = y + 1;
+        ASSERT_GT(labels_bottom - labels_top, 4) << int(t);
+        // Inked columns of the label rows, and the gaps between them.
+        std::vector<int> gaps;
+        int last_inked = -1;
+        for (int x = 0; x < img.width(); ++x) {
+            bool any = false;
+            for (int yy = labels_top; yy <= labels_bottom && !any; ++yy) any = ink(img.pixel(x, yy));
+            if (!any) continue;
+            if (last_inked >= 0 && x - last_inked > 1) gaps.push_back(x - last_inked - 1);
+            last_inked = x;
+        }
+        // Runs of ink closer than a figure's width belong to one label:
+        // every hole's label is a group of its own.
+        QFont regular = chart.font();
+        regular.setBold(false);
+        const int figure = QFontMetrics(regular).horizontalAdvance(QLatin1Char('0'));
+        int groups = last_inked < 0 ? 0 : 1;
+        std::string all;
+        for (int g : gaps) {
+            if (g >= figure) ++groups;
+            all += std::to_string(g) + " ";
+        }
+        EXPECT_GE(groups, 18) << int(t) << " figure " << figure << " gaps: " << all;
     }
 }

@@ -1,5 +1,8 @@
 #include "scores/score2.h"
 
+#include "scores/form3.h"
+#include "ui/path_label.h"
+
 #include "course/course_file.h"
 #include "course/session.h"
 #include "platform/dates.h"
@@ -8,6 +11,7 @@
 #include "platform/sound.h"
 
 #include "../support/save_faults.h"
+#include "../support/shown_whole.h"
 #include "../support/test_support.h"
 
 #include <QApplication>
@@ -668,6 +672,44 @@ TEST_F(ScoreWindow, PrintAndUpdateHandicapCallTheirCommands) {
     EXPECT_FALSE(button(*w, "Command7")->isEnabled());
     click(*w, "Command3");
     EXPECT_FALSE(button(*w, "Command7")->isEnabled());  // "Next Score" leaves it as it is
+}
+
+// The widest round the save takes, on a course without rounds: every box,
+// sum and statistic of it is shown whole. So is the all-course question's
+// file, however deep it lies: cut between its folders, its name in view.
+TEST_F(ScoreWindow, TheWidestRoundAndALongFilePathAreShownWhole) {
+    course::open_course() = *course::read_course_file(data_file("new_course_expected.crs"));
+    ASSERT_TRUE(course::write_course_file(path_, course::open_course(), course::CourseWriterKind::round_save));
+    auto w = open_window();
+    type(*w, 39, QStringLiteral("12/29/2025"));
+    Holes most;
+    most.fill(99);
+    type_card(*w, most, most);
+    type(*w, 37, QString::number(course::open_course().fairway_holes));
+    for (int n : {40, 42, 41}) type(*w, n, QStringLiteral("32767"));
+    type(*w, 38, QStringLiteral("18"));
+    click(*w, "Command1");
+    ASSERT_FALSE(button(*w, "Command1")->isEnabled()) << "the round was not saved";
+    EXPECT_EQ(label(*w, 52)->text(), " 1782");
+    for (int n = 1; n <= 43; ++n)
+        testing_support::expect_shown_whole(w.get(), {QStringLiteral("Text%1").arg(n).toLatin1().constData()});
+    for (int n : {1, 2, 3, 4, 51, 52, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 35, 36, 37, 38, 39, 40,
+                  41, 42, 91, 94})
+        testing_support::expect_shown_whole(w.get(), {QStringLiteral("Label%1").arg(n).toLatin1().constData()},
+                                            QStringLiteral("after the save"));
+
+    const QString folders = dir_.filePath("Golf/Statistics/All my courses/Every season since I started/");
+    scores::AllStatsSettings all{1, folders + QStringLiteral("Saturday club.hty")};
+    platform::CommonDialog dialog;
+    scores::Form3 question(all, dialog, QStringLiteral("Jack Hale"), nullptr);
+    question.show();
+    testing_support::expect_shown_whole(&question, {"Label1", "Label2", "Label3", "Label5"});
+    auto* shown = question.findChild<ui::PathLabel*>(QStringLiteral("Label4"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), all.all_course_file_path);
+    EXPECT_EQ(shown->toolTip(), all.all_course_file_path);
+    EXPECT_TRUE(shown->shown_text().endsWith(QStringLiteral("/Saturday club.hty"))) << shown->shown_text().toStdString();
+    EXPECT_NE(shown->shown_text(), shown->text());
 }
 
 }  // namespace

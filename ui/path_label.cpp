@@ -1,0 +1,55 @@
+#include "path_label.h"
+
+#include <QPainter>
+#include <QStyle>
+
+namespace ui {
+
+QString cut_path(const QString& path, const QFontMetrics& fm, int room) {
+    if (fm.horizontalAdvance(path) <= room) return path;
+    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    if (slash > 0) {
+        const QString name = path.mid(slash);  // with its separator
+        const int left = room - fm.horizontalAdvance(name);
+        const QString start = fm.elidedText(path.left(slash), Qt::ElideRight, left);
+        // The start cut to nothing but the ellipsis still tells that a folder is left out.
+        if (!start.isEmpty() && fm.horizontalAdvance(start) <= left) return start + name;
+    }
+    return fm.elidedText(path, Qt::ElideMiddle, room);
+}
+
+PathLabel::PathLabel(QWidget* parent) : QLabel(parent) {}
+
+void PathLabel::set_path(const QString& path) {
+    setText(path);
+    setToolTip(path);
+}
+
+// Where QLabel lays out its text: the contents less the margin, and less
+// the indent on the side the text is aligned to.
+QRect PathLabel::text_rect() const {
+    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int indent = this->indent();
+    if (indent < 0) indent = frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (align & Qt::AlignLeft) r.setLeft(r.left() + indent);
+    else if (align & Qt::AlignRight) r.setRight(r.right() - indent);
+    return r;
+}
+
+QString PathLabel::shown_text() const { return cut_path(text(), fontMetrics(), text_rect().width()); }
+
+void PathLabel::paintEvent(QPaintEvent* event) {
+    const QString shown = shown_text();
+    if (shown == text()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect r = text_rect();
+    const int flags = QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::TextSingleLine;
+    style()->drawItemText(&p, r, flags, palette(), isEnabled(), shown, foregroundRole());
+}
+
+}  // namespace ui
