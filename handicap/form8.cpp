@@ -68,14 +68,7 @@ Form8::Form8(float handicap_index, QWidget* parent) : QDialog(parent) {
     picture->setGeometry(platform::px_rect(2850, 1800, 540, 540));
     picture->setAlignment(Qt::AlignCenter);
     // The picture is larger than its place: drawn whole, scaled down to it.
-    const QPixmap drawn(platform::program_file(QStringLiteral("slope_index.png")));
-    if (!drawn.isNull()) {
-        const qreal ratio = picture->devicePixelRatioF();
-        QPixmap fitted = drawn.scaled(picture->contentsRect().size() * ratio, Qt::KeepAspectRatio,
-                                      Qt::SmoothTransformation);
-        fitted.setDevicePixelRatio(ratio);
-        picture->setPixmap(fitted);
-    }
+    ui::show_picture_whole(picture, QPixmap(platform::program_file(QStringLiteral("slope_index.png"))));
 
     auto* calculate_button = ui::make_button(this, QStringLiteral("SSCommand1"), QStringLiteral("Calculate"),
                                              platform::px_rect(2520, 240, 1200, 420));

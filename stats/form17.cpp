@@ -69,8 +69,7 @@ Form17::Form17(QWidget* parent) : QDialog(parent) {
 
     auto* image = ui::make_label(this, QStringLiteral("Image1"), QString(), platform::px_rect(left, 2745, width, 1440),
                                  Qt::AlignCenter);
-    image->setPixmap(picture_for_place(QPixmap(platform::program_file(QStringLiteral("golfer.png"))),
-                                       image->size(), image->devicePixelRatioF()));
+    ui::show_picture_whole(image, QPixmap(platform::program_file(QStringLiteral("golfer.png"))));
 
     ui::make_label(this, QStringLiteral("Label53"), QStringLiteral("Statistics from:"),
                    platform::px_rect(left, 4290, width, 255));

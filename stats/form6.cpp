@@ -25,8 +25,7 @@ Form6::Form6(QWidget* parent) : QDialog(parent) {
     auto* image = ui::make_label(this, QStringLiteral("Image1"), QString(), platform::px_rect(0, 0, 2160, 2850),
                                  Qt::AlignLeft | Qt::AlignTop);
     // The picture is a little taller than the window it fills.
-    image->setPixmap(picture_for_place(QPixmap(platform::program_file(QStringLiteral("golfer.png"))),
-                                       image->size(), image->devicePixelRatioF()));
+    ui::show_picture_whole(image, QPixmap(platform::program_file(QStringLiteral("golfer.png"))));
 
     const char* captions[6] = {"Double Eagles", "Eagles", "Birdies", "Pars", "Bogeys", "Others"};
     for (int i = 0; i < 6; ++i) {

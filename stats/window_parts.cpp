@@ -3,8 +3,6 @@
 #include <QDialog>
 #include <QFrame>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace stats {
@@ -29,19 +27,6 @@ void place_under_menu_bar(QDialog* window, QMenuBar* bar, QWidget* area) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
     // A layout otherwise sizes its window only when it is shown.
     layout->activate();
-}
-
-QPixmap picture_for_place(const QPixmap& picture, const QSize& place, double pixel_ratio) {
-    if (picture.isNull() || place.isEmpty()) return picture;
-    QPixmap canvas(place * pixel_ratio);
-    canvas.setDevicePixelRatio(pixel_ratio);
-    canvas.fill(Qt::transparent);
-    const QSize drawn = picture.deviceIndependentSize().toSize().scaled(place, Qt::KeepAspectRatio);
-    QPainter p(&canvas);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRect(QPoint((place.width() - drawn.width()) / 2, (place.height() - drawn.height()) / 2), drawn),
-                 picture);
-    return canvas;
 }
 
 }  // namespace stats

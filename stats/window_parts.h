@@ -7,8 +7,6 @@
 class QDialog;
 class QFrame;
 class QMenuBar;
-class QPixmap;
-class QSize;
 class QWidget;
 
 namespace stats {
@@ -21,9 +19,5 @@ QFrame* line_shape(QWidget* parent, const QString& name, const QRect& geometry, 
 // that the window can be placed before it is shown.
 void place_under_menu_bar(QDialog* window, QMenuBar* bar, QWidget* area);
 
-// A picture drawn whole in a place of `place` pixels: scaled to fit with its
-// shape kept, centred on a clear ground, and exactly the place's size so
-// that nothing of it is cut off. A missing picture stays missing.
-QPixmap picture_for_place(const QPixmap& picture, const QSize& place, double pixel_ratio);
 
 }  // namespace stats

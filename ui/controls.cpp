@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace ui {
@@ -28,6 +30,22 @@ QPushButton* make_button(QWidget* parent, const QString& name, const QString& te
     b->setGeometry(geometry);
     b->setAutoDefault(false);
     return b;
+}
+
+void show_picture_whole(QLabel* label, const QPixmap& picture) {
+    const QSize place = label->contentsRect().size();
+    if (picture.isNull() || place.isEmpty()) return;
+    const qreal ratio = label->devicePixelRatioF();
+    QPixmap canvas(place * ratio);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
+    const QSize drawn = picture.deviceIndependentSize().toSize().scaled(place, Qt::KeepAspectRatio);
+    QPainter p(&canvas);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRect(QPoint((place.width() - drawn.width()) / 2, (place.height() - drawn.height()) / 2), drawn),
+                 picture);
+    p.end();
+    label->setPixmap(canvas);
 }
 
 }  // namespace ui

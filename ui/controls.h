@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLabel;
+class QPixmap;
 class QPushButton;
 class QWidget;
 
@@ -16,6 +17,11 @@ QLabel* make_label(QWidget* parent, const QString& name, const QString& text, co
 // A caption drawn for a narrower font than this system's: a little smaller
 // until it fits its label, so that no word is cut off.
 void shrink_to_fit(QLabel* label);
+
+// Shows a picture whole in a label's place: scaled to fit with its shape
+// kept, centred on a clear ground, so that nothing of it is cut off. A
+// missing picture leaves the label empty.
+void show_picture_whole(QLabel* label, const QPixmap& picture);
 
 // A command button placed in pixels. Enter in a text box presses none of
 // them: a window's buttons act only when clicked or pressed themselves.
