@@ -4,6 +4,19 @@
 
 namespace course {
 
+HoleResult hole_result(int score, int par) {
+    const long long over = static_cast<long long>(score) - par;
+    if (over >= 2) return HoleResult::other;
+    switch (over) {
+        case 1: return HoleResult::bogey;
+        case 0: return HoleResult::par;
+        case -1: return HoleResult::birdie;
+        case -2: return HoleResult::eagle;
+        case -3: return HoleResult::double_eagle;
+        default: return HoleResult::four_or_more_under;
+    }
+}
+
 int length_class(int par, int length, int unit) {
     if (par < 3 || par > 5) return 0;
     // Upper bounds of short and medium, by par, in the unit's column.

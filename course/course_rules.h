@@ -4,6 +4,22 @@
 
 namespace course {
 
+// What a hole's score is against its par. A score four or more under par
+// has no name of its own: it is in none of the six result totals, and the
+// hole-by-hole statistics, which take the others as what is left over,
+// count it among them.
+enum class HoleResult {
+    four_or_more_under,
+    double_eagle,  // three under
+    eagle,         // two under
+    birdie,        // one under
+    par,
+    bogey,   // one over
+    other,   // two or more over
+};
+
+HoleResult hole_result(int score, int par);
+
 // The length class 1 to 9 of a hole (short, medium, long par 3, 4 and 5,
 // numbered short par 3, 4, 5, then medium, then long); 0 when its par is
 // not 3 to 5 or the unit is neither yards (0, 88) nor metres (1).

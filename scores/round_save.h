@@ -9,10 +9,17 @@
 
 namespace scores {
 
-// A message box as the save shows it.
+// How serious a message of the save is; the window chooses the box.
+enum class Severity {
+    information,  // told, nothing asked
+    confirm,      // a question: OK goes on, Cancel stops the save
+    critical,     // the save stops
+};
+
+// A message of the save.
 struct SaveMessage {
     QString text;
-    int style = 0;
+    Severity severity = Severity::information;
     QString title;
 };
 

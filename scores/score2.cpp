@@ -81,6 +81,19 @@ QLabel* caption(QWidget* parent, const QString& text, int left, int top, int wid
 
 QPointer<Score2> g_open_window;
 
+// A message of the save in its box: a question asks OK or Cancel; what
+// asks or stops the save comes with a beep, what only tells does not.
+platform::Answer show_save_message(QWidget* parent, const SaveMessage& m) {
+    int style = platform::style::information;
+    switch (m.severity) {
+        case Severity::information: break;
+        case Severity::confirm: style = platform::style::question + platform::style::ok_cancel; break;
+        case Severity::critical: style = platform::style::critical; break;
+    }
+    if (m.severity != Severity::information) platform::beep();
+    return platform::msg_box(parent, m.text, style, m.title);
+}
+
 }  // namespace
 
 Score2::Score2(const AllStatsSettings& all_stats, QWidget* parent) : QDialog(parent), all_stats_(all_stats) {
@@ -456,15 +469,11 @@ void Score2::save_click() {
     if (!date_ready()) return;
 
     if (first_hole_without_score(round_) != 0) {
-        const SaveMessage m = missing_score_message();
-        platform::beep();
-        platform::msg_box(this, m.text, m.style, m.title);
+        show_save_message(this, missing_score_message());
         return;
     }
     for (int hole : holes_without_putts(round_)) {
-        const SaveMessage m = missing_putts_message(hole);
-        platform::beep();
-        if (platform::msg_box(this, m.text, m.style, m.title) == platform::Answer::cancel) return;
+        if (show_save_message(this, missing_putts_message(hole)) == platform::Answer::cancel) return;
     }
     zero_empty_figures(round_,
                        {boxes_[40]->text().isEmpty(), boxes_[37]->text().isEmpty(), boxes_[42]->text().isEmpty(),
@@ -473,27 +482,22 @@ void Score2::save_click() {
     course::CourseRecord& course = course::open_course();
     const RoundSaveResult result = add_round(course, round_, course::session().round_date, boxes_[43]->text());
     if (result.refusal != SaveRefusal::none) {
-        const SaveMessage m = result.refusal == SaveRefusal::course_handicap
-                                  ? course_handicap_message(boxes_[43]->text())
-                                  : course_file_full_message();
-        platform::beep();
-        platform::msg_box(this, m.text, m.style, m.title);
+        show_save_message(this, result.refusal == SaveRefusal::course_handicap
+                                    ? course_handicap_message(boxes_[43]->text())
+                                    : course_file_full_message());
         return;
     }
 
     for (size_t i = 0; i < result.holes_in_one.size(); ++i) {
         if (ui::sound_device_present()) ui::play_wave_file(QStringLiteral("crowd.wav"));
-        const SaveMessage m = hole_in_one_message();
-        platform::msg_box(this, m.text, m.style, m.title);
+        show_save_message(this, hole_in_one_message());
     }
 
     // The course takes the round only once its file holds it, so that the
     // two agree whatever the write does.
     const QString path = course::session().course_file_path;
     if (!course::write_course_file(path, result.course, course::CourseWriterKind::round_save)) {
-        const SaveMessage m = write_failed_message(path);
-        platform::beep();
-        platform::msg_box(this, m.text, m.style, m.title);
+        show_save_message(this, write_failed_message(path));
         return;
     }
     course = result.course;
@@ -506,8 +510,7 @@ void Score2::save_click() {
 
     if (result.new_best) {
         if (ui::sound_device_present()) ui::play_wave_file(QStringLiteral("crowd.wav"));
-        const SaveMessage m = best_score_message();
-        platform::msg_box(this, m.text, m.style, m.title);
+        show_save_message(this, best_score_message());
     }
 
     if (all_stats_.all_course_stats_enabled != 0 && add_round_to_all_course_file) add_round_to_all_course_file(*this);

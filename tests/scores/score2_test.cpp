@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 using scores::Score2;
@@ -556,6 +557,38 @@ TEST_F(ScoreWindow, FailedWriteLeavesCourseAndFileAndAllowsARetry) {
     click(*w, "Command1");
     EXPECT_EQ(read_bytes(path_), read_bytes(data_file("round_after.crs")));
     EXPECT_EQ(w->round().round_one_putt_greens, 4);
+}
+
+// What stops the save comes in a critical box with a beep; what only tells
+// comes without one. The worked round asks about its chip-in first.
+TEST_F(ScoreWindow, EachSaveMessageInItsBox) {
+    struct Case {
+        const char* title;
+        int style, beeps;
+        std::function<void(Score2&)> prepare;  // once the round is typed
+    };
+    const QString gone = dir_.filePath("gone/maple.crs");
+    const Case cases[] = {
+        {"Best Score", 64, 1, [](Score2&) {}},
+        {"Course File Full", 16, 2, [](Score2&) { course::open_course().total_strokes = 32767 - 77; }},
+        {"Course Handicap Error", 16, 2, [](Score2& w) { type(w, 43, "99999"); }},
+        {"Course File Error", 16, 2, [&](Score2&) { course::session().course_file_path = gone; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        course::open_course() = course::read_course_file(data_file("round_before.crs")).value();
+        course::session().course_file_path = path_;
+        script_.boxes.clear();
+        script_.beeps = 0;
+        auto w = open_window();
+        type_worked_round(*w);
+        c.prepare(*w);
+        click(*w, "Command1");
+        EXPECT_EQ(box_titles(),
+                  (std::vector<QString>{"Possible CHIP-IN, HOLE-IN-ONE or Putting Score Error", c.title}));
+        EXPECT_EQ(script_.boxes.back().style, c.style);
+        EXPECT_EQ(script_.beeps, c.beeps);
+    }
 }
 
 // A disk that fills up while the round is written: the golfer is told, and
