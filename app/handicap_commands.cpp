@@ -1,6 +1,6 @@
-#include "form1.h"
+#include "main_window.h"
 
-#include "handicap/form8.h"
+#include "handicap/slope_converter_window.h"
 #include "handicap/handicap_commands.h"
 
 // The main window's commands for the handicap windows.

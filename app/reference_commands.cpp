@@ -1,8 +1,8 @@
-#include "form1.h"
+#include "main_window.h"
 
-#include "reference/form12.h"
-#include "reference/form16.h"
-#include "reference/form5.h"
+#include "reference/awards_window.h"
+#include "reference/cup_matches_window.h"
+#include "reference/majors_window.h"
 
 // The main window's commands for the golf history tables.
 

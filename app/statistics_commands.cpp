@@ -1,14 +1,14 @@
-#include "form1.h"
+#include "main_window.h"
 
 #include "course/session.h"
 #include "stats/blank_scorecards.h"
-#include "stats/form11.h"
-#include "stats/form15.h"
-#include "stats/form17.h"
-#include "stats/form2.h"
+#include "stats/charts_window.h"
+#include "stats/last20_window.h"
+#include "stats/all_course_stats_window.h"
+#include "stats/hole_stats_window.h"
 #include "stats/hole_report.h"
 #include "stats/statistics_reports.h"
-#include "stats/stats2.h"
+#include "stats/general_stats_window.h"
 
 // The main window's commands for the statistics windows, the printed
 // reports and blank scorecards.

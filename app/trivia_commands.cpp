@@ -1,6 +1,6 @@
-#include "form1.h"
+#include "main_window.h"
 
-#include "trivia/form7.h"
+#include "trivia/trivia_window.h"
 
 // The question of the day, which only the start-up shows.
 

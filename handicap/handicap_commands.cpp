@@ -1,13 +1,13 @@
 #include "handicap_commands.h"
 
-#include "form13.h"
-#include "form4.h"
+#include "new_handicap_file_dialog.h"
+#include "handicap_window.h"
 
 #include "course/session.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "scores/score2.h"
+#include "scores/scorecard_window.h"
 
 #include <QDir>
 #include <QLabel>

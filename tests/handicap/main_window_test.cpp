@@ -1,5 +1,5 @@
-#include "app/form1.h"
-#include "handicap/form4.h"
+#include "app/main_window.h"
+#include "handicap/handicap_window.h"
 #include "handicap/handicap_commands.h"
 #include "handicap/handicap_record.h"
 
@@ -9,7 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
-#include "scores/score2.h"
+#include "scores/scorecard_window.h"
 
 #include "../support/test_support.h"
 

@@ -1,4 +1,4 @@
-#include "handicap/form4.h"
+#include "handicap/handicap_window.h"
 #include "handicap/handicap_commands.h"
 #include "handicap/handicap_record.h"
 #include "handicap/handicap_rules.h"

@@ -1,6 +1,6 @@
-#include "handicap/form14.h"
-#include "handicap/form4.h"
-#include "handicap/form8.h"
+#include "handicap/score_graph_window.h"
+#include "handicap/handicap_window.h"
+#include "handicap/slope_converter_window.h"
 #include "handicap/handicap_commands.h"
 #include "handicap/score_graph.h"
 

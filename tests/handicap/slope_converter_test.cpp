@@ -1,4 +1,4 @@
-#include "handicap/form8.h"
+#include "handicap/slope_converter_window.h"
 #include "handicap/slope_converter.h"
 
 #include "../support/test_support.h"

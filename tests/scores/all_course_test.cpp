@@ -1,6 +1,6 @@
 #include "scores/all_course_file.h"
 #include "scores/all_stats_settings.h"
-#include "scores/form3.h"
+#include "scores/all_course_dialog.h"
 
 #include "course/course_file.h"
 #include "course/session.h"

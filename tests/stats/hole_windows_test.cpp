@@ -1,5 +1,5 @@
-#include "stats/form2.h"
-#include "stats/form6.h"
+#include "stats/hole_stats_window.h"
+#include "stats/hole_percentages_window.h"
 
 #include "hole_fixture.h"
 

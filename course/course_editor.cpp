@@ -1,4 +1,4 @@
-#include "form9.h"
+#include "course_editor.h"
 
 #include "course_file.h"
 #include "course_rules.h"

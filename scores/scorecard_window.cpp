@@ -1,4 +1,4 @@
-#include "score2.h"
+#include "scorecard_window.h"
 
 #include "course/course_file.h"
 #include "course/session.h"

@@ -1,6 +1,6 @@
-#include "scores/score2.h"
+#include "scores/scorecard_window.h"
 
-#include "scores/form3.h"
+#include "scores/all_course_dialog.h"
 #include "ui/path_label.h"
 
 #include "course/course_file.h"

@@ -1,4 +1,4 @@
-#include "form3.h"
+#include "all_course_dialog.h"
 
 #include "all_course_file.h"
 

@@ -1,4 +1,4 @@
-#include "form13.h"
+#include "new_handicap_file_dialog.h"
 
 #include "handicap_commands.h"
 #include "handicap_record.h"

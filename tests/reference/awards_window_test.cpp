@@ -1,4 +1,4 @@
-#include "reference/form12.h"
+#include "reference/awards_window.h"
 
 #include "platform/dialogs.h"
 

@@ -1,4 +1,4 @@
-#include "form5.h"
+#include "majors_window.h"
 
 #include "majors_table.h"
 

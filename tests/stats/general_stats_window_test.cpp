@@ -1,4 +1,4 @@
-#include "stats/stats2.h"
+#include "stats/general_stats_window.h"
 
 #include "platform/dates.h"
 

@@ -1,4 +1,4 @@
-#include "form17.h"
+#include "all_course_stats_window.h"
 
 #include "statistics_reports.h"
 #include "stats_text.h"

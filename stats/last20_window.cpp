@@ -1,4 +1,4 @@
-#include "form15.h"
+#include "last20_window.h"
 
 #include "window_parts.h"
 

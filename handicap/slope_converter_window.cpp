@@ -1,4 +1,4 @@
-#include "form8.h"
+#include "slope_converter_window.h"
 
 #include "handicap_record.h"
 #include "slope_converter.h"

@@ -1,4 +1,4 @@
-#include "form16.h"
+#include "cup_matches_window.h"
 
 #include "cup_tables.h"
 #include "year_list.h"

@@ -1,4 +1,4 @@
-#include "form14.h"
+#include "score_graph_window.h"
 
 #include "score_graph.h"
 

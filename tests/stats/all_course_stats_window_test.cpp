@@ -1,4 +1,4 @@
-#include "stats/form17.h"
+#include "stats/all_course_stats_window.h"
 
 #include "report_text.h"
 

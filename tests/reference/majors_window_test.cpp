@@ -1,4 +1,4 @@
-#include "reference/form5.h"
+#include "reference/majors_window.h"
 #include "reference/majors_table.h"
 
 #include "platform/canvas.h"

@@ -1,4 +1,4 @@
-#include "form12.h"
+#include "awards_window.h"
 
 #include "awards_table.h"
 #include "year_list.h"

@@ -1,4 +1,4 @@
-#include "form11.h"
+#include "charts_window.h"
 
 #include "window_parts.h"
 

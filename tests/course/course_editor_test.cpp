@@ -1,5 +1,5 @@
 #include "course/course_file.h"
-#include "course/form9.h"
+#include "course/course_editor.h"
 #include "course/session.h"
 
 #include "platform/dialogs.h"

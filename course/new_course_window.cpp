@@ -1,4 +1,4 @@
-#include "setup2.h"
+#include "new_course_window.h"
 
 #include "course_file.h"
 #include "course_rules.h"

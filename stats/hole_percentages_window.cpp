@@ -1,4 +1,4 @@
-#include "form6.h"
+#include "hole_percentages_window.h"
 
 #include "window_parts.h"
 

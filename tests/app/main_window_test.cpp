@@ -1,10 +1,10 @@
-#include "app/form1.h"
+#include "app/main_window.h"
 
 #include "course/course_file.h"
 #include "course/session.h"
 #include "platform/printer.h"
 #include "scores/all_course_file.h"
-#include "scores/score2.h"
+#include "scores/scorecard_window.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"

@@ -1,4 +1,4 @@
-#include "stats/form15.h"
+#include "stats/last20_window.h"
 
 #include "platform/chart.h"
 #include "platform/grid.h"

@@ -2,7 +2,7 @@
 #include "course/course_rules.h"
 #include "course/main_window_link.h"
 #include "course/session.h"
-#include "course/setup2.h"
+#include "course/new_course_window.h"
 
 #include "platform/dates.h"
 #include "platform/dialogs.h"

@@ -1,4 +1,4 @@
-#include "stats/form11.h"
+#include "stats/charts_window.h"
 
 #include "platform/chart.h"
 #include "sample_course.h"

@@ -1,4 +1,4 @@
-#include "form7.h"
+#include "trivia_window.h"
 
 #include "platform/dates.h"
 #include "platform/dialogs.h"

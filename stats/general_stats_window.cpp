@@ -1,4 +1,4 @@
-#include "stats2.h"
+#include "general_stats_window.h"
 
 #include "platform/canvas.h"
 #include "platform/dates.h"

@@ -1,4 +1,4 @@
-#include "reference/form16.h"
+#include "reference/cup_matches_window.h"
 
 #include "platform/dialogs.h"
 

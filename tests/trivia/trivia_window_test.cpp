@@ -1,7 +1,7 @@
-#include "trivia/form7.h"
+#include "trivia/trivia_window.h"
 #include "trivia/trivia_table.h"
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"

@@ -1,6 +1,6 @@
-#include "form2.h"
+#include "hole_stats_window.h"
 
-#include "form6.h"
+#include "hole_percentages_window.h"
 #include "hole_report.h"
 #include "window_parts.h"
 
