@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
     // title is its caption alone.
     // One look on every desktop: the classic raised buttons and panels.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    app::Form1 window;
+    app::MainWindow window;
     window.start();
     return application.exec();
 }

@@ -66,7 +66,7 @@ private:
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarnwick"));
     // The ground first, so that its picture decodes while the rest is built.
@@ -94,17 +94,17 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     resize(640, 480);
 }
 
-QAction* Form1::action(const char* name) const {
+QAction* MainWindow::action(const char* name) const {
     const auto it = actions_.find(QString::fromLatin1(name));
     return it == actions_.end() ? nullptr : it->second;
 }
 
-QToolButton* Form1::button(const char* name) const {
+QToolButton* MainWindow::button(const char* name) const {
     const auto it = buttons_.find(QString::fromLatin1(name));
     return it == buttons_.end() ? nullptr : it->second;
 }
 
-void Form1::build_menus() {
+void MainWindow::build_menus() {
     auto add = [this](QMenu* menu, const char* name, const QString& caption, auto&& handler) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
@@ -166,7 +166,7 @@ void Form1::build_menus() {
     });
 }
 
-void Form1::build_button_bar() {
+void MainWindow::build_button_bar() {
     struct ButtonLayout {
         const char* name;
         const char* caption;
@@ -217,7 +217,7 @@ void Form1::build_button_bar() {
                                                          Qt::SmoothTransformation));
 }
 
-void Form1::build_status_bar() {
+void MainWindow::build_status_bar() {
     status_panel_ = new QFrame(central_);
     status_panel_->setObjectName(QStringLiteral("SSPanel1"));
     status_panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -240,14 +240,14 @@ void Form1::build_status_bar() {
     path_panel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
-void Form1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // The status bar stays at the bottom edge.
     status_panel_->setGeometry(0, central_->height() - platform::px(kStatusHeight), status_panel_->width(),
                                platform::px(kStatusHeight));
 }
 
-void Form1::start() {
+void MainWindow::start() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect s = screen->geometry();
     resize(640, 480);
@@ -289,7 +289,7 @@ void Form1::start() {
     action("AllCourse")->setChecked(all_stats.all_course_stats_enabled != 0);
 }
 
-std::optional<QPoint> Form1::start_position(const QSize& window, const QRect& screen) {
+std::optional<QPoint> MainWindow::start_position(const QSize& window, const QRect& screen) {
     if (platform::twips(window.width()) + 100 > platform::twips(screen.width())) return std::nullopt;
     auto half = [](double d) { return static_cast<int>(platform::round_half_even(d) / 2); };
     const int top = half(platform::twips(screen.height()) - platform::twips(window.height()));
@@ -297,7 +297,7 @@ std::optional<QPoint> Form1::start_position(const QSize& window, const QRect& sc
     return QPoint(screen.x() + platform::px(left), screen.y() + platform::px(top));
 }
 
-void Form1::report_unwritable(const QString& path) {
+void MainWindow::report_unwritable(const QString& path) {
     if (write_failure_reported_) return;
     write_failure_reported_ = true;
     platform::msg_box(this,
@@ -307,7 +307,7 @@ void Form1::report_unwritable(const QString& path) {
                       platform::style::exclamation, QStringLiteral("File Error"));
 }
 
-void Form1::set_course_commands(bool enabled, bool except_last20) {
+void MainWindow::set_course_commands(bool enabled, bool except_last20) {
     for (QObject* c : course_commands_) {
         if (except_last20 && c == action("Last20_cmd")) continue;
         if (auto* a = qobject_cast<QAction*>(c)) a->setEnabled(enabled);
@@ -315,45 +315,45 @@ void Form1::set_course_commands(bool enabled, bool except_last20) {
     }
 }
 
-void Form1::enable_course_commands() { set_course_commands(true, false); }
-void Form1::disable_course_commands_but_last20() { set_course_commands(false, true); }
-void Form1::set_caption(const QString& caption) { setWindowTitle(caption); }
-void Form1::show_course_file_path(const QString& path) { path_panel_->set_path(path); }
+void MainWindow::enable_course_commands() { set_course_commands(true, false); }
+void MainWindow::disable_course_commands_but_last20() { set_course_commands(false, true); }
+void MainWindow::set_caption(const QString& caption) { setWindowTitle(caption); }
+void MainWindow::show_course_file_path(const QString& path) { path_panel_->set_path(path); }
 
-void Form1::new_course() {
-    course::setup2 window(*this, this);
+void MainWindow::new_course() {
+    course::NewCourseWindow window(*this, this);
     window.exec();
 }
 
-void Form1::edit_course() {
-    course::Form9 window(this);
+void MainWindow::edit_course() {
+    course::CourseEditor window(this);
     if (window.load()) window.exec();
 }
 
-void Form1::enter_scores() {
-    scores::Score2 window(all_stats, this);
-    window.print_scorecard = [this](scores::Score2& w) {
+void MainWindow::enter_scores() {
+    scores::ScorecardWindow window(all_stats, this);
+    window.print_scorecard = [this](scores::ScorecardWindow& w) {
         scores::print_scorecard_command(&w, course::open_course(), w.round(), course::session().round_date,
                                         scorecard_info_);
     };
-    window.add_round_to_all_course_file = [this](scores::Score2& w) {
+    window.add_round_to_all_course_file = [this](scores::ScorecardWindow& w) {
         scores::AllCourseStep step(all_stats, CMDialog1, [this] { action("AllCourse")->setChecked(false); });
         step.run(&w, w.round(), course::open_course());
     };
-    window.update_handicap = [](scores::Score2& w) { handicap::hand_round_over(w); };
+    window.update_handicap = [](scores::ScorecardWindow& w) { handicap::hand_round_over(w); };
     window.exec();
 }
 
-void Form1::open_course_from_menu() { course::open_course_command(this, *this, course::OpenedFrom::menu); }
-void Form1::open_course_from_button() { course::open_course_command(this, *this, course::OpenedFrom::button); }
+void MainWindow::open_course_from_menu() { course::open_course_command(this, *this, course::OpenedFrom::menu); }
+void MainWindow::open_course_from_button() { course::open_course_command(this, *this, course::OpenedFrom::button); }
 
-void Form1::toggle_all_course() {
+void MainWindow::toggle_all_course() {
     QAction* item = action("AllCourse");
     // The action has already flipped its check mark when triggered from the menu.
     all_stats.all_course_stats_enabled = item->isChecked() ? 1 : 0;
 }
 
-void Form1::toggle_trivia() {
+void MainWindow::toggle_trivia() {
     QAction* item = action("Trv_cmd");
     const bool now_on = item->isChecked();
     trivia_state.trivia_file_name = QStringLiteral("trivia.dat");
@@ -375,7 +375,7 @@ void Form1::toggle_trivia() {
     item->setText(now_on ? QStringLiteral("Trivia Enabled") : QStringLiteral("Trivia Disabled"));
 }
 
-bool Form1::statistics_gate() {
+bool MainWindow::statistics_gate() {
     if (course::open_course().rounds_played == 0) {
         platform::beep();
         platform::msg_box(this, QStringLiteral("You have no scores entered in this file."), platform::style::information,
@@ -385,7 +385,7 @@ bool Form1::statistics_gate() {
     return true;
 }
 
-bool Form1::last20_gate() {
+bool MainWindow::last20_gate() {
     const course::CourseRecord& c = course::open_course();
     if (c.rounds_played == 0) return statistics_gate();
     if (c.rounds_played == 1) {
@@ -405,7 +405,7 @@ bool Form1::last20_gate() {
     return true;
 }
 
-void Form1::open_all_course_file() {
+void MainWindow::open_all_course_file() {
     CMDialog1.title = QStringLiteral("Open a ALL STATS File");
     CMDialog1.filter = QStringLiteral("Course Files (*.hty)|*.hty|All Files (*.*)|*.*|");
     CMDialog1.flags = platform::file_flags::file_must_exist | platform::file_flags::path_must_exist |
@@ -422,9 +422,9 @@ void Form1::open_all_course_file() {
     }
 }
 
-void Form1::quit() { close(); }
+void MainWindow::quit() { close(); }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (!quitting_) {
         quitting_ = true;
         if (ui::sound_device_present()) ui::play_wave_file(QStringLiteral("putt.wav"));

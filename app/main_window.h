@@ -28,10 +28,10 @@ namespace app {
 // The main window: start-up, menus, the bar of picture buttons, the status
 // bar with the open course file, the two switches kept beside the program,
 // and quitting.
-class Form1 : public QMainWindow, public course::MainWindowLink {
+class MainWindow : public QMainWindow, public course::MainWindowLink {
     Q_OBJECT
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
 
     // The start-up sequence: size and place, sounds, state files, show.
     void start();

@@ -8,18 +8,18 @@
 
 namespace app {
 
-void Form1::majors() {
-    reference::Form5 window(this);
+void MainWindow::majors() {
+    reference::MajorsWindow window(this);
     window.exec();
 }
 
-void Form1::awards() {
-    reference::Form12 window(this);
+void MainWindow::awards() {
+    reference::AwardsWindow window(this);
     window.exec();
 }
 
-void Form1::cup_matches() {
-    reference::Form16 window(this);
+void MainWindow::cup_matches() {
+    reference::CupMatchesWindow window(this);
     window.exec();
 }
 

@@ -16,45 +16,45 @@
 namespace app {
 
 // The windows that the main window's own commands open.
-void Form1::install_statistics_windows() {
+void MainWindow::install_statistics_windows() {
     show_all_course_statistics = [this] {
-        stats::Form17 window(this);
+        stats::AllCourseStatsWindow window(this);
         if (!window.load(all_stats.all_course_file_path)) return false;
         window.exec();
         return true;
     };
 }
 
-void Form1::general_statistics() {
+void MainWindow::general_statistics() {
     if (!statistics_gate()) return;
-    stats::Stats2 window(course::open_course(), this);
+    stats::GeneralStatsWindow window(course::open_course(), this);
     window.exec();
 }
-void Form1::hole_statistics() {
+void MainWindow::hole_statistics() {
     if (!statistics_gate()) return;
-    stats::Form2 window(course::open_course(), this);
+    stats::HoleStatsWindow window(course::open_course(), this);
     window.exec();
 }
-void Form1::charts_and_graphs() {
+void MainWindow::charts_and_graphs() {
     if (!statistics_gate()) return;
-    stats::Form11 window(course::open_course(), this);
+    stats::ChartsWindow window(course::open_course(), this);
     window.exec();
 }
-void Form1::last20_games() {
+void MainWindow::last20_games() {
     if (!last20_gate()) return;
-    stats::Form15 window(course::open_course(), this);
+    stats::Last20Window window(course::open_course(), this);
     window.exec();
 }
-void Form1::general_statistics_report() {
+void MainWindow::general_statistics_report() {
     stats::statistics_report_command(this, course::open_course(), stats::StatisticsReport::general);
 }
-void Form1::greens_report() {
+void MainWindow::greens_report() {
     stats::statistics_report_command(this, course::open_course(), stats::StatisticsReport::around_the_green);
 }
-void Form1::averages_report() {
+void MainWindow::averages_report() {
     stats::statistics_report_command(this, course::open_course(), stats::StatisticsReport::averages);
 }
-void Form1::hole_report() { stats::hole_report_command(this, course::open_course(), stats::statistics_work()); }
-void Form1::blank_scorecards() { stats::blank_scorecards_command(this, course::open_course()); }
+void MainWindow::hole_report() { stats::hole_report_command(this, course::open_course(), stats::statistics_work()); }
+void MainWindow::blank_scorecards() { stats::blank_scorecards_command(this, course::open_course()); }
 
 }  // namespace app

@@ -6,8 +6,8 @@
 
 namespace app {
 
-void Form1::trivia_question_of_the_day() {
-    trivia::Form7 window(trivia_state, this);
+void MainWindow::trivia_question_of_the_day() {
+    trivia::TriviaWindow window(trivia_state, this);
     window.exec();
 }
 

@@ -171,11 +171,11 @@ BENCHMARK(HandicapRecompute);
 void GeneralStatisticsScreens(benchmark::State& state) {
     const course::CourseRecord& c = course_with_full_last20();
     for (auto _ : state) {
-        for (auto screen : {stats::Stats2Screen::general1, stats::Stats2Screen::general2,
-                            stats::Stats2Screen::around_the_green, stats::Stats2Screen::averages})
-            benchmark::DoNotOptimize(stats::stats2_screen(c, screen));
-        benchmark::DoNotOptimize(stats::stats2_caption(c));
-        benchmark::DoNotOptimize(stats::stats2_date_lines(c, 46377));
+        for (auto screen : {stats::GeneralStatsScreen::general1, stats::GeneralStatsScreen::general2,
+                            stats::GeneralStatsScreen::around_the_green, stats::GeneralStatsScreen::averages})
+            benchmark::DoNotOptimize(stats::general_stats_screen(c, screen));
+        benchmark::DoNotOptimize(stats::general_stats_caption(c));
+        benchmark::DoNotOptimize(stats::general_stats_date_lines(c, 46377));
     }
 }
 BENCHMARK(GeneralStatisticsScreens);

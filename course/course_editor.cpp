@@ -53,7 +53,7 @@ int16 whole_length(double v) { return static_cast<int16>(std::clamp(platform::ro
 
 }  // namespace
 
-Form9::Form9(QWidget* parent) : QDialog(parent), canvas_(this) {
+CourseEditor::CourseEditor(QWidget* parent) : QDialog(parent), canvas_(this) {
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(QStringLiteral("Edit Course Specifications"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
@@ -64,11 +64,11 @@ Form9::Form9(QWidget* parent) : QDialog(parent), canvas_(this) {
     build();
 }
 
-Form9::~Form9() {
+CourseEditor::~CourseEditor() {
     for (ui::TextBox* b : findChildren<ui::TextBox*>()) b->disconnect(this);
 }
 
-int16& Form9::field(int row, int hole) {
+int16& CourseEditor::field(int row, int hole) {
     switch (row) {
         case 0: return working_.par_by_hole[hole];
         case 1: return working_.length_by_hole[hole];
@@ -76,7 +76,7 @@ int16& Form9::field(int row, int hole) {
     }
 }
 
-void Form9::build() {
+void CourseEditor::build() {
     struct Panel {
         const char* name;
         int left, top, width, height;
@@ -172,9 +172,9 @@ void Form9::build() {
     auto* help = button("Command6", QStringLiteral("Help"), 4920, 375);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(save_button, &QPushButton::clicked, this, &Form9::save);
-    connect(convert_, &QPushButton::clicked, this, &Form9::convert_lengths);
-    connect(captions_only, &QPushButton::clicked, this, &Form9::change_captions_only);
+    connect(save_button, &QPushButton::clicked, this, &CourseEditor::save);
+    connect(convert_, &QPushButton::clicked, this, &CourseEditor::convert_lengths);
+    connect(captions_only, &QPushButton::clicked, this, &CourseEditor::change_captions_only);
     connect(help, &QPushButton::clicked, this, [this] {
         const QStringList lines = {
             QStringLiteral("Click the Convert Yards to Metres button to change the distance"),
@@ -210,13 +210,13 @@ void Form9::build() {
     for (size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
-void Form9::paintEvent(QPaintEvent* event) {
+void CourseEditor::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter p(this);
     canvas_.paint(p);
 }
 
-bool Form9::load() {
+bool CourseEditor::load() {
     ui::center_form(this);
     for (int i = 1; i <= 4; ++i) ui::draw_sunken_border(panels_[i]->canvas(), 1);
     auto record = read_course_file(session().course_file_path);
@@ -249,13 +249,13 @@ bool Form9::load() {
     return true;
 }
 
-void Form9::show_unit_captions() {
+void CourseEditor::show_unit_captions() {
     const bool metres = working_.course_options[1] == 1;
     convert_->setText(metres ? QStringLiteral("Convert Metres to Yards") : QStringLiteral("Convert Yards to Metres"));
     for (QLabel* l : length_captions_) l->setText(metres ? QStringLiteral("Metres") : QStringLiteral("Yards"));
 }
 
-void Form9::convert_lengths() {
+void CourseEditor::convert_lengths() {
     const bool to_metres = is_yards(working_.course_options[1]);
     std::array<int16, kHoles + 1> lengths{};
     for (int h = 1; h <= kHoles; ++h) {
@@ -267,12 +267,12 @@ void Form9::convert_lengths() {
     show_unit_captions();
 }
 
-void Form9::change_captions_only() {
+void CourseEditor::change_captions_only() {
     working_.course_options[1] = is_yards(working_.course_options[1]) ? 1 : 0;
     show_unit_captions();
 }
 
-void Form9::save() {
+void CourseEditor::save() {
     if (const int hole = first_overlong_hole(working_)) {
         platform::beep();
         platform::msg_box(this,
@@ -306,7 +306,7 @@ void Form9::save() {
         open_course() = std::move(*written);
 }
 
-void Form9::keyPressEvent(QKeyEvent* event) {
+void CourseEditor::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
         return;

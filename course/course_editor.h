@@ -18,11 +18,11 @@ namespace course {
 
 // "Edit Course Specifications": edits a working copy of the open course's
 // specification; Save writes the open course file back, statistics kept.
-class Form9 : public QDialog {
+class CourseEditor : public QDialog {
     Q_OBJECT
 public:
-    explicit Form9(QWidget* parent = nullptr);
-    ~Form9() override;
+    explicit CourseEditor(QWidget* parent = nullptr);
+    ~CourseEditor() override;
 
     // Reads the open course file into the working copy and fills the boxes.
     // When the file no longer reads, says so and returns false; the window

@@ -61,7 +61,7 @@ QString box_name(int row, int hole) {
 
 }  // namespace
 
-setup2::setup2(MainWindowLink& main, QWidget* parent) : QDialog(parent), main_(main) {
+NewCourseWindow::NewCourseWindow(MainWindowLink& main, QWidget* parent) : QDialog(parent), main_(main) {
     setObjectName(QStringLiteral("setup2"));
     setWindowTitle(QStringLiteral("New Course Information"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -87,12 +87,12 @@ setup2::setup2(MainWindowLink& main, QWidget* parent) : QDialog(parent), main_(m
     name_->setFocus();
 }
 
-setup2::~setup2() {
+NewCourseWindow::~NewCourseWindow() {
     // The boxes lose the focus while the window is taken down; they must not store into it then.
     for (ui::TextBox* box : findChildren<ui::TextBox*>()) box->disconnect(this);
 }
 
-void setup2::build_header() {
+void NewCourseWindow::build_header() {
     picture1_ = new platform::PictureBox(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
     picture1_->set_background(kLightGrey);
@@ -159,7 +159,7 @@ void setup2::build_header() {
     auto* save_button = ui::make_button(this, "Command1", QStringLiteral("Save"), platform::px_rect(7440, 240, 1350, 375));
     auto* cancel = ui::make_button(this, "Command2", QStringLiteral("Cancel"), platform::px_rect(7440, 720, 1350, 375));
     auto* help = ui::make_button(this, "Command3", QStringLiteral("Help"), platform::px_rect(7440, 1200, 1350, 375));
-    connect(save_button, &QPushButton::clicked, this, &setup2::save);
+    connect(save_button, &QPushButton::clicked, this, &NewCourseWindow::save);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] {
         platform::msg_box(this,
@@ -175,7 +175,7 @@ void setup2::build_header() {
     });
 }
 
-void setup2::build_grid() {
+void NewCourseWindow::build_grid() {
     picture2_ = new platform::PictureBox(this);
     picture2_->setObjectName(QStringLiteral("Picture2"));
     picture2_->set_background(kLightGrey);
@@ -235,7 +235,7 @@ void setup2::build_grid() {
     }
 }
 
-void setup2::build_nine_hole_group() {
+void NewCourseWindow::build_nine_hole_group() {
     QWidget* p = picture2_;
     QLabel* heading = ui::make_label(p, "Label39", QStringLiteral("For 9 Hole Courses"), platform::px_rect(6870, 480, 1755, 225),
                             Qt::AlignCenter);
@@ -274,7 +274,7 @@ void setup2::build_nine_hole_group() {
     c.draw_line(6840, 2400, 6840, 360, Qt::white);
 }
 
-void setup2::set_tab_order() {
+void NewCourseWindow::set_tab_order() {
     std::vector<QWidget*> order = {name_, course_, tees_, rating_, slope_};
     for (int row = 0; row < 3; ++row)
         for (int hole = 1; hole <= kHoles; ++hole) order.push_back(boxes_[row][hole]);
@@ -285,7 +285,7 @@ void setup2::set_tab_order() {
     for (size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
-int16& setup2::field(Row row, int hole) {
+int16& NewCourseWindow::field(Row row, int hole) {
     switch (row) {
         case par_row: return new_course_.par_by_hole[hole];
         case length_row: return new_course_.length_by_hole[hole];
@@ -293,25 +293,25 @@ int16& setup2::field(Row row, int hole) {
     }
 }
 
-void setup2::store_box(Row row, int hole) {
+void NewCourseWindow::store_box(Row row, int hole) {
     // The box refuses what a 16-bit field cannot hold, so the value fits.
     field(row, hole) = static_cast<int16>(platform::round_half_even(platform::leading_value(boxes_[row][hole]->text())));
     if (row != handicap_row) show_total(row, hole <= 9 ? 0 : 1);
 }
 
-void setup2::show_total(Row row, int half) {
+void NewCourseWindow::show_total(Row row, int half) {
     int sum = 0;
     for (int hole = half * 9 + 1; hole <= half * 9 + 9; ++hole) sum += field(row, hole);
     totals_[row][half]->setText(platform::blank_led(sum));
 }
 
-void setup2::set_unit(int16 unit) {
+void NewCourseWindow::set_unit(int16 unit) {
     new_course_.course_options[1] = unit;
     const QString caption = unit == 1 ? QStringLiteral("Metres") : QStringLiteral("Yards");
     for (QLabel* l : length_captions_) l->setText(caption);
 }
 
-void setup2::copy_to_back_nine(Row row) {
+void NewCourseWindow::copy_to_back_nine(Row row) {
     for (int h = 1; h <= 9; ++h) {
         const QString front = boxes_[row][h]->text();
         const auto value = static_cast<int16>(platform::round_half_even(platform::leading_value(front)));
@@ -328,7 +328,7 @@ void setup2::copy_to_back_nine(Row row) {
     if (row != handicap_row) totals_[row][1]->setText(totals_[row][0]->text());
 }
 
-void setup2::commit_focused_box() {
+void NewCourseWindow::commit_focused_box() {
     // A click on Save takes the focus from the box being edited first; when
     // the click comes by keyboard shortcut the box still has it.
     QWidget* focused = focusWidget();
@@ -338,7 +338,7 @@ void setup2::commit_focused_box() {
     new_course_.tee_name = tees_->currentText();
 }
 
-void setup2::save() {
+void NewCourseWindow::save() {
     commit_focused_box();
 
     // Every hole needs its par, then its length, then its handicap.
@@ -442,7 +442,7 @@ void setup2::save() {
     accept();
 }
 
-void setup2::clear_for_next_course(bool keep_course) {
+void NewCourseWindow::clear_for_next_course(bool keep_course) {
     name_->clear();
     new_course_.player_name.clear();
     if (keep_course) return;
@@ -458,7 +458,7 @@ void setup2::clear_for_next_course(bool keep_course) {
     new_course_.course_options[1] = unit;
 }
 
-void setup2::keyPressEvent(QKeyEvent* event) {
+void NewCourseWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
         return;

@@ -24,11 +24,11 @@ class MainWindowLink;
 // "New Course Information": the user types a new course's specification;
 // Save checks it, writes a new course file and opens it, or keeps the
 // window for another course.
-class setup2 : public QDialog {
+class NewCourseWindow : public QDialog {
     Q_OBJECT
 public:
-    setup2(MainWindowLink& main, QWidget* parent = nullptr);
-    ~setup2() override;
+    NewCourseWindow(MainWindowLink& main, QWidget* parent = nullptr);
+    ~NewCourseWindow() override;
 
     // The course being typed; the open course is not touched until Save opens the new one.
     const CourseRecord& new_course() const { return new_course_; }

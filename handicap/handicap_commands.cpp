@@ -20,7 +20,7 @@ namespace handicap {
 
 namespace {
 
-QPointer<Form4> g_window;
+QPointer<HandicapWindow> g_window;
 
 QString problem_text(platform::FileProblem problem) {
     using platform::FileProblem;
@@ -43,10 +43,10 @@ constexpr int kOpenFlags =
 }  // namespace
 
 // A window whose "Done" was clicked may wait a moment to be deleted.
-Form4* handicap_window() { return g_window && g_window->isVisible() ? g_window.data() : nullptr; }
+HandicapWindow* handicap_window() { return g_window && g_window->isVisible() ? g_window.data() : nullptr; }
 
 void close_handicap_window() {
-    Form4* w = g_window.data();
+    HandicapWindow* w = g_window.data();
     if (!w) return;
     g_window = nullptr;
     // One shown beside the main window goes now, so that a new one can load.
@@ -57,7 +57,7 @@ void close_handicap_window() {
 
 void show_handicap_window(QWidget* parent) {
     close_handicap_window();
-    auto* w = new Form4(parent);
+    auto* w = new HandicapWindow(parent);
     w->setAttribute(Qt::WA_DeleteOnClose);
     g_window = w;
     w->show();
@@ -71,7 +71,7 @@ void show_handicap_window_modal(QWidget* parent) {
     const int16 pending = session.pending_adjusted_score;
     close_handicap_window();
     session.pending_adjusted_score = pending;
-    Form4 w(parent);
+    HandicapWindow w(parent);
     g_window = &w;
     w.exec();
 }
@@ -117,12 +117,12 @@ bool open_handicap_file_command(QWidget* parent, platform::CommonDialog& dialog,
 }
 
 void new_handicap_file_command(QWidget* parent, platform::CommonDialog& dialog) {
-    Form13 form(dialog, parent);
+    NewHandicapFileDialog form(dialog, parent);
     form.exec();
     if (form.saved()) show_handicap_window(parent);
 }
 
-void hand_round_over(scores::Score2& scorecard) {
+void hand_round_over(scores::ScorecardWindow& scorecard) {
     course::SessionState& session = course::session();
     // The Standard adjusted score of the band the course handicap falls in.
     const int16 course_handicap = course::open_course().course_handicap;

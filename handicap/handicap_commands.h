@@ -10,15 +10,15 @@ namespace platform {
 class CommonDialog;
 }
 namespace scores {
-class Score2;
+class ScorecardWindow;
 }
 
 namespace handicap {
 
-class Form4;
+class HandicapWindow;
 
 // The handicap window while it is open, else nullptr.
-Form4* handicap_window();
+HandicapWindow* handicap_window();
 
 // Shows the handicap window beside `parent`, closing an open one first so
 // that it loads the file just read or written.
@@ -48,6 +48,6 @@ void new_handicap_file_command(QWidget* parent, platform::CommonDialog& dialog);
 // The scorecard's "Update Handicap": hands the saved round's adjusted score
 // over, reads a handicap file when none was read since the scorecard
 // opened, and shows the handicap window modally.
-void hand_round_over(scores::Score2& scorecard);
+void hand_round_over(scores::ScorecardWindow& scorecard);
 
 }  // namespace handicap

@@ -86,7 +86,7 @@ QString del_name(int r) { return QStringLiteral("Command%1").arg(r <= 3 ? r : r 
 
 }  // namespace
 
-Form4::Form4(QWidget* parent) : QDialog(parent) {
+HandicapWindow::HandicapWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form4"));
     // Sizable, but no title-bar close and no minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -96,12 +96,12 @@ Form4::Form4(QWidget* parent) : QDialog(parent) {
 
 // The boxes outlive this object by a moment: the focus leaving them as they
 // go must not call back into it.
-Form4::~Form4() {
+HandicapWindow::~HandicapWindow() {
     for (ui::TextBox* b : findChildren<ui::TextBox*>()) b->disconnect(this);
     unload();
 }
 
-void Form4::build() {
+void HandicapWindow::build() {
     setFont(ui::window_font(true));
     resize(platform::px(9105), platform::px(6540));
     ui::set_background_colour(this, kGrey);
@@ -115,7 +115,7 @@ void Form4::build() {
     for (int i = 1; i < 4; ++i) setTabOrder(text_[i], text_[i + 1]);
 }
 
-void Form4::build_entry_panel() {
+void HandicapWindow::build_entry_panel() {
     const QFont regular = ui::window_font(false);
     platform::PictureBox* p1 = make_panel(this, "Picture1", 120, 120, 6585, 1110);
     p1->setFont(regular);
@@ -147,7 +147,7 @@ void Form4::build_entry_panel() {
     text_[5] = make_box(p2, QStringLiteral("Text5"), 5280, 75, 615);
 }
 
-void Form4::build_grid() {
+void HandicapWindow::build_grid() {
     const QFont regular = ui::window_font(false);
     grid_panel_ = make_panel(this, "Picture5", 120, 1860, 6585, 4560);
     platform::PictureBox* p5 = grid_panel_;
@@ -195,7 +195,7 @@ void Form4::build_grid() {
     used_->setFrameShadow(QFrame::Plain);
 }
 
-void Form4::build_figures() {
+void HandicapWindow::build_figures() {
     const QFont regular = ui::window_font(false);
     const int left = 6825, width = 2160;
     done_ = ui::make_button(this, QStringLiteral("SSCommand6"), QStringLiteral("Done"), px_rect(left, 120, width, 420));
@@ -209,9 +209,9 @@ void Form4::build_figures() {
                                          px_rect(left, 2040, width, 420));
     for (const char* name : {"SSCommand6", "SSCommand5", "SSCommand4", "SSCommand3", "SSCommand1"})
         findChild<QPushButton*>(QString::fromLatin1(name))->setFont(regular);
-    connect(done_, &QPushButton::clicked, this, &Form4::done_click);
-    connect(print, &QPushButton::clicked, this, &Form4::print_click);
-    connect(graph, &QPushButton::clicked, this, &Form4::graph_click);
+    connect(done_, &QPushButton::clicked, this, &HandicapWindow::done_click);
+    connect(print, &QPushButton::clicked, this, &HandicapWindow::print_click);
+    connect(graph, &QPushButton::clicked, this, &HandicapWindow::graph_click);
 
     platform::PictureBox* p4 = make_panel(this, "Picture4", left, 2580, width, 975);
     caption(p4, "Label101", QStringLiteral("Pre-Slope System"), 60, 90, width - 120, Qt::AlignCenter);
@@ -232,26 +232,26 @@ void Form4::build_figures() {
     QPushButton* converter = ui::make_button(p3, QStringLiteral("SSCommand2"), QStringLiteral("Index Converter"),
                                              px_rect(120, 1740, 1920, 420));
     converter->setFont(regular);
-    connect(converter, &QPushButton::clicked, this, &Form4::converter_click);
+    connect(converter, &QPushButton::clicked, this, &HandicapWindow::converter_click);
 }
 
-void Form4::showEvent(QShowEvent* event) {
+void HandicapWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous() && !loaded_) load();
 }
 
 // Left only through "Done": no title-bar close, and Escape or Enter lose nothing.
-void Form4::closeEvent(QCloseEvent* event) {
+void HandicapWindow::closeEvent(QCloseEvent* event) {
     if (closing_) event->accept();
     else event->ignore();
 }
-void Form4::reject() {}
-void Form4::keyPressEvent(QKeyEvent* event) {
+void HandicapWindow::reject() {}
+void HandicapWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
     QDialog::keyPressEvent(event);
 }
 
-void Form4::load() {
+void HandicapWindow::load() {
     loaded_ = true;
     ui::center_form(this);
     const course::SessionState& session = course::session();
@@ -292,7 +292,7 @@ void Form4::load() {
     text_[1]->setFocus(Qt::TabFocusReason);
 }
 
-void Form4::fill_differentials_grid() {
+void HandicapWindow::fill_differentials_grid() {
     const HandicapRecord& record = handicap_record();
     const QString tenth = QStringLiteral("#0.0");
     for (int r = 1; r <= kRows; ++r) {
@@ -311,7 +311,7 @@ void Form4::fill_differentials_grid() {
     refused_date_box_ = nullptr;
 }
 
-void Form4::clean_textboxes() {
+void HandicapWindow::clean_textboxes() {
     const HandicapRecord& record = handicap_record();
     for (int r = 1; r <= kRows; ++r) {
         if (record.date_by_row[r] != 0) continue;
@@ -322,14 +322,14 @@ void Form4::clean_textboxes() {
     }
 }
 
-void Form4::unload() {
+void HandicapWindow::unload() {
     if (unloaded_ || !loaded_) return;
     unloaded_ = true;
     course::session().pending_adjusted_score = 0;
-    if (scores::Score2* scorecard = scores::Score2::open_window()) scorecard->disable_update_handicap();
+    if (scores::ScorecardWindow* scorecard = scores::ScorecardWindow::open_window()) scorecard->disable_update_handicap();
 }
 
-void Form4::connect_entry_panel() {
+void HandicapWindow::connect_entry_panel() {
     connect(text_[1], &QLineEdit::textChanged, this, [this] { date_state_ = DateState::unchecked; });
     connect(text_[1], &ui::TextBox::lost_focus, this, [this](Qt::FocusReason reason) {
         // Another window coming forward is not the user leaving the box.
@@ -354,13 +354,13 @@ void Form4::connect_entry_panel() {
         text_[5]->hide();
         gross_caption_->hide();
     });
-    connect(findChild<QPushButton*>(QStringLiteral("Command4")), &QPushButton::clicked, this, &Form4::plus_click);
-    connect(findChild<QPushButton*>(QStringLiteral("Command5")), &QPushButton::clicked, this, &Form4::minus_click);
-    connect(next_, &QPushButton::clicked, this, &Form4::next_click);
-    connect(save_, &QPushButton::clicked, this, &Form4::save_click);
+    connect(findChild<QPushButton*>(QStringLiteral("Command4")), &QPushButton::clicked, this, &HandicapWindow::plus_click);
+    connect(findChild<QPushButton*>(QStringLiteral("Command5")), &QPushButton::clicked, this, &HandicapWindow::minus_click);
+    connect(next_, &QPushButton::clicked, this, &HandicapWindow::next_click);
+    connect(save_, &QPushButton::clicked, this, &HandicapWindow::save_click);
 }
 
-void Form4::date_left() {
+void HandicapWindow::date_left() {
     const QString text = text_[1]->text();
     // Day 0 marks an empty row: a round of 30 December 1899 or before would be
     // counted and then lost from the file.
@@ -377,12 +377,12 @@ void Form4::date_left() {
 // Whether round_date holds the date shown. A command that needs the date
 // goes on only then: after a refusal the user has just been told, and a
 // box never left is checked now.
-bool Form4::date_ready() {
+bool HandicapWindow::date_ready() {
     if (date_state_ == DateState::unchecked) date_left();
     return date_state_ == DateState::valid;
 }
 
-void Form4::step_date(int days) {
+void HandicapWindow::step_date(int days) {
     if (!date_ready()) return;
     double& date = course::session().round_date;
     if (date + days <= 0) return;  // no round before the first day
@@ -395,7 +395,7 @@ void Form4::step_date(int days) {
     text_[1]->setFocus(Qt::OtherFocusReason);
 }
 
-void Form4::next_click() {
+void HandicapWindow::next_click() {
     const double date = course::session().round_date;
     QString shown;
     if (date > 0) {
@@ -425,14 +425,14 @@ void Form4::next_click() {
     next_->setEnabled(false);
 }
 
-void Form4::refuse(ui::TextBox* box, const EntryCheck& check) {
+void HandicapWindow::refuse(ui::TextBox* box, const EntryCheck& check) {
     platform::beep();
     platform::msg_box(this, check.text, platform::style::ok_only, check.title);
     box->setFocus(Qt::OtherFocusReason);
     box->clear();
 }
 
-void Form4::save_click() {
+void HandicapWindow::save_click() {
     if (refused_date_box_ || !date_ready()) return;
     const bool rating_empty = text_[3]->text().isEmpty();
     const bool slope_empty = text_[4]->text().isEmpty();
@@ -472,9 +472,9 @@ void Form4::save_click() {
     save_->setEnabled(false);
 }
 
-void Form4::update_handicap() { update_handicap(handicap_record()); }
+void HandicapWindow::update_handicap() { update_handicap(handicap_record()); }
 
-bool Form4::update_handicap(HandicapRecord changed) {
+bool HandicapWindow::update_handicap(HandicapRecord changed) {
     // One deletion lowers the count once, whether or not the file is written.
     const bool deleted = row_deleted_;
     row_deleted_ = false;
@@ -484,7 +484,7 @@ bool Form4::update_handicap(HandicapRecord changed) {
     return true;
 }
 
-void Form4::connect_grid() {
+void HandicapWindow::connect_grid() {
     // Another window coming forward is not the user leaving the box.
     const auto left_by_user = [this](Qt::FocusReason reason) {
         return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible();
@@ -503,7 +503,7 @@ void Form4::connect_grid() {
     }
 }
 
-void Form4::ReviseDate(ui::TextBox* Tbox, int gamenumber) {
+void HandicapWindow::ReviseDate(ui::TextBox* Tbox, int gamenumber) {
     const HandicapRecord& record = handicap_record();
     // Only the rows on the grid take edits.
     if (!(record.date_by_row[gamenumber] > 0)) {
@@ -529,7 +529,7 @@ void Form4::ReviseDate(ui::TextBox* Tbox, int gamenumber) {
     clean_textboxes();
 }
 
-void Form4::ReviseDiff(ui::TextBox* Tbox, QLabel* Lab1, [[maybe_unused]] QLabel* Lab2, int gamenumber) {
+void HandicapWindow::ReviseDiff(ui::TextBox* Tbox, QLabel* Lab1, [[maybe_unused]] QLabel* Lab2, int gamenumber) {
     const HandicapRecord& record = handicap_record();
     if (!(record.date_by_row[gamenumber] > 0)) {
         Tbox->clear();
@@ -572,7 +572,7 @@ void Form4::ReviseDiff(ui::TextBox* Tbox, QLabel* Lab1, [[maybe_unused]] QLabel*
     if (!saved) restore();
 }
 
-void Form4::del_click(int row) {
+void HandicapWindow::del_click(int row) {
     if (refused_date_box_) return;
     const HandicapRecord& record = handicap_record();
     if (row_holds_value(record, row)) {
@@ -594,16 +594,16 @@ void Form4::del_click(int row) {
     clean_textboxes();
 }
 
-void Form4::print_click() { print_handicap_report(handicap_record()); }
+void HandicapWindow::print_click() { print_handicap_report(handicap_record()); }
 
-void Form4::graph_click() {
-    Form14 graph(handicap_record(), this);
+void HandicapWindow::graph_click() {
+    ScoreGraphWindow graph(handicap_record(), this);
     graph.exec();
 }
 
-void Form4::converter_click() { show_slope_converter_modal(this); }
+void HandicapWindow::converter_click() { show_slope_converter_modal(this); }
 
-bool Form4::commit(const HandicapRecord& changed) {
+bool HandicapWindow::commit(const HandicapRecord& changed) {
     const QString& path = course::session().handicap_file_path;
     platform::FileProblem problem = platform::FileProblem::none;
     if (!write_handicap_file(path, changed, &problem)) {
@@ -615,7 +615,7 @@ bool Form4::commit(const HandicapRecord& changed) {
     return true;
 }
 
-void Form4::show_figures(int used) {
+void HandicapWindow::show_figures(int used) {
     const HandicapRecord& record = handicap_record();
     used_->setText(platform::blank_led(used));
     preslope_->setText(preslope_text(record.preslope_handicap));
@@ -623,7 +623,7 @@ void Form4::show_figures(int used) {
     home_->setText(home_course_handicap_text(record.handicap_index, record.home_slope_rating, QString()));
 }
 
-void Form4::done_click() {
+void HandicapWindow::done_click() {
     unload();
     closing_ = true;
     done(QDialog::Accepted);

@@ -22,11 +22,11 @@ namespace handicap {
 // The handicap window: the open handicap file as a grid of 20 differential
 // rows with its three figures, the entry panel of a new differential and
 // the commands of the handicap file. One at a time; left only through "Done".
-class Form4 : public QDialog {
+class HandicapWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Form4(QWidget* parent = nullptr);
-    ~Form4() override;
+    explicit HandicapWindow(QWidget* parent = nullptr);
+    ~HandicapWindow() override;
 
     // Puts every dated row on the grid and shows the number used.
     void fill_differentials_grid();

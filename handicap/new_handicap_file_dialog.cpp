@@ -31,7 +31,7 @@ const QColor kGrey(0xC0, 0xC0, 0xC0);
 
 }  // namespace
 
-Form13::Form13(platform::CommonDialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
+NewHandicapFileDialog::NewHandicapFileDialog(platform::CommonDialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
     setObjectName(QStringLiteral("Form13"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Create a NEW Handicap file"));
@@ -66,33 +66,33 @@ Form13::Form13(platform::CommonDialog& dialog, QWidget* parent) : QDialog(parent
         ui::make_button(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), px_rect(4995, 660, 1140, 405));
     QPushButton* ok = ui::make_button(this, QStringLiteral("Command3"), QStringLiteral("OK"), px_rect(4995, 1200, 1140, 405));
     for (QPushButton* b : {save, cancel, ok}) b->setFont(ui::window_font(false));
-    connect(save, &QPushButton::clicked, this, &Form13::save_click);
-    connect(cancel, &QPushButton::clicked, this, &Form13::close_dialog);
-    connect(ok, &QPushButton::clicked, this, &Form13::close_dialog);
+    connect(save, &QPushButton::clicked, this, &NewHandicapFileDialog::save_click);
+    connect(cancel, &QPushButton::clicked, this, &NewHandicapFileDialog::close_dialog);
+    connect(ok, &QPushButton::clicked, this, &NewHandicapFileDialog::close_dialog);
 }
 
-void Form13::showEvent(QShowEvent* event) {
+void NewHandicapFileDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) ui::center_form(this);
 }
 
 // Left only through its buttons: no title-bar close, and Escape or Enter lose nothing.
-void Form13::closeEvent(QCloseEvent* event) {
+void NewHandicapFileDialog::closeEvent(QCloseEvent* event) {
     if (closing_) event->accept();
     else event->ignore();
 }
-void Form13::reject() {}
-void Form13::keyPressEvent(QKeyEvent* event) {
+void NewHandicapFileDialog::reject() {}
+void NewHandicapFileDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
     QDialog::keyPressEvent(event);
 }
 
-void Form13::close_dialog() {
+void NewHandicapFileDialog::close_dialog() {
     closing_ = true;
     done(saved_ ? QDialog::Accepted : QDialog::Rejected);
 }
 
-void Form13::save_click() {
+void NewHandicapFileDialog::save_click() {
     if (slope_->text().isEmpty()) {
         platform::beep();
         const QStringList lines = {

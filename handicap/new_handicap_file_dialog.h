@@ -14,11 +14,11 @@ namespace handicap {
 // "Create a NEW Handicap file": asks for the player's name and his home
 // slope, writes an empty handicap file where he chooses and makes it the
 // open one. Shown modally; left through its buttons.
-class Form13 : public QDialog {
+class NewHandicapFileDialog : public QDialog {
     Q_OBJECT
 public:
     // `dialog` is the main window's file dialog.
-    explicit Form13(platform::CommonDialog& dialog, QWidget* parent = nullptr);
+    explicit NewHandicapFileDialog(platform::CommonDialog& dialog, QWidget* parent = nullptr);
 
     void save_click();
     // Whether Save wrote a new file before the dialog closed.

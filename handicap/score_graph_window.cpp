@@ -15,7 +15,7 @@ namespace handicap {
 
 using platform::px_rect;
 
-Form14::Form14(const HandicapRecord& record, QWidget* parent) : QDialog(parent) {
+ScoreGraphWindow::ScoreGraphWindow(const HandicapRecord& record, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form14"));
     setWindowTitle(QString());
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -32,7 +32,7 @@ Form14::Form14(const HandicapRecord& record, QWidget* parent) : QDialog(parent) 
     QPushButton* copy = ui::make_button(this, QStringLiteral("Command3"), QStringLiteral("Copy to Clipboard"),
                                         px_rect(7080, 780, 1455, 420));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(copy, &QPushButton::clicked, this, &Form14::copy_to_clipboard);
+    connect(copy, &QPushButton::clicked, this, &ScoreGraphWindow::copy_to_clipboard);
 
     ui::center_form(this);
     const AdjustedScoreGraph g = adjusted_score_graph(record);
@@ -49,10 +49,10 @@ Form14::Form14(const HandicapRecord& record, QWidget* parent) : QDialog(parent) 
     graph_->draw();
 }
 
-void Form14::copy_to_clipboard() { graph_->copy_to_clipboard(); }
+void ScoreGraphWindow::copy_to_clipboard() { graph_->copy_to_clipboard(); }
 
 // Escape or Enter do not close it; OK does.
-void Form14::keyPressEvent(QKeyEvent* event) {
+void ScoreGraphWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
     QDialog::keyPressEvent(event);
 }

@@ -12,10 +12,10 @@ namespace handicap {
 
 // The graph of the adjusted scores of the dated rows, newest on the left,
 // with a copy to the clipboard. No title bar; left through OK.
-class Form14 : public QDialog {
+class ScoreGraphWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Form14(const HandicapRecord& record, QWidget* parent = nullptr);
+    explicit ScoreGraphWindow(const HandicapRecord& record, QWidget* parent = nullptr);
 
     platform::Chart* chart() const { return graph_; }
     void copy_to_clipboard();  // Command3

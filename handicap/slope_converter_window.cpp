@@ -27,14 +27,14 @@ namespace {
 // The two raised frames: around the index and slope, and around the result.
 const QRect kFrames[] = {QRect(QPoint(120, 120), QPoint(2280, 1560)), QRect(QPoint(120, 1680), QPoint(2280, 2400))};
 
-QPointer<Form8>& modeless_converter() {
-    static QPointer<Form8> window;
+QPointer<SlopeConverterWindow>& modeless_converter() {
+    static QPointer<SlopeConverterWindow> window;
     return window;
 }
 
 }  // namespace
 
-Form8::Form8(float handicap_index, QWidget* parent) : QDialog(parent) {
+SlopeConverterWindow::SlopeConverterWindow(float handicap_index, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("Slope Index Converter"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -78,8 +78,8 @@ Form8::Form8(float handicap_index, QWidget* parent) : QDialog(parent) {
     // The window's own font is bold; its controls are regular.
     for (QWidget* control : findChildren<QWidget*>()) control->setFont(regular);
     for (QLabel* caption : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label")))) ui::shrink_to_fit(caption);
-    connect(calculate_button, &QPushButton::clicked, this, &Form8::calculate);
-    connect(clear_button, &QPushButton::clicked, this, &Form8::clear);
+    connect(calculate_button, &QPushButton::clicked, this, &SlopeConverterWindow::calculate);
+    connect(clear_button, &QPushButton::clicked, this, &SlopeConverterWindow::clear);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     ui::center_form(this);
@@ -90,19 +90,19 @@ Form8::Form8(float handicap_index, QWidget* parent) : QDialog(parent) {
     setTabOrder(index_, slope_);
 }
 
-void Form8::calculate() {
+void SlopeConverterWindow::calculate() {
     const double index = platform::leading_value(index_->text());
     const double slope = platform::leading_value(slope_->currentText());
     result_->setText(converter_result_text(course_handicap_for_slope(index, slope)));
 }
 
-void Form8::clear() {
+void SlopeConverterWindow::clear() {
     index_->clear();
     result_->clear();
     index_->setFocus();
 }
 
-void Form8::paintEvent(QPaintEvent* event) {
+void SlopeConverterWindow::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter p(this);
     for (const QRect& twips : kFrames) {
@@ -117,13 +117,13 @@ void Form8::paintEvent(QPaintEvent* event) {
 }
 
 void show_slope_converter(QWidget* parent) {
-    QPointer<Form8>& open = modeless_converter();
+    QPointer<SlopeConverterWindow>& open = modeless_converter();
     if (open) {
         open->raise();
         open->activateWindow();
         return;
     }
-    open = new Form8(handicap_record().handicap_index, parent);
+    open = new SlopeConverterWindow(handicap_record().handicap_index, parent);
     open->setAttribute(Qt::WA_DeleteOnClose);
     open->show();
 }
@@ -131,11 +131,11 @@ void show_slope_converter(QWidget* parent) {
 void show_slope_converter_modal(QWidget* parent) {
     // Closed the way OK closes it: a close request alone is refused, as
     // the window is left only through OK.
-    if (QPointer<Form8>& open = modeless_converter()) {
+    if (QPointer<SlopeConverterWindow>& open = modeless_converter()) {
         open->accept();
         delete open.data();
     }
-    Form8 window(handicap_record().handicap_index, parent);
+    SlopeConverterWindow window(handicap_record().handicap_index, parent);
     window.exec();
 }
 

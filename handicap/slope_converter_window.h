@@ -14,10 +14,10 @@ namespace handicap {
 // "Slope Index Converter": the handicap for a course of any slope from a
 // handicap index. Loaded with the index in memory when it opens; changes
 // nothing outside itself.
-class Form8 : public QDialog {
+class SlopeConverterWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Form8(float handicap_index, QWidget* parent = nullptr);
+    explicit SlopeConverterWindow(float handicap_index, QWidget* parent = nullptr);
 
     void calculate();  // SSCommand1
     void clear();      // SSCommand2

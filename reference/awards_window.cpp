@@ -42,7 +42,7 @@ void frame_line(QWidget* parent, const char* name, const QRect& geometry, const 
 
 }  // namespace
 
-Form12::Form12(QWidget* parent) : QDialog(parent) {
+AwardsWindow::AwardsWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form12"));
     setWindowTitle(QStringLiteral("Awards & Trophies - PGA, LPGA & Senior Tours"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -107,22 +107,22 @@ Form12::Form12(QWidget* parent) : QDialog(parent) {
     frame_line(this, "Line2", QRect(right, top, 1, bottom - top + 1), text_colour);
     frame_line(this, "Line3", QRect(left, bottom, right - left + 1, 1), text_colour);
 
-    connect(yearbox_, &QListWidget::itemSelectionChanged, this, &Form12::yearbox_click);
-    connect(info, &QPushButton::clicked, this, &Form12::show_info);
-    connect(club, &QPushButton::clicked, this, &Form12::accept);
+    connect(yearbox_, &QListWidget::itemSelectionChanged, this, &AwardsWindow::yearbox_click);
+    connect(info, &QPushButton::clicked, this, &AwardsWindow::show_info);
+    connect(club, &QPushButton::clicked, this, &AwardsWindow::accept);
 
     ui::center_form(this);
 }
 
-void Form12::closeEvent(QCloseEvent* event) { event->ignore(); }
+void AwardsWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
-void Form12::yearbox_click() {
+void AwardsWindow::yearbox_click() {
     const QList<QListWidgetItem*> selected = yearbox_->selectedItems();
     if (selected.isEmpty()) return;
     show_year(selected.first()->text());
 }
 
-void Form12::show_year(const QString& year) {
+void AwardsWindow::show_year(const QString& year) {
     const AwardsRow* row = find_awards_row(year);
     if (!row) return;
     PGAYear_->setText(QString::fromLatin1(row->PGAYear));
@@ -134,7 +134,7 @@ void Form12::show_year(const QString& year) {
     SeniorMoney_->setText(QString::fromLatin1(row->SeniorMoney));
 }
 
-void Form12::show_info() {
+void AwardsWindow::show_info() {
     platform::msg_box(this, scoring_averages_text(), platform::style::information,
                       QStringLiteral("Scoring Averages"));
 }

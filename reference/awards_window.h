@@ -9,10 +9,10 @@ namespace reference {
 
 // "Awards & Trophies - PGA, LPGA & Senior Tours": the tours' awards of a
 // year picked from the list.
-class Form12 : public QDialog {
+class AwardsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Form12(QWidget* parent = nullptr);
+    explicit AwardsWindow(QWidget* parent = nullptr);
 
     // What a pick in the list does with the selected text: the year's row
     // in the seven value labels, or nothing when no year equals it.

@@ -88,7 +88,7 @@ void result_rows(QFrame* p, const ResultNames& n) {
 
 }  // namespace
 
-Form16::Form16(QWidget* parent) : QDialog(parent) {
+CupMatchesWindow::CupMatchesWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form16"));
     setWindowTitle(QStringLiteral("International Cup Matches"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -149,22 +149,22 @@ Form16::Form16(QWidget* parent) : QDialog(parent) {
         const QList<QListWidgetItem*> selected = yearbox2_->selectedItems();
         if (!selected.isEmpty()) show_ladies_year(selected.first()->text());
     });
-    connect(ok, &QPushButton::clicked, this, &Form16::accept);
-    connect(info, &QPushButton::clicked, this, &Form16::show_info);
+    connect(ok, &QPushButton::clicked, this, &CupMatchesWindow::accept);
+    connect(info, &QPushButton::clicked, this, &CupMatchesWindow::show_info);
 
     ui::center_form(this);
 }
 
-void Form16::closeEvent(QCloseEvent* event) { event->ignore(); }
+void CupMatchesWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
-QLabel* Form16::label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
+QLabel* CupMatchesWindow::label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
 
 // The host images only ever show a copy of one of the two stored pictures.
-QPixmap Form16::host_picture(Host host) const {
+QPixmap CupMatchesWindow::host_picture(Host host) const {
     return label(host == Host::united_states ? "Image3" : "Image2")->pixmap();
 }
 
-void Form16::show_mens_year(const QString& year) {
+void CupMatchesWindow::show_mens_year(const QString& year) {
     label("Euro")->setText(mens_rival_side(year));
     const MensCupRow* row = find_mens_cup_row(year);
     if (!row) return;
@@ -174,7 +174,7 @@ void Form16::show_mens_year(const QString& year) {
     label("Image1")->setPixmap(host_picture(row->host));
 }
 
-void Form16::show_ladies_year(const QString& year) {
+void CupMatchesWindow::show_ladies_year(const QString& year) {
     const LadiesCupRow* row = find_ladies_cup_row(year);
     if (!row) return;
     label("EuroLadies")->setText(QString::fromLatin1(row->EuroLadies));
@@ -187,7 +187,7 @@ void Form16::show_ladies_year(const QString& year) {
     if (row->international_played) image5->setPixmap(host_picture(Host::united_states));
 }
 
-void Form16::show_info() {
+void CupMatchesWindow::show_info() {
     platform::msg_box(this, cup_matches_text(), platform::style::information, QStringLiteral("Cup Matches"));
 }
 

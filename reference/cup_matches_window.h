@@ -12,10 +12,10 @@ enum class Host;
 
 // "International Cup Matches": the points, course and host of the men's,
 // the women's and the President's Cup of a year picked in one of two lists.
-class Form16 : public QDialog {
+class CupMatchesWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Form16(QWidget* parent = nullptr);
+    explicit CupMatchesWindow(QWidget* parent = nullptr);
 
     // What a pick in each list does with the selected text.
     void show_mens_year(const QString& year);

@@ -59,7 +59,7 @@ constexpr int kLastYearOfClick = 1930;
 
 }  // namespace
 
-Form5::Form5(QWidget* parent) : QDialog(parent) {
+MajorsWindow::MajorsWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("THE MAJORS"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -71,7 +71,7 @@ Form5::Form5(QWidget* parent) : QDialog(parent) {
     load();
 }
 
-void Form5::build() {
+void MajorsWindow::build() {
     picture_ = new platform::PictureBox(this);
     picture_->setObjectName(QStringLiteral("Picture1"));
     picture_->set_background(kLightGrey);
@@ -102,11 +102,11 @@ void Form5::build() {
     yearbox_->setObjectName(QStringLiteral("Yearbox"));
     yearbox_->setGeometry(platform::px_rect(6690, 960, 1050, 3180));
     // Picked by mouse or keyboard; a click on the year already picked shows it again.
-    connect(yearbox_, &QListWidget::itemSelectionChanged, this, &Form5::yearbox_click);
-    connect(yearbox_, &QListWidget::itemClicked, this, &Form5::yearbox_click);
+    connect(yearbox_, &QListWidget::itemSelectionChanged, this, &MajorsWindow::yearbox_click);
+    connect(yearbox_, &QListWidget::itemClicked, this, &MajorsWindow::yearbox_click);
 }
 
-void Form5::load() {
+void MajorsWindow::load() {
     ui::center_form(this);
 
     // Drawn once into the picture box's own image, which repaints itself.
@@ -119,9 +119,9 @@ void Form5::load() {
     for (int y = kFirstYear; y <= kLastYear; ++y) yearbox_->addItem(QString::number(y));
 }
 
-void Form5::closeEvent(QCloseEvent* event) { event->ignore(); }
+void MajorsWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
-void Form5::yearbox_click() {
+void MajorsWindow::yearbox_click() {
     const QList<QListWidgetItem*> picked = yearbox_->selectedItems();
     selected_year_text_ = picked.isEmpty() ? QString() : picked.front()->text();
     if (platform::leading_value(selected_year_text_) > kLastYearOfClick) {
@@ -131,11 +131,11 @@ void Form5::yearbox_click() {
     if (const MajorsRow* row = find_majors_row(selected_year_text_, kFirstYear, kLastYearOfClick)) show_row(*row);
 }
 
-void Form5::MoreWinners() {
+void MajorsWindow::MoreWinners() {
     if (const MajorsRow* row = find_majors_row(selected_year_text_, kLastYearOfClick + 1, kLastYear)) show_row(*row);
 }
 
-void Form5::show_row(const MajorsRow& row) {
+void MajorsWindow::show_row(const MajorsRow& row) {
     const QStringList texts = majors_row_texts(row);
     for (size_t i = 0; i < results_.size(); ++i) {
         const QString& text = texts[static_cast<qsizetype>(i)];

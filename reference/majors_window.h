@@ -15,10 +15,10 @@ namespace reference {
 struct MajorsRow;
 
 // "THE MAJORS": the four major championships of a year picked in the list.
-class Form5 : public QDialog {
+class MajorsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Form5(QWidget* parent = nullptr);
+    explicit MajorsWindow(QWidget* parent = nullptr);
 
     // The list's Click: keeps the picked year and shows its row; the years
     // after 1930 go to MoreWinners.

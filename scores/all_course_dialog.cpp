@@ -68,7 +68,7 @@ ProblemMessage all_course_problem_message(platform::FileProblem problem) {
     return {};
 }
 
-Form3::Form3(AllStatsSettings& settings, platform::CommonDialog& dialog, const QString& player_name,
+AllCourseDialog::AllCourseDialog(AllStatsSettings& settings, platform::CommonDialog& dialog, const QString& player_name,
              std::function<void()> uncheck_menu_item, QWidget* parent)
     : QDialog(parent),
       settings_(settings),
@@ -120,10 +120,10 @@ Form3::Form3(AllStatsSettings& settings, platform::CommonDialog& dialog, const Q
     never_again_->setGeometry(platform::px_rect(120, 3750, 5640, 500));
     never_again_->setFont(platform::font(QStringLiteral("MS Sans Serif"), 7.5, false));
 
-    connect(add_button, &QToolButton::clicked, this, &Form3::add);
-    connect(no_button, &QToolButton::clicked, this, &Form3::decline);
-    connect(change, &QPushButton::clicked, this, &Form3::change_file);
-    connect(create, &QPushButton::clicked, this, &Form3::create_new);
+    connect(add_button, &QToolButton::clicked, this, &AllCourseDialog::add);
+    connect(no_button, &QToolButton::clicked, this, &AllCourseDialog::decline);
+    connect(change, &QPushButton::clicked, this, &AllCourseDialog::change_file);
+    connect(create, &QPushButton::clicked, this, &AllCourseDialog::create_new);
     // Every click takes the main menu's check mark away, checked or not.
     connect(never_again_, &QCheckBox::clicked, this, [this] {
         if (uncheck_menu_item_) uncheck_menu_item_();
@@ -131,7 +131,7 @@ Form3::Form3(AllStatsSettings& settings, platform::CommonDialog& dialog, const Q
     ui::center_form(this);
 }
 
-void Form3::add() {
+void AllCourseDialog::add() {
     course::session().all_course_choice = 1;
     if (!path_label_->text().isEmpty()) {
         accept();
@@ -143,13 +143,13 @@ void Form3::add() {
                       platform::style::information, QString());
 }
 
-void Form3::decline() {
+void AllCourseDialog::decline() {
     course::session().all_course_choice = 2;
     if (never_again_->isChecked()) settings_.all_course_stats_enabled = 0;
     accept();
 }
 
-void Form3::change_file() {
+void AllCourseDialog::change_file() {
     dialog_.title = QStringLiteral("Open a ALL STATS File");
     dialog_.filter = QStringLiteral("Course Files (*.hty)|*.hty|All Files (*.*)|*.*|");
     dialog_.flags = platform::file_flags::file_must_exist | platform::file_flags::path_must_exist |
@@ -159,7 +159,7 @@ void Form3::change_file() {
     path_label_->set_path(dialog_.file_name);
 }
 
-void Form3::create_new() {
+void AllCourseDialog::create_new() {
     dialog_.title = QStringLiteral("Create a NEW ALLSTATS File");
     dialog_.file_name.clear();
     dialog_.flags = platform::file_flags::overwrite_prompt | platform::file_flags::hide_read_only |
@@ -182,7 +182,7 @@ void AllCourseStep::run(QWidget* parent, const RoundEntry& round, const course::
     // The stored settings count here, not a file chosen meanwhile for viewing.
     read_all_stats_settings(settings_);
     while (true) {
-        Form3 window(settings_, dialog_, course.player_name, uncheck_menu_item_, parent);
+        AllCourseDialog window(settings_, dialog_, course.player_name, uncheck_menu_item_, parent);
         show_window(window);
         if (course::session().all_course_choice == 2) return;
         const QString path = settings_.all_course_file_path;

@@ -33,10 +33,10 @@ ProblemMessage all_course_problem_message(platform::FileProblem problem);
 // "All Course Statistics": after a saved round, asks whether to add it
 // to the all-course statistics file, and lets the user create a new file
 // or choose another one.
-class Form3 : public QDialog {
+class AllCourseDialog : public QDialog {
     Q_OBJECT
 public:
-    Form3(AllStatsSettings& settings, platform::CommonDialog& dialog, const QString& player_name,
+    AllCourseDialog(AllStatsSettings& settings, platform::CommonDialog& dialog, const QString& player_name,
           std::function<void()> uncheck_menu_item, QWidget* parent = nullptr);
 
     void add();          // SSCommand1
@@ -66,7 +66,7 @@ public:
         : settings_(settings), dialog_(dialog), uncheck_menu_item_(std::move(uncheck_menu_item)) {}
 
     // How the window is shown; tests click its buttons instead.
-    std::function<void(Form3&)> show_window = [](Form3& w) { w.exec(); };
+    std::function<void(AllCourseDialog&)> show_window = [](AllCourseDialog& w) { w.exec(); };
 
     void run(QWidget* parent, const RoundEntry& round, const course::CourseRecord& course);
 

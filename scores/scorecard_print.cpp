@@ -33,7 +33,7 @@ const int kHoleColumns[9] = {17, 21, 25, 29, 33, 37, 41, 45, 49};
 
 }  // namespace
 
-Form10::Form10(ScorecardInfo& info, QWidget* parent) : QDialog(parent), info_(info) {
+ScorecardInfoDialog::ScorecardInfoDialog(ScorecardInfo& info, QWidget* parent) : QDialog(parent), info_(info) {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Optional Scorecard Information"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -79,11 +79,11 @@ Form10::Form10(ScorecardInfo& info, QWidget* parent) : QDialog(parent), info_(in
     auto* ok_button = new QPushButton(QStringLiteral("OK"), this);
     ok_button->setObjectName(QStringLiteral("SSCommand1"));
     ok_button->setGeometry(platform::px_rect(5280, 180, 1500, 450));
-    connect(ok_button, &QPushButton::clicked, this, &Form10::ok);
+    connect(ok_button, &QPushButton::clicked, this, &ScorecardInfoDialog::ok);
     ui::center_form(this);
 }
 
-void Form10::ok() {
+void ScorecardInfoDialog::ok() {
     if (!info_.playing_partner_1.isEmpty() || !info_.playing_partner_2.isEmpty() || !info_.playing_partner_3.isEmpty())
         info_.partners_entered = 1;
     if (!info_.weather.isEmpty()) info_.weather_entered = 1;
@@ -204,7 +204,7 @@ void print_scorecard(const course::CourseRecord& course, const RoundEntry& round
 
 void print_scorecard_command(QWidget* parent, const course::CourseRecord& course, const RoundEntry& round,
                              double round_date, ScorecardInfo& info) {
-    Form10 window(info, parent);
+    ScorecardInfoDialog window(info, parent);
     window.exec();
     print_scorecard(course, round, round_date, info);
 }

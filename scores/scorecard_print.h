@@ -24,10 +24,10 @@ struct ScorecardInfo {
 
 // "Optional Scorecard Information": partners, weather and a tournament
 // for the scorecard about to be printed.
-class Form10 : public QDialog {
+class ScorecardInfoDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Form10(ScorecardInfo& info, QWidget* parent = nullptr);
+    explicit ScorecardInfoDialog(ScorecardInfo& info, QWidget* parent = nullptr);
     void ok();  // SSCommand1
 
 protected:

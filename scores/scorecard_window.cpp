@@ -79,7 +79,7 @@ QLabel* caption(QWidget* parent, const QString& text, int left, int top, int wid
     return l;
 }
 
-QPointer<Score2> g_open_window;
+QPointer<ScorecardWindow> g_open_window;
 
 // A message of the save in its box: a question asks OK or Cancel; what
 // asks or stops the save comes with a beep, what only tells does not.
@@ -96,7 +96,7 @@ platform::Answer show_save_message(QWidget* parent, const SaveMessage& m) {
 
 }  // namespace
 
-Score2::Score2(const AllStatsSettings& all_stats, QWidget* parent) : QDialog(parent), all_stats_(all_stats) {
+ScorecardWindow::ScorecardWindow(const AllStatsSettings& all_stats, QWidget* parent) : QDialog(parent), all_stats_(all_stats) {
     setObjectName(QStringLiteral("Score2"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Add a New Score"));
@@ -105,7 +105,7 @@ Score2::Score2(const AllStatsSettings& all_stats, QWidget* parent) : QDialog(par
 
 // The boxes outlive this object by a moment: the focus leaving them as they
 // go must not call back into it.
-Score2::~Score2() {
+ScorecardWindow::~ScorecardWindow() {
     for (ui::TextBox* b : boxes_) {
         if (!b) continue;
         b->set_storable_check(nullptr);
@@ -113,9 +113,9 @@ Score2::~Score2() {
     }
 }
 
-Score2* Score2::open_window() { return g_open_window.data(); }
+ScorecardWindow* ScorecardWindow::open_window() { return g_open_window.data(); }
 
-void Score2::build() {
+void ScorecardWindow::build() {
     setFont(ui::window_font(false));
     setFixedSize(platform::px(10560), platform::px(7185));
     paint(this, kBackground);
@@ -271,20 +271,20 @@ void Score2::build() {
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !isVisible()) return;
         date_left();
     });
-    connect(command(1), &QPushButton::clicked, this, &Score2::save_click);
-    connect(command(2), &QPushButton::clicked, this, &Score2::done_click);
-    connect(command(3), &QPushButton::clicked, this, &Score2::next_score_click);
-    connect(command(4), &QPushButton::clicked, this, &Score2::plus_click);
+    connect(command(1), &QPushButton::clicked, this, &ScorecardWindow::save_click);
+    connect(command(2), &QPushButton::clicked, this, &ScorecardWindow::done_click);
+    connect(command(3), &QPushButton::clicked, this, &ScorecardWindow::next_score_click);
+    connect(command(4), &QPushButton::clicked, this, &ScorecardWindow::plus_click);
     connect(command(5), &QPushButton::clicked, this, [this] {
         if (print_scorecard) print_scorecard(*this);
     });
-    connect(command(6), &QPushButton::clicked, this, &Score2::minus_click);
+    connect(command(6), &QPushButton::clicked, this, &ScorecardWindow::minus_click);
     connect(command(7), &QPushButton::clicked, this, [this] {
         if (update_handicap) update_handicap(*this);
     });
-    connect(command(8), &QPushButton::clicked, this, &Score2::cancel_click);
+    connect(command(8), &QPushButton::clicked, this, &ScorecardWindow::cancel_click);
     connect(findChild<QPushButton*>(QStringLiteral("SSCommand1")), &QPushButton::clicked, this,
-            &Score2::sand_help_click);
+            &ScorecardWindow::sand_help_click);
 
     // The order of entry.
     std::vector<QWidget*> order = {boxes_[39], boxes_[43]};
@@ -296,27 +296,27 @@ void Score2::build() {
     for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-QLineEdit* Score2::text_box(int n) const { return n >= 1 && n <= 43 ? boxes_[n] : nullptr; }
+QLineEdit* ScorecardWindow::text_box(int n) const { return n >= 1 && n <= 43 ? boxes_[n] : nullptr; }
 
-QLabel* Score2::label(int n) const { return findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
+QLabel* ScorecardWindow::label(int n) const { return findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
 
-QPushButton* Score2::command(int n) const { return findChild<QPushButton*>(QStringLiteral("Command%1").arg(n)); }
+QPushButton* ScorecardWindow::command(int n) const { return findChild<QPushButton*>(QStringLiteral("Command%1").arg(n)); }
 
-void Score2::showEvent(QShowEvent* event) {
+void ScorecardWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) load();
 }
 
-void Score2::hideEvent(QHideEvent* event) {
+void ScorecardWindow::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     if (!event->spontaneous() && g_open_window == this) g_open_window = nullptr;
 }
 
 // Left only through "Done" and "Cancel": no title-bar close, no Escape.
-void Score2::closeEvent(QCloseEvent* event) { event->ignore(); }
-void Score2::reject() {}
+void ScorecardWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
+void ScorecardWindow::reject() {}
 
-void Score2::load() {
+void ScorecardWindow::load() {
     g_open_window = this;
     ui::center_form(this);
     const course::CourseRecord& course = course::open_course();
@@ -345,7 +345,7 @@ void Score2::load() {
     boxes_[39]->setFocus(Qt::OtherFocusReason);
 }
 
-bool Score2::hole_text_storable(int box, const QString& text) const {
+bool ScorecardWindow::hole_text_storable(int box, const QString& text) const {
     const double v = hole_value(text);
     if (v < 0 || v > 32767) return false;
     // The nine's sum is a 16-bit value as well.
@@ -358,7 +358,7 @@ bool Score2::hole_text_storable(int box, const QString& text) const {
     return sum <= 32767;
 }
 
-void Score2::hole_changed(int box) {
+void ScorecardWindow::hole_changed(int box) {
     const bool score = is_score_box(box);
     const int hole = hole_of_box(box);
     const double v = hole_value(boxes_[box]->text());
@@ -391,7 +391,7 @@ void Score2::hole_changed(int box) {
     }
 }
 
-void Score2::figure_changed(int box) {
+void ScorecardWindow::figure_changed(int box) {
     const float value = single_value(boxes_[box]->text());
     switch (box) {
         case 37: {
@@ -416,7 +416,7 @@ void Score2::figure_changed(int box) {
     }
 }
 
-void Score2::date_left() {
+void ScorecardWindow::date_left() {
     const QString text = boxes_[39]->text();
     if (const auto date = platform::parse_date(text)) {
         course::session().round_date = platform::day_number(*date);
@@ -431,12 +431,12 @@ void Score2::date_left() {
 // Whether round_date holds the date shown. A command that needs the date
 // goes on only then: after a refusal the user has just been told, and
 // a box never left is checked now.
-bool Score2::date_ready() {
+bool ScorecardWindow::date_ready() {
     if (date_state_ == DateState::unchecked) date_left();
     return date_state_ == DateState::valid;
 }
 
-void Score2::step_date(int days) {
+void ScorecardWindow::step_date(int days) {
     if (!date_ready()) return;
     double& date = course::session().round_date;
     date += days;
@@ -447,10 +447,10 @@ void Score2::step_date(int days) {
     date_state_ = DateState::valid;
 }
 
-void Score2::plus_click() { step_date(1); }
-void Score2::minus_click() { step_date(-1); }
+void ScorecardWindow::plus_click() { step_date(1); }
+void ScorecardWindow::minus_click() { step_date(-1); }
 
-void Score2::sand_help_click() {
+void ScorecardWindow::sand_help_click() {
     const QStringList lines = {
         QStringLiteral("Total # of Sand Shots refers to the number"),
         QStringLiteral("of Sand Shots made from bunkers this round."),
@@ -465,7 +465,7 @@ void Score2::sand_help_click() {
                       QStringLiteral("How to enter Sand Shot totals"));
 }
 
-void Score2::save_click() {
+void ScorecardWindow::save_click() {
     if (!date_ready()) return;
 
     if (first_hole_without_score(round_) != 0) {
@@ -516,7 +516,7 @@ void Score2::save_click() {
     if (all_stats_.all_course_stats_enabled != 0 && add_round_to_all_course_file) add_round_to_all_course_file(*this);
 }
 
-void Score2::clear_scorecard() {
+void ScorecardWindow::clear_scorecard() {
     const double date = course::session().round_date;
     {
         const QSignalBlocker quiet(boxes_[39]);
@@ -535,7 +535,7 @@ void Score2::clear_scorecard() {
     round_.clear_counters();
 }
 
-void Score2::next_score_click() {
+void ScorecardWindow::next_score_click() {
     clear_scorecard();
     command(1)->setEnabled(true);
     command(3)->setEnabled(false);
@@ -545,15 +545,15 @@ void Score2::next_score_click() {
     round_.round_putts_by_hole.fill(0);
 }
 
-void Score2::close_window() {
+void ScorecardWindow::close_window() {
     clear_scorecard();
     round_.handicap_file_loaded = 0;
     accept();
 }
 
-void Score2::done_click() { close_window(); }
-void Score2::cancel_click() { close_window(); }
+void ScorecardWindow::done_click() { close_window(); }
+void ScorecardWindow::cancel_click() { close_window(); }
 
-void Score2::disable_update_handicap() { command(7)->setEnabled(false); }
+void ScorecardWindow::disable_update_handicap() { command(7)->setEnabled(false); }
 
 }  // namespace scores

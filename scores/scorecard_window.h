@@ -25,17 +25,17 @@ namespace scores {
 // handed on to printing, the handicap window and the all-course file.
 // Shown modally; set up afresh each time it is shown; left only through
 // "Done" and "Cancel".
-class Score2 : public QDialog {
+class ScorecardWindow : public QDialog {
     Q_OBJECT
 public:
     // The all-course switch is read at the end of every save, as it then stands.
-    explicit Score2(const AllStatsSettings& all_stats, QWidget* parent = nullptr);
-    ~Score2() override;
+    explicit ScorecardWindow(const AllStatsSettings& all_stats, QWidget* parent = nullptr);
+    ~ScorecardWindow() override;
 
     // Commands that later parts of the program supply; empty ones do nothing.
-    std::function<void(Score2&)> update_handicap;               // "Update Handicap"
-    std::function<void(Score2&)> print_scorecard;               // "Print"
-    std::function<void(Score2&)> add_round_to_all_course_file;  // after a save, with the switch on
+    std::function<void(ScorecardWindow&)> update_handicap;               // "Update Handicap"
+    std::function<void(ScorecardWindow&)> print_scorecard;               // "Print"
+    std::function<void(ScorecardWindow&)> add_round_to_all_course_file;  // after a save, with the switch on
 
     // The window's own open dialog, for the handicap file.
     platform::CommonDialog CMDialog1;
@@ -45,7 +45,7 @@ public:
 
     // The scorecard window while it is shown, else nullptr: the handicap
     // window disables "Update Handicap" there when it closes.
-    static Score2* open_window();
+    static ScorecardWindow* open_window();
     void disable_update_handicap();
 
     // The commands, as the buttons call them.

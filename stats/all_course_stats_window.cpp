@@ -28,7 +28,7 @@ constexpr int kFieldRight = 5400, kFieldBottom = kTop + 17 * kRowHeight + 75;
 
 }  // namespace
 
-Form17::Form17(QWidget* parent) : QDialog(parent) {
+AllCourseStatsWindow::AllCourseStatsWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form17"));
     setWindowTitle(QStringLiteral("Statistics from Multiple Courses"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -85,10 +85,10 @@ Form17::Form17(QWidget* parent) : QDialog(parent) {
     connect(general_1, &QPushButton::clicked, this, [this] { show_screen(AllCourseScreen::general_1); });
     connect(general_2, &QPushButton::clicked, this, [this] { show_screen(AllCourseScreen::general_2); });
     connect(green, &QPushButton::clicked, this, [this] { show_screen(AllCourseScreen::around_the_green); });
-    connect(print_button, &QPushButton::clicked, this, &Form17::print);
+    connect(print_button, &QPushButton::clicked, this, &AllCourseStatsWindow::print);
 }
 
-bool Form17::load(const QString& path) {
+bool AllCourseStatsWindow::load(const QString& path) {
     ui::center_form(this);
     const auto record = scores::read_all_course_file(path);
     if (!record) return false;
@@ -99,7 +99,7 @@ bool Form17::load(const QString& path) {
     return true;
 }
 
-void Form17::show_screen(AllCourseScreen screen) {
+void AllCourseStatsWindow::show_screen(AllCourseScreen screen) {
     if (refuse_without_rounds(this, record_.rounds_played)) return;
     const Screen rows = all_course_screen(record_, screen);
     for (int row = 1; row <= kScreenRows; ++row) {
@@ -109,7 +109,7 @@ void Form17::show_screen(AllCourseScreen screen) {
     }
 }
 
-void Form17::print() {
+void AllCourseStatsWindow::print() {
     if (refuse_without_rounds(this, record_.rounds_played)) return;
     print_all_course_report(record_);
 }

@@ -10,10 +10,10 @@ namespace stats {
 
 // "Statistics from Multiple Courses": the figures of an all-course
 // statistics file on three screens, and their two-page report.
-class Form17 : public QDialog {
+class AllCourseStatsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Form17(QWidget* parent = nullptr);
+    explicit AllCourseStatsWindow(QWidget* parent = nullptr);
 
     // Reads the file into the window's own record; false when it does not
     // read, and the window is then not to be shown.

@@ -31,7 +31,7 @@ QAction* item(QMenu* menu, const char* name, const QString& caption) {
 
 }  // namespace
 
-Form11::Form11(const course::CourseRecord& course, QWidget* parent) : QDialog(parent), course_(course) {
+ChartsWindow::ChartsWindow(const course::CourseRecord& course, QWidget* parent) : QDialog(parent), course_(course) {
     setObjectName(QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral("Bar Charts"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -59,7 +59,7 @@ Form11::Form11(const course::CourseRecord& course, QWidget* parent) : QDialog(pa
     bar3d_ = item(averages, "threeD_cmd", QStringLiteral("3D Bar Graph"));
     bar3d_->setCheckable(true);
     bar3d_->setChecked(true);
-    connect(bar3d_, &QAction::triggered, this, &Form11::toggle_3d_bars);
+    connect(bar3d_, &QAction::triggered, this, &ChartsWindow::toggle_3d_bars);
 
     QMenu* distributions = bar->addMenu(QStringLiteral("Distributions"));
     distributions->setObjectName(QStringLiteral("Misc_cmd"));
@@ -79,7 +79,7 @@ Form11::Form11(const course::CourseRecord& course, QWidget* parent) : QDialog(pa
     pie3d_ = item(distributions, "Pie3D", QStringLiteral("3D Pie Graph"));
     pie3d_->setCheckable(true);
     pie3d_->setChecked(true);
-    connect(pie3d_, &QAction::triggered, this, &Form11::toggle_3d_pies);
+    connect(pie3d_, &QAction::triggered, this, &ChartsWindow::toggle_3d_pies);
 
     auto* area = new QWidget(this);
     area->setFixedSize(px(7020), px(4890));
@@ -94,15 +94,15 @@ Form11::Form11(const course::CourseRecord& course, QWidget* parent) : QDialog(pa
     copy->setGeometry(px_rect(5805, 645, 1095, 555));
     copy->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(copy, &QPushButton::clicked, this, &Form11::copy_to_clipboard);
+    connect(copy, &QPushButton::clicked, this, &ChartsWindow::copy_to_clipboard);
 
     place_under_menu_bar(this, bar, area);
     ui::center_form(this);
 }
 
-QAction* Form11::action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
+QAction* ChartsWindow::action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
 
-void Form11::draw_hole_average_bars(int par) {
+void ChartsWindow::draw_hole_average_bars(int par) {
     const BarChartData bars = hole_average_bars(course_, par);
     graph_->set_type(bar3d_->isChecked() ? ChartType::bar3d : ChartType::bar);
     platform::ChartData& d = graph_->data();
@@ -119,7 +119,7 @@ void Form11::draw_hole_average_bars(int par) {
     graph_->draw();
 }
 
-void Form11::draw_distribution_pie(Distribution which) {
+void ChartsWindow::draw_distribution_pie(Distribution which) {
     const PieChartData pie = distribution_pie(course_, which);
     platform::ChartData& d = graph_->data();
     d.clear_all();
@@ -139,18 +139,18 @@ void Form11::draw_distribution_pie(Distribution which) {
 // The check mark flips (the menu has flipped it already) and whatever is
 // on show is drawn again in the new type; before the first chart there is
 // nothing to redraw.
-void Form11::toggle_3d_bars() {
+void ChartsWindow::toggle_3d_bars() {
     graph_->set_type(bar3d_->isChecked() ? ChartType::bar3d : ChartType::bar);
     if (graph_->drawn_type()) graph_->draw();
 }
 
-void Form11::toggle_3d_pies() {
+void ChartsWindow::toggle_3d_pies() {
     graph_->set_type(pie3d_->isChecked() ? ChartType::pie3d : ChartType::pie);
     if (graph_->drawn_type()) graph_->draw();
 }
 
-void Form11::copy_to_clipboard() { graph_->copy_to_clipboard(); }
+void ChartsWindow::copy_to_clipboard() { graph_->copy_to_clipboard(); }
 
-void Form11::closeEvent(QCloseEvent* event) { event->ignore(); }
+void ChartsWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 }  // namespace stats

@@ -17,10 +17,10 @@ namespace stats {
 // "Bar Charts": hole averages as bars and the score distributions as
 // pies, chosen from two menus, on show until the next is chosen. Reads the
 // course only; shown while it holds a round.
-class Form11 : public QDialog {
+class ChartsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Form11(const course::CourseRecord& course, QWidget* parent = nullptr);
+    explicit ChartsWindow(const course::CourseRecord& course, QWidget* parent = nullptr);
 
     platform::Chart* chart() const { return graph_; }
     QAction* action(const char* name) const;

@@ -201,22 +201,22 @@ StatsScreen averages_misc(const CourseRecord& c) {
     return s;
 }
 
-StatsScreen stats2_screen(const CourseRecord& c, Stats2Screen screen) {
+StatsScreen general_stats_screen(const CourseRecord& c, GeneralStatsScreen screen) {
     switch (screen) {
-        case Stats2Screen::general1: return general_statistics_1(c);
-        case Stats2Screen::general2: return general_statistics_2(c);
-        case Stats2Screen::around_the_green: return around_the_green(c);
-        case Stats2Screen::averages: return averages_misc(c);
+        case GeneralStatsScreen::general1: return general_statistics_1(c);
+        case GeneralStatsScreen::general2: return general_statistics_2(c);
+        case GeneralStatsScreen::around_the_green: return around_the_green(c);
+        case GeneralStatsScreen::averages: return averages_misc(c);
     }
     return {};
 }
 
-QString stats2_caption(const CourseRecord& c) {
+QString general_stats_caption(const CourseRecord& c) {
     return QStringLiteral("Golf Statistics for ") + c.player_name + QStringLiteral(" from the ") + c.tee_name +
            QStringLiteral(" tees");
 }
 
-DateLines stats2_date_lines(const CourseRecord& c, double today) {
+DateLines general_stats_date_lines(const CourseRecord& c, double today) {
     if (c.first_round_date < today)
         return {QStringLiteral(" From: ") + medium_date(c.first_round_date),
                 QStringLiteral("    To: ") + medium_date(c.last_round_date)};

@@ -59,21 +59,21 @@ constexpr int kStatsRows = 16;
 // Rows 1 to 16; element 0 unused.
 using StatsScreen = std::array<StatsRow, kStatsRows + 1>;
 
-enum class Stats2Screen { general1, general2, around_the_green, averages };
+enum class GeneralStatsScreen { general1, general2, around_the_green, averages };
 
 StatsScreen general_statistics_1(const course::CourseRecord& c);
 StatsScreen general_statistics_2(const course::CourseRecord& c);
 StatsScreen around_the_green(const course::CourseRecord& c);
 StatsScreen averages_misc(const course::CourseRecord& c);
-StatsScreen stats2_screen(const course::CourseRecord& c, Stats2Screen screen);
+StatsScreen general_stats_screen(const course::CourseRecord& c, GeneralStatsScreen screen);
 
 // "Golf Statistics for <player> from the <tee> tees".
-QString stats2_caption(const course::CourseRecord& c);
+QString general_stats_caption(const course::CourseRecord& c);
 
 struct DateLines {
     QString from;  // Label43
     QString to;    // Label44
 };
-DateLines stats2_date_lines(const course::CourseRecord& c, double today);
+DateLines general_stats_date_lines(const course::CourseRecord& c, double today);
 
 }  // namespace stats

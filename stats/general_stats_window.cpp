@@ -37,7 +37,7 @@ constexpr int kCellWidth[3] = {3660, 900, 780};
 
 }  // namespace
 
-Stats2::Stats2(const course::CourseRecord& course, QWidget* parent) : QDialog(parent), course_(course) {
+GeneralStatsWindow::GeneralStatsWindow(const course::CourseRecord& course, QWidget* parent) : QDialog(parent), course_(course) {
     setObjectName(QStringLiteral("Stats2"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
@@ -50,7 +50,7 @@ Stats2::Stats2(const course::CourseRecord& course, QWidget* parent) : QDialog(pa
     picture->setGeometry(px_rect(120, 120, 2280, 5160));
     picture->set_background(kGrey);
     picture->set_picture(QImage(platform::program_file(QStringLiteral("stats2.png"))));
-    const DateLines dates = stats2_date_lines(course_, platform::today_day_number());
+    const DateLines dates = general_stats_date_lines(course_, platform::today_day_number());
     // Shown as plain text, never as markup.
     ui::make_label(picture, QStringLiteral("Label43"), dates.from, px_rect(60, 4530, 2160, 255))
         ->setTextFormat(Qt::PlainText);
@@ -72,22 +72,22 @@ Stats2::Stats2(const course::CourseRecord& course, QWidget* parent) : QDialog(pa
 
     QPushButton* ok = ui::make_button(this, QStringLiteral("Command6"), QStringLiteral("OK"), px_rect(8280, 120, 2160, 450));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto screen_button = [this](const char* name, const char* caption, int top, Stats2Screen screen) {
+    auto screen_button = [this](const char* name, const char* caption, int top, GeneralStatsScreen screen) {
         QPushButton* b = ui::make_button(this, QString::fromLatin1(name), QString::fromLatin1(caption),
                                          px_rect(8280, top, 2160, 450));
         connect(b, &QPushButton::clicked, this, [this, screen] { show_screen(screen); });
     };
-    screen_button("Command2", "General Statistics 1", 900, Stats2Screen::general1);
-    screen_button("Command9", "General Statistics 2", 1470, Stats2Screen::general2);
-    screen_button("Command7", "Around the Green", 2040, Stats2Screen::around_the_green);
-    screen_button("Command8", "Averages\\Misc.", 2610, Stats2Screen::averages);
+    screen_button("Command2", "General Statistics 1", 900, GeneralStatsScreen::general1);
+    screen_button("Command9", "General Statistics 2", 1470, GeneralStatsScreen::general2);
+    screen_button("Command7", "Around the Green", 2040, GeneralStatsScreen::around_the_green);
+    screen_button("Command8", "Averages\\Misc.", 2610, GeneralStatsScreen::averages);
 
-    setWindowTitle(stats2_caption(course_));
+    setWindowTitle(general_stats_caption(course_));
     ui::center_form(this);
 }
 
-void Stats2::show_screen(Stats2Screen screen) {
-    const StatsScreen rows = stats2_screen(course_, screen);
+void GeneralStatsWindow::show_screen(GeneralStatsScreen screen) {
+    const StatsScreen rows = general_stats_screen(course_, screen);
     for (int r = 1; r <= kStatsRows; ++r) {
         cells_[r][0]->setText(rows[r].caption);
         cells_[r][1]->setText(rows[r].value);
@@ -95,8 +95,8 @@ void Stats2::show_screen(Stats2Screen screen) {
     }
 }
 
-QLabel* Stats2::cell(int row, int column) const { return cells_.at(row).at(column); }
+QLabel* GeneralStatsWindow::cell(int row, int column) const { return cells_.at(row).at(column); }
 
-void Stats2::closeEvent(QCloseEvent* event) { event->ignore(); }
+void GeneralStatsWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 }  // namespace stats

@@ -16,13 +16,13 @@ namespace stats {
 // "Golf Statistics": the general statistics of the open course on four
 // screens that share one grid of 16 rows of three cells. It only reads
 // the course.
-class Stats2 : public QDialog {
+class GeneralStatsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Stats2(const course::CourseRecord& course, QWidget* parent = nullptr);
+    explicit GeneralStatsWindow(const course::CourseRecord& course, QWidget* parent = nullptr);
 
     // Fills every cell of the grid from the course as it is now.
-    void show_screen(Stats2Screen screen);
+    void show_screen(GeneralStatsScreen screen);
 
     // The three cells of a row (1 to 16): caption, value, third.
     QLabel* cell(int row, int column) const;

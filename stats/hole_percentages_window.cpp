@@ -14,7 +14,7 @@
 
 namespace stats {
 
-Form6::Form6(QWidget* parent) : QDialog(parent) {
+HolePercentagesWindow::HolePercentagesWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form6"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
@@ -42,7 +42,7 @@ Form6::Form6(QWidget* parent) : QDialog(parent) {
     ui::center_form(this);
 }
 
-void Form6::show_percentages(const HolePercentages& p) {
+void HolePercentagesWindow::show_percentages(const HolePercentages& p) {
     setWindowTitle(p.caption);
     for (int i = 0; i < 6; ++i) values_[i]->setText(p.values[i]);
 }

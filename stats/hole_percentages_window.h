@@ -9,10 +9,10 @@ class QLabel;
 namespace stats {
 
 // The percentages of one hole's results: the caption names the hole.
-class Form6 : public QDialog {
+class HolePercentagesWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Form6(QWidget* parent = nullptr);
+    explicit HolePercentagesWindow(QWidget* parent = nullptr);
 
     void show_percentages(const HolePercentages& percentages);
     QLabel* value_label(int row) const { return values_[row]; }  // 0 double eagles .. 5 others

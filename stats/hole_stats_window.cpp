@@ -39,7 +39,7 @@ constexpr int kRowTop = 615, kRowHeight = 225;
 
 }  // namespace
 
-Form2::Form2(const CourseRecord& course, QWidget* parent) : QDialog(parent), course_(course) {
+HoleStatsWindow::HoleStatsWindow(const CourseRecord& course, QWidget* parent) : QDialog(parent), course_(course) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Hole By Hole Statistics"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -47,7 +47,7 @@ Form2::Form2(const CourseRecord& course, QWidget* parent) : QDialog(parent), cou
     ui::set_background_colour(this, kGrey);
     setFont(ui::window_font(false));
     setFixedSize(platform::px(7725), platform::px(5805));
-    show_percentages_window = [](Form6& w) { w.exec(); };
+    show_percentages_window = [](HolePercentagesWindow& w) { w.exec(); };
 
     ui::center_form(this);
     build_table();
@@ -65,10 +65,10 @@ Form2::Form2(const CourseRecord& course, QWidget* parent) : QDialog(parent), cou
     auto* print_button = ui::make_button(this, QStringLiteral("Command2"), QStringLiteral("Print"),
                                          platform::px_rect(6495, 5130, 1110, 375));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(print_button, &QPushButton::clicked, this, &Form2::print);
+    connect(print_button, &QPushButton::clicked, this, &HoleStatsWindow::print);
 }
 
-void Form2::build_table() {
+void HoleStatsWindow::build_table() {
     auto* table = new platform::PictureBox(this);
     table->setObjectName(QStringLiteral("Picture1"));
     table->set_background(kGrey);
@@ -102,7 +102,7 @@ void Form2::build_table() {
     }
 }
 
-void Form2::build_ranking() {
+void HoleStatsWindow::build_ranking() {
     auto* ranking = new platform::PictureBox(this);
     ranking->setObjectName(QStringLiteral("Picture2"));
     ranking->set_background(kGrey);
@@ -127,12 +127,12 @@ void Form2::build_ranking() {
     }
 }
 
-void Form2::show_hole_percentages(int hole) {
-    Form6 window(this);
+void HoleStatsWindow::show_hole_percentages(int hole) {
+    HolePercentagesWindow window(this);
     window.show_percentages(hole_percentages(course_, hole));
     show_percentages_window(window);
 }
 
-void Form2::print() { print_hole_by_hole_report(course_, statistics_work()); }
+void HoleStatsWindow::print() { print_hole_by_hole_report(course_, statistics_work()); }
 
 }  // namespace stats

@@ -10,21 +10,21 @@ class QPushButton;
 
 namespace stats {
 
-class Form6;
+class HolePercentagesWindow;
 
 // "Hole By Hole Statistics": each hole's results and average, the holes
 // ranked best to worst, and a hole's percentages from its button.
-class Form2 : public QDialog {
+class HoleStatsWindow : public QDialog {
     Q_OBJECT
 public:
     // Everything is computed once, here, from the course.
-    explicit Form2(const CourseRecord& course, QWidget* parent = nullptr);
+    explicit HoleStatsWindow(const CourseRecord& course, QWidget* parent = nullptr);
 
     void show_hole_percentages(int hole);
     void print();  // Command2
 
     // How the percentages window is shown; tests look at it instead.
-    std::function<void(Form6&)> show_percentages_window;
+    std::function<void(HolePercentagesWindow&)> show_percentages_window;
 
 protected:
     void reject() override {}  // left only through OK

@@ -63,7 +63,7 @@ ui::TextBox* swatch(QWidget* parent, const char* name, const QColor& colour, con
 
 }  // namespace
 
-Form15::Form15(const course::CourseRecord& course, QWidget* parent) : QDialog(parent), course_(course) {
+Last20Window::Last20Window(const course::CourseRecord& course, QWidget* parent) : QDialog(parent), course_(course) {
     setObjectName(QStringLiteral("Form15"));
     setWindowTitle(QStringLiteral("Last 20 Scores"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -79,8 +79,8 @@ Form15::Form15(const course::CourseRecord& course, QWidget* parent) : QDialog(pa
     bar3d_->setCheckable(true);
     QAction* line_item = types->addAction(QStringLiteral("Line Chart"));
     line_item->setObjectName(QStringLiteral("Line_cmd"));
-    connect(bar3d_, &QAction::triggered, this, &Form15::toggle_3d_bars);
-    connect(line_item, &QAction::triggered, this, &Form15::line_chart);
+    connect(bar3d_, &QAction::triggered, this, &Last20Window::toggle_3d_bars);
+    connect(line_item, &QAction::triggered, this, &Last20Window::line_chart);
 
     auto* area = new QWidget(this);
     area->setFixedSize(px(8580), px(5805));
@@ -114,11 +114,11 @@ Form15::Form15(const course::CourseRecord& course, QWidget* parent) : QDialog(pa
                 &QPushButton::clicked, this, [this, which] { graph_last20_series(which); });
     }
     connect(ui::make_button(panels[1], QStringLiteral("Command5"), QStringLiteral("Fways + Greens"), place(2)),
-            &QPushButton::clicked, this, &Form15::graph_fairways_and_greens);
+            &QPushButton::clicked, this, &Last20Window::graph_fairways_and_greens);
 
     connect(ui::make_button(area, QStringLiteral("Command10"), QStringLiteral("Copy Graph to Clipboard"),
                             px_rect(120, 3840, 2415, 375)),
-            &QPushButton::clicked, this, &Form15::copy_to_clipboard);
+            &QPushButton::clicked, this, &Last20Window::copy_to_clipboard);
     // The legend strip of the fairways and greens graph: its frame of four
     // lines stays, what it holds shows only with that graph.
     const QRect strip = px_rect(2760, 3825, 3180, 405);
@@ -148,15 +148,15 @@ Form15::Form15(const course::CourseRecord& course, QWidget* parent) : QDialog(pa
     fill_last20_grid();
 }
 
-QAction* Form15::action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
+QAction* Last20Window::action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
 
-bool Form15::legend_shown() const { return !legend_.front()->isHidden(); }
+bool Last20Window::legend_shown() const { return !legend_.front()->isHidden(); }
 
-void Form15::show_legend(bool on) {
+void Last20Window::show_legend(bool on) {
     for (QWidget* w : legend_) w->setVisible(on);
 }
 
-void Form15::plot(const Last20Graph& g, bool set_count) {
+void Last20Window::plot(const Last20Graph& g, bool set_count) {
     platform::ChartData& d = graph_->data();
     d.set_current_set(1);
     if (set_count) d.set_data_sets(g.values2.empty() ? 1 : 2);
@@ -179,24 +179,24 @@ void Form15::plot(const Last20Graph& g, bool set_count) {
     graph_->draw();
 }
 
-void Form15::graph_last20_series(Last20Series which) { plot(last20_series(course_, which), true); }
+void Last20Window::graph_last20_series(Last20Series which) { plot(last20_series(course_, which), true); }
 
-void Form15::graph_fairways_and_greens() { plot(last20_fairways_and_greens(course_), true); }
+void Last20Window::graph_fairways_and_greens() { plot(last20_fairways_and_greens(course_), true); }
 
-void Form15::toggle_3d_bars() {
+void Last20Window::toggle_3d_bars() {
     // The menu has flipped the check mark already.
     graph_->set_type(bar3d_->isChecked() ? ChartType::bar3d : ChartType::bar);
     graph_->draw();
 }
 
-void Form15::line_chart() {
+void Last20Window::line_chart() {
     graph_->set_type(ChartType::line);
     graph_->draw();
 }
 
-void Form15::copy_to_clipboard() { graph_->copy_to_clipboard(); }
+void Last20Window::copy_to_clipboard() { graph_->copy_to_clipboard(); }
 
-void Form15::fill_last20_grid() {
+void Last20Window::fill_last20_grid() {
     grid_->set_cols(kGridCols);
     grid_->set_rows(kGridRows);
     grid_->set_fixed_rows(1);
@@ -216,6 +216,6 @@ void Form15::fill_last20_grid() {
         for (int c = 0; c < kGridCols; ++c) grid_->set_text(r, c, cells[static_cast<size_t>(r)][static_cast<size_t>(c)]);
 }
 
-void Form15::closeEvent(QCloseEvent* event) { event->ignore(); }
+void Last20Window::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 }  // namespace stats

@@ -18,10 +18,10 @@ namespace stats {
 // "Last 20 Scores": a graph of one figure of each held round, chosen with
 // the buttons, and the grid of the last cards. The chart type chosen from
 // the menu holds for every later graph. Changes nothing stored.
-class Form15 : public QDialog {
+class Last20Window : public QDialog {
     Q_OBJECT
 public:
-    explicit Form15(const course::CourseRecord& course, QWidget* parent = nullptr);
+    explicit Last20Window(const course::CourseRecord& course, QWidget* parent = nullptr);
 
     platform::Chart* chart() const { return graph_; }
     platform::Grid* grid() const { return grid_; }

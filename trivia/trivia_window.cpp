@@ -41,7 +41,7 @@ QLabel* boxed(QLabel* label) {
 
 }  // namespace
 
-Form7::Form7(TriviaState& state, QWidget* parent) : QDialog(parent), state_(state), question_(state) {
+TriviaWindow::TriviaWindow(TriviaState& state, QWidget* parent) : QDialog(parent), state_(state), question_(state) {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Golf Trivia Question of the Day"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -61,7 +61,7 @@ Form7::Form7(TriviaState& state, QWidget* parent) : QDialog(parent), state_(stat
     }
 }
 
-void Form7::build() {
+void TriviaWindow::build() {
     const QFont regular = ui::window_font(false);
 
     question_label_ = ui::make_label(this, QStringLiteral("Label1"), QString(), px_rect(300, 240, 5280, 870),
@@ -96,8 +96,8 @@ void Form7::build() {
         ui::make_button(this, QStringLiteral("Command5"), QStringLiteral("Start Over"), px_rect(6180, 720, 1800, 420));
     ok->setFont(regular);
     again->setFont(regular);
-    connect(ok, &QPushButton::clicked, this, &Form7::ok_click);
-    connect(again, &QPushButton::clicked, this, &Form7::start_over_click);
+    connect(ok, &QPushButton::clicked, this, &TriviaWindow::ok_click);
+    connect(again, &QPushButton::clicked, this, &TriviaWindow::start_over_click);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     auto caption = [&](const char* name, const char* text, int top) {
@@ -122,7 +122,7 @@ void Form7::build() {
     status_->setFont(regular);
 }
 
-void Form7::show_question() {
+void TriviaWindow::show_question() {
     question_label_->setText(question_.question_text);
     for (int i = 0; i < 4; ++i) {
         choice_labels_[i]->setText(question_.choice_text[i]);
@@ -135,12 +135,12 @@ void Form7::show_question() {
     status_->setText(question_.status);
 }
 
-void Form7::Trivia_questions2() {
+void TriviaWindow::Trivia_questions2() {
     question_.Trivia_questions2();
     show_question();
 }
 
-void Form7::choose(int k) {
+void TriviaWindow::choose(int k) {
     const TriviaQuestion::Click click = question_.choose(k);
     if (click == TriviaQuestion::Click::refused) {
         platform::beep();
@@ -152,7 +152,7 @@ void Form7::choose(int k) {
     show_question();
 }
 
-void Form7::ok_click() {
+void TriviaWindow::ok_click() {
     const TriviaQuestion::Leaving leaving = question_.ok(platform::today_day_number());
     if (leaving.last_question) {
         platform::beep();
@@ -163,12 +163,12 @@ void Form7::ok_click() {
     accept();
 }
 
-void Form7::start_over_click() {
+void TriviaWindow::start_over_click() {
     if (!question_.start_over(platform::today_day_number())) report_unwritable();
     accept();
 }
 
-void Form7::report_unwritable() {
+void TriviaWindow::report_unwritable() {
     platform::msg_box(this,
                       QStringLiteral("Tarnwick could not write the file") + platform::kCrLf +
                           QDir::toNativeSeparators(trivia_file_path(state_)) + platform::kCrLf + platform::kCrLf +
@@ -177,7 +177,7 @@ void Form7::report_unwritable() {
                       platform::style::exclamation, QStringLiteral("File Error"));
 }
 
-void Form7::paintEvent(QPaintEvent* event) {
+void TriviaWindow::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     // The raised frames round the question, the feedback line and the
     // score box: light above and left, dark below and right.

@@ -15,10 +15,10 @@ namespace trivia {
 // up to four tries, and the standings of the series. Built and prepared
 // for the question when constructed; left only through "OK" and "Start
 // Over", both of which close it.
-class Form7 : public QDialog {
+class TriviaWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Form7(TriviaState& state, QWidget* parent = nullptr);
+    explicit TriviaWindow(TriviaState& state, QWidget* parent = nullptr);
 
     // The buttons' commands.
     void choose(int k);     // Command1 .. Command4

@@ -57,7 +57,7 @@ protected:
     QTemporaryDir dir_;
     platform::ScriptedResponder script_;
     platform::RecordingSound sound_{0};
-    app::Form1 w_;
+    app::MainWindow w_;
 };
 
 TEST_F(HoleStatsCommands, HoleStatisticsOpensTheWindowOnlyWithRounds) {

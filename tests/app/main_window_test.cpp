@@ -38,7 +38,7 @@ namespace {
 const QDate kToday(2026, 12, 21);
 const qint64 kTodayNumber = static_cast<qint64>(platform::day_number(kToday));
 
-class MainWindow : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::set_program_dir_for_testing(dir_.path());
@@ -65,7 +65,7 @@ protected:
     }
 
     // Runs the start-up and counts whether the trivia window was due.
-    int start(app::Form1& w) {
+    int start(app::MainWindow& w) {
         int trivia_shown = 0;
         w.show_trivia_window = [&] {
             EXPECT_TRUE(w.isVisible());  // over the main window, once it is shown
@@ -80,8 +80,8 @@ protected:
     platform::RecordingSound sound_{0};
 };
 
-TEST_F(MainWindow, FirstStartCreatesBothStateFilesAndAsksTheQuestion) {
-    app::Form1 w;
+TEST_F(MainWindowTest, FirstStartCreatesBothStateFilesAndAsksTheQuestion) {
+    app::MainWindow w;
     EXPECT_EQ(start(w), 1);
     EXPECT_EQ(read_bytes(file("trivia.dat")), QByteArray::number(kTodayNumber - 1) + ",0,0,1\r\n");
     EXPECT_EQ(read_bytes(file("allstats.dat")), "1,\"\"\r\n");
@@ -102,8 +102,8 @@ TEST_F(MainWindow, FirstStartCreatesBothStateFilesAndAsksTheQuestion) {
 
 // Each menu as the golfer reads it: captions with their access keys, and
 // separators as "-".
-TEST_F(MainWindow, MenusReadAsTheGolferKnowsThem) {
-    app::Form1 w;
+TEST_F(MainWindowTest, MenusReadAsTheGolferKnowsThem) {
+    app::MainWindow w;
     const std::vector<std::pair<QString, QStringList>> expected = {
         {"&Course",
          {"&New Course SetUp", "-", "&Open a Course File", "Edit Course Speci&fications", "-",
@@ -129,8 +129,8 @@ TEST_F(MainWindow, MenusReadAsTheGolferKnowsThem) {
     EXPECT_TRUE(w.action("Trv_cmd")->isChecked());
 }
 
-TEST_F(MainWindow, SlopeIndexConverterStaysOpenBesideItAsOneWindow) {
-    app::Form1 w;
+TEST_F(MainWindowTest, SlopeIndexConverterStaysOpenBesideItAsOneWindow) {
+    app::MainWindow w;
     w.show();
     w.button("SSCommand5")->click();
     auto* converter = w.findChild<QDialog*>("Form8");
@@ -147,14 +147,14 @@ TEST_F(MainWindow, SlopeIndexConverterStaysOpenBesideItAsOneWindow) {
 }
 
 TEST(MainWindowPlace, MaximisedOnANarrowScreenElseCentred) {
-    EXPECT_FALSE(app::Form1::start_position({640, 480}, {0, 0, 640, 480}));
-    EXPECT_FALSE(app::Form1::start_position({640, 480}, {0, 0, 646, 480}));  // 100 twips is under 7 pixels
-    EXPECT_EQ(app::Form1::start_position({640, 480}, {0, 0, 647, 480}), QPoint(3, 0));
-    EXPECT_EQ(app::Form1::start_position({640, 480}, {0, 0, 1024, 768}), QPoint(192, 144));
-    EXPECT_EQ(app::Form1::start_position({640, 480}, {1920, 0, 1025, 769}), QPoint(1920 + 192, 144));
+    EXPECT_FALSE(app::MainWindow::start_position({640, 480}, {0, 0, 640, 480}));
+    EXPECT_FALSE(app::MainWindow::start_position({640, 480}, {0, 0, 646, 480}));  // 100 twips is under 7 pixels
+    EXPECT_EQ(app::MainWindow::start_position({640, 480}, {0, 0, 647, 480}), QPoint(3, 0));
+    EXPECT_EQ(app::MainWindow::start_position({640, 480}, {0, 0, 1024, 768}), QPoint(192, 144));
+    EXPECT_EQ(app::MainWindow::start_position({640, 480}, {1920, 0, 1025, 769}), QPoint(1920 + 192, 144));
 }
 
-TEST_F(MainWindow, StoredTriviaSwitchAndDateDecideTheQuestion) {
+TEST_F(MainWindowTest, StoredTriviaSwitchAndDateDecideTheQuestion) {
     struct Case {
         QByteArray stored;
         int shown;
@@ -171,7 +171,7 @@ TEST_F(MainWindow, StoredTriviaSwitchAndDateDecideTheQuestion) {
     };
     for (const auto& c : cases) {
         write_bytes(file("trivia.dat"), c.stored);
-        app::Form1 w;
+        app::MainWindow w;
         EXPECT_EQ(start(w), c.shown) << c.stored.constData();
         EXPECT_EQ(w.action("Trv_cmd")->isChecked(), c.checked) << c.stored.constData();
         EXPECT_EQ(w.action("Trv_cmd")->text(), c.caption) << c.stored.constData();
@@ -179,21 +179,21 @@ TEST_F(MainWindow, StoredTriviaSwitchAndDateDecideTheQuestion) {
     }
 }
 
-TEST_F(MainWindow, UnreadableStateFilesAreCreatedAfresh) {
+TEST_F(MainWindowTest, UnreadableStateFilesAreCreatedAfresh) {
     write_bytes(file("trivia.dat"), "garbage\r\n");
     write_bytes(file("allstats.dat"), "\"x\"");
-    app::Form1 w;
+    app::MainWindow w;
     EXPECT_EQ(start(w), 1);
     EXPECT_EQ(read_bytes(file("trivia.dat")), QByteArray::number(kTodayNumber - 1) + ",0,0,1\r\n");
     EXPECT_EQ(read_bytes(file("allstats.dat")), "1,\"\"\r\n");
     EXPECT_TRUE(script_.boxes.empty());
 }
 
-TEST_F(MainWindow, UnwritableStateFilesAreToldOnceAndTheProgramGoesOn) {
+TEST_F(MainWindowTest, UnwritableStateFilesAreToldOnceAndTheProgramGoesOn) {
     // A folder in the way of both files: neither reads nor can be written.
     QDir(dir_.path()).mkdir("trivia.dat");
     QDir(dir_.path()).mkdir("allstats.dat");
-    app::Form1 w;
+    app::MainWindow w;
     EXPECT_EQ(start(w), 1);
     ASSERT_EQ(script_.boxes.size(), 1u);
     EXPECT_EQ(script_.boxes[0].title, "File Error");
@@ -203,9 +203,9 @@ TEST_F(MainWindow, UnwritableStateFilesAreToldOnceAndTheProgramGoesOn) {
     EXPECT_TRUE(w.action("AllCourse")->isChecked());
 }
 
-TEST_F(MainWindow, StoredAllCourseSwitchAndItsMenuItem) {
+TEST_F(MainWindowTest, StoredAllCourseSwitchAndItsMenuItem) {
     write_bytes(file("allstats.dat"), "0,\"/home/golfer/all.hty\"\r\n");
-    app::Form1 w;
+    app::MainWindow w;
     start(w);
     EXPECT_FALSE(w.action("AllCourse")->isChecked());
     EXPECT_EQ(w.all_stats.all_course_file_path, "/home/golfer/all.hty");
@@ -218,8 +218,8 @@ TEST_F(MainWindow, StoredAllCourseSwitchAndItsMenuItem) {
     EXPECT_EQ(read_bytes(file("allstats.dat")), "0,\"/home/golfer/all.hty\"\r\n");
 }
 
-TEST_F(MainWindow, TriviaSwitchKeepsTheStoredDate) {
-    app::Form1 w;
+TEST_F(MainWindowTest, TriviaSwitchKeepsTheStoredDate) {
+    app::MainWindow w;
     start(w);
     QFile::remove(file("trivia.dat"));
     w.action("Trv_cmd")->trigger();  // off, file missing
@@ -237,7 +237,7 @@ TEST_F(MainWindow, TriviaSwitchKeepsTheStoredDate) {
     EXPECT_EQ(w.trivia_state.trivia_enabled, 1);  // the old switch, as stored
 
     // Switched on with the file gone: what memory holds, unset values empty.
-    app::Form1 fresh;
+    app::MainWindow fresh;
     QFile::remove(file("trivia.dat"));
     start(fresh);  // creates the file; count and points stay unset
     QFile::remove(file("trivia.dat"));
@@ -247,8 +247,8 @@ TEST_F(MainWindow, TriviaSwitchKeepsTheStoredDate) {
     EXPECT_EQ(read_bytes(file("trivia.dat")), "#2026-12-21#,,,1\r\n");
 }
 
-TEST_F(MainWindow, OpeningACourseAndItsFailures) {
-    app::Form1 w;
+TEST_F(MainWindowTest, OpeningACourseAndItsFailures) {
+    app::MainWindow w;
     start(w);
     const QString first = course_file("first.crs", 3, 3);
     const QString second = course_file("second.crs", 0, 0);
@@ -296,8 +296,8 @@ TEST_F(MainWindow, OpeningACourseAndItsFailures) {
     EXPECT_EQ(w.findChild<QLabel*>("SSPanel2")->text(), second);
 }
 
-TEST_F(MainWindow, GatesOfTheStatisticsCommands) {
-    app::Form1 w;
+TEST_F(MainWindowTest, GatesOfTheStatisticsCommands) {
+    app::MainWindow w;
     start(w);
     struct Case {
         float rounds;
@@ -339,8 +339,8 @@ TEST_F(MainWindow, GatesOfTheStatisticsCommands) {
     }
 }
 
-TEST_F(MainWindow, OpenAllCourseFileForViewing) {
-    app::Form1 w;
+TEST_F(MainWindowTest, OpenAllCourseFileForViewing) {
+    app::MainWindow w;
     start(w);
     int shown = 0;
     bool reads = false;
@@ -369,25 +369,25 @@ TEST_F(MainWindow, OpenAllCourseFileForViewing) {
     EXPECT_EQ(script_.boxes.size(), 2u);
 }
 
-TEST_F(MainWindow, SoundsOnlyWithADevice) {
+TEST_F(MainWindowTest, SoundsOnlyWithADevice) {
     platform::RecordingSound device(1);
     {
-        app::Form1 w;
+        app::MainWindow w;
         start(w);
         EXPECT_EQ(device.played, QStringList({file("teeshot.wav")}));
         w.action("QuitCmd")->trigger();
     }
     EXPECT_EQ(device.played, QStringList({file("teeshot.wav"), file("putt.wav")}));
     platform::RecordingSound none(0);
-    app::Form1 quiet;
+    app::MainWindow quiet;
     start(quiet);
     quiet.close();
     EXPECT_TRUE(none.played.isEmpty());
 }
 
 // The course windows open modally from their menu items and buttons.
-TEST_F(MainWindow, CourseCommandsOpenTheirWindows) {
-    app::Form1 w;
+TEST_F(MainWindowTest, CourseCommandsOpenTheirWindows) {
+    app::MainWindow w;
     start(w);
     script_.answer_file(course_file("open.crs", 2, 2));
     w.action("Open_cmd")->trigger();
@@ -425,8 +425,8 @@ TEST_F(MainWindow, CourseCommandsOpenTheirWindows) {
 }
 
 // The golf history windows need no course and come up modally.
-TEST_F(MainWindow, ReferenceCommandsOpenTheirWindows) {
-    app::Form1 w;
+TEST_F(MainWindowTest, ReferenceCommandsOpenTheirWindows) {
+    app::MainWindow w;
     start(w);
     const struct {
         const char* command;
@@ -453,8 +453,8 @@ TEST_F(MainWindow, ReferenceCommandsOpenTheirWindows) {
 
 // A golfer's round from the main window: typed, saved, added to a new
 // all-course file and printed.
-TEST_F(MainWindow, ARoundFromEntryToThePrintedCard) {
-    app::Form1 w;
+TEST_F(MainWindowTest, ARoundFromEntryToThePrintedCard) {
+    app::MainWindow w;
     start(w);
     const QString course_path = file("pine.crs");
     QFile::copy(testing_support::data_file("new_course_expected.crs"), course_path);
@@ -466,7 +466,7 @@ TEST_F(MainWindow, ARoundFromEntryToThePrintedCard) {
     const char* scores = "545444354" "445443454";
     const char* putts = "222222222" "222221222";
     QTimer::singleShot(0, [&] {
-        auto* card = qobject_cast<scores::Score2*>(QApplication::activeModalWidget());
+        auto* card = qobject_cast<scores::ScorecardWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(card, nullptr);
         for (int h = 0; h < 9; ++h) {
             QTest::keyClicks(card->text_box(1 + h), QString(QChar(scores[h])));
@@ -513,8 +513,8 @@ TEST_F(MainWindow, ARoundFromEntryToThePrintedCard) {
     EXPECT_EQ(platform::RecordingPrinter::layout(lines.back()).trimmed(), "Weather:  Sunny");
 }
 
-TEST_F(MainWindow, HelpAndAbout) {
-    app::Form1 w;
+TEST_F(MainWindowTest, HelpAndAbout) {
+    app::MainWindow w;
     start(w);
     w.action("AboutCmd")->trigger();
     ASSERT_EQ(script_.events.back().kind, platform::ScriptedResponder::Event::about);
@@ -533,7 +533,7 @@ TEST_F(MainWindow, HelpAndAbout) {
 // its folders so that the file name stays.
 TEST(MainWindowShown, PicturesAndTheStatusBarAreWhole) {
     platform::set_program_dir_for_testing(QCoreApplication::applicationDirPath());
-    app::Form1 w;
+    app::MainWindow w;
     w.show();
     for (const char* name : {"SSCommand10", "SSCommand1", "SSCommand2", "SSCommand3", "SSCommand4", "SSCommand5",
                              "SSCommand9", "SSCommand6"}) {

@@ -44,7 +44,7 @@ protected:
         return seen;
     }
 
-    app::Form1 w_;
+    app::MainWindow w_;
     platform::ScriptedResponder script_;
 };
 

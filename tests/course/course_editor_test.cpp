@@ -28,7 +28,7 @@ QList<QByteArray> lines_of(const QByteArray& file) {
     return lines;
 }
 
-class CourseEditor : public ::testing::Test {
+class CourseEditorTest : public ::testing::Test {
 protected:
     // The open course as the main window left it after opening `fixture`.
     void open(const char* fixture) {
@@ -39,7 +39,7 @@ protected:
         session().course_file_path = path_;
         open_course() = *read_course_file(path_);
         before_ = read_bytes(path_);
-        window_ = std::make_unique<Form9>();
+        window_ = std::make_unique<CourseEditor>();
         ASSERT_TRUE(window_->load());
         window_->show();
         QApplication::setActiveWindow(window_.get());
@@ -60,10 +60,10 @@ protected:
     QString path_;
     QByteArray before_;
     platform::ScriptedResponder script_;
-    std::unique_ptr<Form9> window_;
+    std::unique_ptr<CourseEditor> window_;
 };
 
-TEST_F(CourseEditor, OpensOnTheFileWithItsForms) {
+TEST_F(CourseEditorTest, OpensOnTheFileWithItsForms) {
     open("edit_with_rounds.crs");
     EXPECT_EQ(window_->windowTitle(), "Edit Course Specifications");
     EXPECT_EQ(child<QLineEdit>("Text57")->text(), "Jack Hale");
@@ -82,7 +82,7 @@ TEST_F(CourseEditor, OpensOnTheFileWithItsForms) {
     EXPECT_EQ(border.pixelColor(5, 0), QColor(0x80, 0x80, 0x80));
 }
 
-TEST_F(CourseEditor, ConvertsLengthsBothWays) {
+TEST_F(CourseEditorTest, ConvertsLengthsBothWays) {
     open("edit_with_rounds.crs");
     struct Case {
         int hole;
@@ -114,7 +114,7 @@ TEST_F(CourseEditor, ConvertsLengthsBothWays) {
     EXPECT_EQ(window_->working_copy().length_by_hole[3], 32767);
 }
 
-TEST_F(CourseEditor, CaptionsOnlyChangeTheUnit) {
+TEST_F(CourseEditorTest, CaptionsOnlyChangeTheUnit) {
     open("edit_with_rounds.crs");
     click("Command5");
     EXPECT_EQ(window_->working_copy().distance_unit(), 1);
@@ -125,7 +125,7 @@ TEST_F(CourseEditor, CaptionsOnlyChangeTheUnit) {
     EXPECT_EQ(child<QLabel>("Label13")->text(), "Yards");
 }
 
-TEST_F(CourseEditor, BoxesStoreOnEveryChange) {
+TEST_F(CourseEditorTest, BoxesStoreOnEveryChange) {
     open("edit_with_rounds.crs");
     struct Case {
         const char* text;
@@ -146,7 +146,7 @@ TEST_F(CourseEditor, BoxesStoreOnEveryChange) {
     EXPECT_EQ(open_course().player_name, "Jack Hale");
 }
 
-TEST_F(CourseEditor, EnteringABoxSelectsFromTheCaretToTheEnd) {
+TEST_F(CourseEditorTest, EnteringABoxSelectsFromTheCaretToTheEnd) {
     open("edit_with_rounds.crs");
     auto* first = window_->hole_box(length, 1);
     auto* second = window_->hole_box(length, 2);
@@ -160,7 +160,7 @@ TEST_F(CourseEditor, EnteringABoxSelectsFromTheCaretToTheEnd) {
     EXPECT_EQ(window_->working_copy().length_by_hole[1], 3825);
 }
 
-TEST_F(CourseEditor, SaveKeepsTheStatisticsAndRegroupsTheClasses) {
+TEST_F(CourseEditorTest, SaveKeepsTheStatisticsAndRegroupsTheClasses) {
     open("edit_with_rounds.crs");
     set(par, 5, "3");
     set(length, 5, "180");
@@ -188,7 +188,7 @@ TEST_F(CourseEditor, SaveKeepsTheStatisticsAndRegroupsTheClasses) {
     EXPECT_EQ(read_course_file(path_)->par_by_hole[6], 4);
 }
 
-TEST_F(CourseEditor, ACourseWithoutRoundsGetsZerosAndItsFiller) {
+TEST_F(CourseEditorTest, ACourseWithoutRoundsGetsZerosAndItsFiller) {
     open("new_course_expected.crs");
     click("Command5");  // metres: the classes are counted by the other bounds
     click("Command1");
@@ -201,7 +201,7 @@ TEST_F(CourseEditor, ACourseWithoutRoundsGetsZerosAndItsFiller) {
     for (int line : {21, 22, 30, 45, 47, 48, 51, 70, 112}) EXPECT_EQ(after[line - 1], before[line - 1]) << line;
 }
 
-TEST_F(CourseEditor, RefusesAnOverlongHoleAndWritesNothing) {
+TEST_F(CourseEditorTest, RefusesAnOverlongHoleAndWritesNothing) {
     open("edit_with_rounds.crs");
     set(length, 3, "1000");
     set(length, 12, "1200");
@@ -221,7 +221,7 @@ TEST_F(CourseEditor, RefusesAnOverlongHoleAndWritesNothing) {
     EXPECT_EQ(read_course_file(path_)->length_by_hole[3], 999);
 }
 
-TEST_F(CourseEditor, ClosingWithoutSaveChangesNothing) {
+TEST_F(CourseEditorTest, ClosingWithoutSaveChangesNothing) {
     open("edit_with_rounds.crs");
     const CourseRecord open_before = open_course();
     set(par, 1, "5");
@@ -231,7 +231,7 @@ TEST_F(CourseEditor, ClosingWithoutSaveChangesNothing) {
     EXPECT_EQ(open_course(), open_before);
 }
 
-TEST_F(CourseEditor, AFailedWriteKeepsFileAndOpenCourse) {
+TEST_F(CourseEditorTest, AFailedWriteKeepsFileAndOpenCourse) {
     open("edit_with_rounds.crs");
     const CourseRecord open_before = open_course();
     QFile::setPermissions(path_, QFile::ReadOwner);
@@ -250,7 +250,7 @@ TEST(CourseEditorLoad, AFileThatNoLongerReadsOpensNothing) {
     open_course().player_name = "open";
     session().course_file_path = "/no/such/course.crs";
     platform::ScriptedResponder script;
-    Form9 window;
+    CourseEditor window;
     EXPECT_FALSE(window.load());
     ASSERT_EQ(script.boxes.size(), 1u);
     EXPECT_EQ(script.boxes[0].style, 16);
@@ -258,7 +258,7 @@ TEST(CourseEditorLoad, AFileThatNoLongerReadsOpensNothing) {
     reset_session();
 }
 
-TEST_F(CourseEditor, TabRunsThroughEachNineRowByRowThenTheRatings) {
+TEST_F(CourseEditorTest, TabRunsThroughEachNineRowByRowThenTheRatings) {
     open("edit_with_rounds.crs");
     std::vector<QWidget*> expected;
     for (int first : {1, 10})
@@ -273,7 +273,7 @@ TEST_F(CourseEditor, TabRunsThroughEachNineRowByRowThenTheRatings) {
     }
 }
 
-TEST_F(CourseEditor, EscapeAndEnterLoseNothingTyped) {
+TEST_F(CourseEditorTest, EscapeAndEnterLoseNothingTyped) {
     open("edit_with_rounds.crs");
     ui::TextBox* box = window_->hole_box(par, 1);
     box->setFocus(Qt::TabFocusReason);
@@ -285,7 +285,7 @@ TEST_F(CourseEditor, EscapeAndEnterLoseNothingTyped) {
     EXPECT_EQ(read_bytes(path_), before_);  // nor did Enter press Save
 }
 
-TEST_F(CourseEditor, HelpOnDistances) {
+TEST_F(CourseEditorTest, HelpOnDistances) {
     open("edit_with_rounds.crs");
     click("Command6");
     ASSERT_EQ(script_.boxes.size(), 1u);

@@ -53,10 +53,10 @@ void click(const QWidget* w, const char* name) { QTest::mouseClick(child<QPushBu
 
 // Runs `step` once the handicap window is up (inside a modal loop), then
 // closes it with "Done".
-void when_window_open(std::function<void(Form4&)> step) {
+void when_window_open(std::function<void(HandicapWindow&)> step) {
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [poll, step] {
-        Form4* w = handicap_window();
+        HandicapWindow* w = handicap_window();
         if (!w || !w->isVisible()) return;
         poll->stop();
         poll->deleteLater();
@@ -66,7 +66,7 @@ void when_window_open(std::function<void(Form4&)> step) {
     poll->start(10);
 }
 
-class HandicapWindow : public ::testing::Test {
+class HandicapWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::set_today_for_testing(kToday);
@@ -92,7 +92,7 @@ protected:
     platform::CommonDialog dialog_;
 };
 
-TEST_F(HandicapWindow, OpeningAFileShowsItsRowsAndFigures) {
+TEST_F(HandicapWindowTest, OpeningAFileShowsItsRowsAndFigures) {
     course::session().round_date = 46300;
     ASSERT_TRUE(open(OpenedFrom::button, fixture_));
     const platform::FileDialogRequest& asked = script_.file_requests.back();
@@ -101,7 +101,7 @@ TEST_F(HandicapWindow, OpeningAFileShowsItsRowsAndFigures) {
     EXPECT_EQ(asked.flags, 6148);
     EXPECT_EQ(course::session().round_date, 46300);  // the button keeps the round's date
 
-    Form4* w = handicap_window();
+    HandicapWindow* w = handicap_window();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Handicap Information -  " + fixture_);
     EXPECT_EQ(text_of(w, "Text1"), platform::short_date(46300));
@@ -140,9 +140,9 @@ TEST_F(HandicapWindow, OpeningAFileShowsItsRowsAndFigures) {
     EXPECT_EQ(text_of(handicap_window(), "Text1"), platform::short_date(platform::today_day_number()));
 }
 
-TEST_F(HandicapWindow, AFileThatDoesNotReadIsToldAndChangesNothing) {
+TEST_F(HandicapWindowTest, AFileThatDoesNotReadIsToldAndChangesNothing) {
     ASSERT_TRUE(open(OpenedFrom::button, fixture_));
-    Form4* first = handicap_window();
+    HandicapWindow* first = handicap_window();
     const HandicapRecord before = handicap_record();
     course::session().round_date = 46300;
 
@@ -170,13 +170,13 @@ TEST_F(HandicapWindow, AFileThatDoesNotReadIsToldAndChangesNothing) {
     EXPECT_EQ(handicap_window(), first);
 }
 
-TEST_F(HandicapWindow, ASecondFileReopensTheWindowOnIt) {
+TEST_F(HandicapWindowTest, ASecondFileReopensTheWindowOnIt) {
     ASSERT_TRUE(open(OpenedFrom::button, fixture_));
     const QString fresh = dir_.filePath("fresh.hcp");
     ASSERT_TRUE(write_handicap_file(fresh, new_handicap_record("Ben", 0)));
     ASSERT_TRUE(open(OpenedFrom::button, fresh));
     QApplication::processEvents();
-    Form4* w = handicap_window();
+    HandicapWindow* w = handicap_window();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(QApplication::topLevelWidgets().count(w), 1);
     EXPECT_EQ(w->windowTitle(), "Handicap Information -  " + fresh);
@@ -189,9 +189,9 @@ TEST_F(HandicapWindow, ASecondFileReopensTheWindowOnIt) {
     EXPECT_EQ(text_of(w, "Label88"), "N/A");
 }
 
-TEST_F(HandicapWindow, CleanTextboxesBlanksOnlyTheUndatedRows) {
+TEST_F(HandicapWindowTest, CleanTextboxesBlanksOnlyTheUndatedRows) {
     ASSERT_TRUE(open(OpenedFrom::button, fixture_));
-    Form4* w = handicap_window();
+    HandicapWindow* w = handicap_window();
     handicap_record().date_by_row[20] = 0;
     w->clean_textboxes();
     for (const char* name : {"Text35", "Text45", "Label72", "Label82"}) EXPECT_EQ(text_of(w, name), "") << name;
@@ -215,7 +215,7 @@ HandicapRecord saved_twenty(float score, float rating, float slope, int16 home_s
 
 // Every figure of the window, from files at both ends of what a save
 // accepts, is drawn whole in its fixed width.
-TEST_F(HandicapWindow, EveryFigureIsShownWhole) {
+TEST_F(HandicapWindowTest, EveryFigureIsShownWhole) {
     struct Case {
         const char* what;
         HandicapRecord record;
@@ -241,7 +241,7 @@ TEST_F(HandicapWindow, EveryFigureIsShownWhole) {
         course::open_course().course_rating = 99.9f;
         course::open_course().slope_rating = 79.1f;
         ASSERT_TRUE(open(OpenedFrom::button, path));
-        Form4* w = handicap_window();
+        HandicapWindow* w = handicap_window();
         ASSERT_NE(w, nullptr);
         w->show();
         QTest::mouseClick(child<QRadioButton>(w, "Option2"), Qt::LeftButton);
@@ -261,7 +261,7 @@ TEST_F(HandicapWindow, EveryFigureIsShownWhole) {
         }
 
         // The converter on the same index, at the steepest slope.
-        Form8 converter(handicap_record().handicap_index);
+        SlopeConverterWindow converter(handicap_record().handicap_index);
         converter.show();
         child<QComboBox>(&converter, "Combo1")->setEditText("150");
         click(&converter, "SSCommand1");
@@ -270,7 +270,7 @@ TEST_F(HandicapWindow, EveryFigureIsShownWhole) {
     }
 
     // The new-file dialog with the highest home slope a file can hold.
-    Form13 new_file(dialog_);
+    NewHandicapFileDialog new_file(dialog_);
     new_file.show();
     child<QLineEdit>(&new_file, "Text2")->setText("32767");
     testing_support::expect_shown_whole(&new_file, {"Label1", "Label2", "Text2"});
@@ -278,11 +278,11 @@ TEST_F(HandicapWindow, EveryFigureIsShownWhole) {
 
 // Each picture of the handicap windows is drawn whole at the size of its
 // place; the converter's is larger than its place and is scaled to it.
-TEST_F(HandicapWindow, EveryPictureFillsItsPlace) {
+TEST_F(HandicapWindowTest, EveryPictureFillsItsPlace) {
     ASSERT_TRUE(open(OpenedFrom::button, fixture_));
-    Form13 new_file(dialog_);
-    Form14 graph(handicap_record());
-    Form8 converter(handicap_record().handicap_index);
+    NewHandicapFileDialog new_file(dialog_);
+    ScoreGraphWindow graph(handicap_record());
+    SlopeConverterWindow converter(handicap_record().handicap_index);
     struct Window {
         QWidget* window;
         int pictures;
@@ -346,13 +346,13 @@ TEST(HandicapFigures, TheFourCharacterCut) {
 }
 
 // The scorecard with a saved round's Standard adjusted scores shown.
-class HandOver : public HandicapWindow {
+class HandOver : public HandicapWindowTest {
 protected:
     void SetUp() override {
-        HandicapWindow::SetUp();
+        HandicapWindowTest::SetUp();
         course::open_course().course_rating = 70.5f;
         course::open_course().slope_rating = 125;
-        scorecard_ = std::make_unique<scores::Score2>(settings_);
+        scorecard_ = std::make_unique<scores::ScorecardWindow>(settings_);
         scorecard_->update_handicap = hand_round_over;  // as the main window connects it
         scorecard_->show();
         for (int n = 35; n <= 38; ++n) scorecard_->label(n)->setText(QString::number(n + 50));
@@ -360,10 +360,10 @@ protected:
     }
     void TearDown() override {
         scorecard_.reset();
-        HandicapWindow::TearDown();
+        HandicapWindowTest::TearDown();
     }
     scores::AllStatsSettings settings_;
-    std::unique_ptr<scores::Score2> scorecard_;
+    std::unique_ptr<scores::ScorecardWindow> scorecard_;
 };
 
 TEST_F(HandOver, TheScoreOfTheHandicapBandIsHandedOver) {
@@ -375,7 +375,7 @@ TEST_F(HandOver, TheScoreOfTheHandicapBandIsHandedOver) {
         if (first) script_.answer_file(fixture_);
         QString shown_score, shown_rating, shown_slope;
         bool save_enabled = false;
-        when_window_open([&](Form4& w) {
+        when_window_open([&](HandicapWindow& w) {
             shown_score = text_of(&w, "Text2");
             shown_rating = text_of(&w, "Text3");
             shown_slope = text_of(&w, "Text4");
@@ -427,7 +427,7 @@ TEST_F(HandOver, AWindowOpenBesideMakesWayForTheScorecardsOwn) {
     course::open_course().course_handicap = 20;
     script_.answer_file(fixture_);
     QString shown;
-    when_window_open([&](Form4& w) {
+    when_window_open([&](HandicapWindow& w) {
         EXPECT_TRUE(w.isModal());
         shown = text_of(&w, "Text2");
     });
@@ -437,12 +437,12 @@ TEST_F(HandOver, AWindowOpenBesideMakesWayForTheScorecardsOwn) {
 }
 
 // The new-file dialog, shown as the main window shows it.
-class NewFile : public HandicapWindow {
+class NewFile : public HandicapWindowTest {
 protected:
     // Types into the dialog and clicks Save once it is up.
-    void create(const QString& name, const QString& slope, std::function<void(Form13&)> after = {}) {
+    void create(const QString& name, const QString& slope, std::function<void(NewHandicapFileDialog&)> after = {}) {
         QTimer::singleShot(0, [=] {
-            auto* form = qobject_cast<Form13*>(QApplication::activeModalWidget());
+            auto* form = qobject_cast<NewHandicapFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(form, nullptr);
             QTest::keyClicks(child<QLineEdit>(form, "Text1"), name);
             QTest::keyClicks(child<QLineEdit>(form, "Text2"), slope);
@@ -494,7 +494,7 @@ TEST_F(NewFile, TheSlopeIsRoundedHalvesToEvenAndChecked) {
     // Beyond 16 bits: refused, nothing asked or written.
     const size_t asked = script_.file_requests.size();
     script_.boxes.clear();
-    create("Ada", "40000", [](Form13& form) { EXPECT_TRUE(form.isVisible()); });
+    create("Ada", "40000", [](NewHandicapFileDialog& form) { EXPECT_TRUE(form.isVisible()); });
     ASSERT_EQ(script_.boxes.size(), 1u);
     EXPECT_EQ(script_.boxes[0].title, "Invalid slope");
     EXPECT_EQ(script_.file_requests.size(), asked);
@@ -503,7 +503,7 @@ TEST_F(NewFile, TheSlopeIsRoundedHalvesToEvenAndChecked) {
 TEST_F(NewFile, AnEmptySlopeIsAskedAbout) {
     // No: the dialog stays open and nothing is asked for.
     script_.answer(Answer::no);
-    create("Ada", "", [](Form13& form) { EXPECT_TRUE(form.isVisible()); });
+    create("Ada", "", [](NewHandicapFileDialog& form) { EXPECT_TRUE(form.isVisible()); });
     ASSERT_EQ(script_.boxes.size(), 1u);
     EXPECT_EQ(script_.boxes[0].title, "Home course slope rating missing!");
     EXPECT_EQ(script_.boxes[0].style, platform::style::yes_no | platform::style::critical);
@@ -535,15 +535,15 @@ TEST_F(NewFile, ANewFileReplacesTheOneShownAndLeavesItOnDisk) {
 
 TEST_F(NewFile, CancelOrAFailedWriteChangesNothing) {
     ASSERT_TRUE(open(OpenedFrom::button, fixture_));
-    Form4* shown = handicap_window();
+    HandicapWindow* shown = handicap_window();
     const HandicapRecord before = handicap_record();
     // The file dialog cancelled: the dialog stays, silently.
-    create("Cy", "121", [](Form13& form) { EXPECT_TRUE(form.isVisible()); });
+    create("Cy", "121", [](NewHandicapFileDialog& form) { EXPECT_TRUE(form.isVisible()); });
     EXPECT_TRUE(script_.boxes.empty());
     // A folder that does not exist: told, naming the file.
     const QString nowhere = dir_.filePath("gone/new.hcp");
     script_.answer_file(nowhere);
-    create("Cy", "121", [](Form13& form) { EXPECT_TRUE(form.isVisible()); });
+    create("Cy", "121", [](NewHandicapFileDialog& form) { EXPECT_TRUE(form.isVisible()); });
     ASSERT_EQ(script_.boxes.size(), 1u);
     EXPECT_TRUE(script_.boxes[0].text.contains("new.hcp"));
     EXPECT_EQ(handicap_record(), before);
@@ -552,34 +552,34 @@ TEST_F(NewFile, CancelOrAFailedWriteChangesNothing) {
 }
 
 // The entry panel and Save Differential, on a new file or on the fixture.
-class Entry : public HandicapWindow {
+class Entry : public HandicapWindowTest {
 protected:
-    Form4* open_fresh(int16 home_slope = 125) {
+    HandicapWindow* open_fresh(int16 home_slope = 125) {
         fresh_ = dir_.filePath("fresh.hcp");
         EXPECT_TRUE(write_handicap_file(fresh_, new_handicap_record("Ada", home_slope)));
         EXPECT_TRUE(open(OpenedFrom::menu, fresh_));
         return active(handicap_window());
     }
     // Focus moves only in the active window.
-    static Form4* active(Form4* w) {
+    static HandicapWindow* active(HandicapWindow* w) {
         QApplication::setActiveWindow(w);
         EXPECT_TRUE(QTest::qWaitForWindowActive(w));
         return w;
     }
     // The user moves to a box (its text selected, as a Tab leaves it) and types.
-    static void type(Form4* w, const char* box, const QString& keys) {
+    static void type(HandicapWindow* w, const char* box, const QString& keys) {
         auto* b = child<QLineEdit>(w, box);
         b->setFocus(Qt::TabFocusReason);
         b->selectAll();
         QTest::keyClicks(b, keys);
     }
-    static void enter(Form4* w, const QString& date, const QString& score, const QString& rating, const QString& slope) {
+    static void enter(HandicapWindow* w, const QString& date, const QString& score, const QString& rating, const QString& slope) {
         type(w, "Text1", date);
         type(w, "Text2", score);
         type(w, "Text3", rating);
         type(w, "Text4", slope);
     }
-    static bool enabled(Form4* w, const char* name) { return child<QPushButton>(w, name)->isEnabled(); }
+    static bool enabled(HandicapWindow* w, const char* name) { return child<QPushButton>(w, name)->isEnabled(); }
 
     QString fresh_;
 };
@@ -593,7 +593,7 @@ QByteArray file_text(const QByteArray& name, const QByteArray& slope, const QByt
 }
 
 TEST_F(Entry, ASavedDifferentialIsAddedShownAndWritten) {
-    Form4* w = open_fresh();
+    HandicapWindow* w = open_fresh();
     enter(w, "3/5/2026", "85", "71.3", "125");
     EXPECT_TRUE(enabled(w, "SSCommand5"));
     click(w, "SSCommand5");
@@ -628,7 +628,7 @@ TEST_F(Entry, ASavedDifferentialIsAddedShownAndWritten) {
 
 TEST_F(Entry, ATournamentRoundOnAFullList) {
     ASSERT_TRUE(open(OpenedFrom::button, fixture_));
-    Form4* w = active(handicap_window());
+    HandicapWindow* w = active(handicap_window());
     const HandicapRecord before = handicap_record();
     enter(w, "12/5/2026", "80", "71.3", "125");
     QTest::mouseClick(child<QRadioButton>(w, "Option2"), Qt::LeftButton);
@@ -661,7 +661,7 @@ TEST_F(Entry, ATournamentRoundOnAFullList) {
 }
 
 TEST_F(Entry, RefusalsChangeNothing) {
-    Form4* w = open_fresh();
+    HandicapWindow* w = open_fresh();
     enter(w, "3/5/2026", "45", "71.3", "125");
     click(w, "SSCommand5");
     ASSERT_EQ(script_.boxes.size(), 1u);
@@ -696,7 +696,7 @@ TEST_F(Entry, RefusalsChangeNothing) {
 }
 
 TEST_F(Entry, AnEntryIsNeverSavedTwice) {
-    Form4* w = open_fresh();
+    HandicapWindow* w = open_fresh();
     enter(w, "3/5/2026", "85", "71.3", "125");
     click(w, "SSCommand5");
     click(w, "SSCommand4");  // "Next Differential"
@@ -728,7 +728,7 @@ TEST_F(Entry, AnEntryIsNeverSavedTwice) {
 }
 
 TEST_F(Entry, TheDateBox) {
-    Form4* w = open_fresh();
+    HandicapWindow* w = open_fresh();
     EXPECT_EQ(text_of(w, "Text1"), "12/21/2026");  // round date 0: today, and it stays 0
     EXPECT_EQ(course::session().round_date, 0);
     type(w, "Text1", "3/5/2026 10:30");
@@ -770,7 +770,7 @@ TEST_F(Entry, ADayMonthLocaleReadsItsOwnOrder) {
         ~LocaleBack() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     } back;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    Form4* w = open_fresh();
+    HandicapWindow* w = open_fresh();
     type(w, "Text1", "03/04/2026");
     type(w, "Text2", "85");
     EXPECT_EQ(course::session().round_date, platform::day_number(QDate(2026, 4, 3)));
@@ -781,7 +781,7 @@ TEST_F(Entry, ADayMonthLocaleReadsItsOwnOrder) {
 }
 
 TEST_F(Entry, AFileThatCannotBeWrittenIsToldAndNothingChanges) {
-    Form4* w = open_fresh();
+    HandicapWindow* w = open_fresh();
     course::session().handicap_file_path = dir_.filePath("gone/fresh.hcp");
     enter(w, "3/5/2026", "85", "71.3", "125");
     click(w, "SSCommand5");

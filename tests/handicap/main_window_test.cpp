@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(MainWindowHandicap, TheMenuAndTheButtonsOpenTheirWindows) {
-    app::Form1 main;
+    app::MainWindow main;
     course::session().round_date = 46300;
     script_.answer_file(hcp_);
     main.button("SSCommand4")->click();
@@ -81,7 +81,7 @@ TEST_F(MainWindowHandicap, TheMenuAndTheButtonsOpenTheirWindows) {
 }
 
 TEST_F(MainWindowHandicap, ASavedRoundIsHandedToTheHandicapWindow) {
-    app::Form1 main;
+    app::MainWindow main;
     main.all_stats.all_course_stats_enabled = 0;
     const QString course_path = dir_.filePath("pine.crs");
     QFile::copy(data_file("new_course_expected.crs"), course_path);
@@ -92,7 +92,7 @@ TEST_F(MainWindowHandicap, ASavedRoundIsHandedToTheHandicapWindow) {
 
     QString handed;
     QTimer::singleShot(0, [&] {
-        auto* card = qobject_cast<scores::Score2*>(QApplication::activeModalWidget());
+        auto* card = qobject_cast<scores::ScorecardWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(card, nullptr);
         for (int box : {1, 2, 3, 4, 5, 6, 7, 8, 9, 19, 20, 21, 22, 23, 24, 25, 26, 27})
             QTest::keyClicks(card->text_box(box), "5");
@@ -102,7 +102,7 @@ TEST_F(MainWindowHandicap, ASavedRoundIsHandedToTheHandicapWindow) {
         ASSERT_TRUE(card->command(7)->isEnabled());
         script_.answer_file(hcp_);
         QTimer::singleShot(0, [&] {
-            auto* w = qobject_cast<handicap::Form4*>(QApplication::activeModalWidget());
+            auto* w = qobject_cast<handicap::HandicapWindow*>(QApplication::activeModalWidget());
             ASSERT_NE(w, nullptr);
             handed = w->findChild<QLineEdit*>("Text2")->text();
             EXPECT_EQ(w->findChild<QLineEdit*>("Text3")->text(), platform::shortest(rating));

@@ -151,18 +151,18 @@ protected:
         handicap_record() = HandicapRecord();
     }
     // Opens `bytes` as the handicap file in the window, active for typing.
-    Form4* open(const QByteArray& bytes) {
+    HandicapWindow* open(const QByteArray& bytes) {
         write_bytes(path_, bytes);
         EXPECT_TRUE(open_handicap_file_at(nullptr, path_));
         show_handicap_window(nullptr);
-        Form4* w = handicap_window();
+        HandicapWindow* w = handicap_window();
         QApplication::setActiveWindow(w);
         EXPECT_TRUE(QTest::qWaitForWindowActive(w));
         return w;
     }
-    Form4* open(const HandicapRecord& r) { return open(handicap_file_bytes(r)); }
+    HandicapWindow* open(const HandicapRecord& r) { return open(handicap_file_bytes(r)); }
     // The user types into a box and moves on with Tab.
-    static void type_and_leave(Form4* w, QLineEdit* box, const QString& keys) {
+    static void type_and_leave(HandicapWindow* w, QLineEdit* box, const QString& keys) {
         box->setFocus(Qt::TabFocusReason);
         box->selectAll();
         if (keys.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
@@ -178,7 +178,7 @@ protected:
 
 TEST_F(GridEdits, ARevisedDateResortsRecomputesAndRewrites) {
     const QByteArray fixture = read_bytes(data_file("twenty_rows.hcp"));
-    Form4* w = open(fixture);
+    HandicapWindow* w = open(fixture);
     const HandicapRecord before = handicap_record();
 
     // Left unchanged, the box still recomputes and rewrites the file.
@@ -201,7 +201,7 @@ TEST_F(GridEdits, ARevisedDateResortsRecomputesAndRewrites) {
 }
 
 TEST_F(GridEdits, ADateThatIsNoRealDayIsRefusedAndKeepsTheFocus) {
-    Form4* w = open(rows_record(5));
+    HandicapWindow* w = open(rows_record(5));
     const QByteArray before = file();
     for (const char* typed : {"13/45/97", "12/30/1899", "1/1/1800", ""}) {
         SCOPED_TRACE(typed);
@@ -226,7 +226,7 @@ TEST_F(GridEdits, ADateThatIsNoRealDayIsRefusedAndKeepsTheFocus) {
 }
 
 TEST_F(GridEdits, BlankRowsTakeNoEdits) {
-    Form4* w = open(rows_record(3));
+    HandicapWindow* w = open(rows_record(3));
     const QByteArray before = file();
     type_and_leave(w, w->date_box(4), "11/1/2026");
     type_and_leave(w, w->score_box(4), "85");
@@ -238,7 +238,7 @@ TEST_F(GridEdits, BlankRowsTakeNoEdits) {
 }
 
 TEST_F(GridEdits, ARevisedScoreAsksTheSlopeAndMovesItsDifferentials) {
-    Form4* w = open(read_bytes(data_file("twenty_rows.hcp")));
+    HandicapWindow* w = open(read_bytes(data_file("twenty_rows.hcp")));
     const HandicapRecord before = handicap_record();
 
     // The score as shown, however typed, is no change.
@@ -285,7 +285,7 @@ TEST_F(GridEdits, ARevisedScoreAsksTheSlopeAndMovesItsDifferentials) {
 }
 
 TEST_F(GridEdits, AScoreThatCannotBeStoredIsRefused) {
-    Form4* w = open(rows_record(5));
+    HandicapWindow* w = open(rows_record(5));
     const QByteArray before = file();
     // Typed, a digit that would overflow the field does not go in.
     w->score_box(2)->setFocus(Qt::TabFocusReason);
@@ -308,7 +308,7 @@ TEST_F(GridEdits, AScoreThatCannotBeStoredIsRefused) {
 
 TEST_F(GridEdits, DelAsksThenDeletesTheRowAndLowersTheCountOnce) {
     const HandicapRecord five = rows_record(5);
-    Form4* w = open(five);
+    HandicapWindow* w = open(five);
 
     // "No" leaves everything as it was.
     script_.answer(Answer::no);
@@ -350,7 +350,7 @@ TEST_F(GridEdits, DelAsksThenDeletesTheRowAndLowersTheCountOnce) {
 }
 
 TEST_F(GridEdits, ADeletionLetsTheOverflowRowBackIn) {
-    Form4* w = open(read_bytes(data_file("twenty_rows.hcp")));
+    HandicapWindow* w = open(read_bytes(data_file("twenty_rows.hcp")));
     // As after a save on a full list: the count 21, the oldest row in the slot.
     HandicapRecord& r = handicap_record();
     r.count_differentials = 21;
@@ -372,7 +372,7 @@ TEST_F(GridEdits, ADeletionLetsTheOverflowRowBackIn) {
 }
 
 TEST_F(GridEdits, AnEditThatCannotBeWrittenIsToldAndChangesNothing) {
-    Form4* w = open(rows_record(5));
+    HandicapWindow* w = open(rows_record(5));
     course::session().handicap_file_path = dir_.filePath("gone/ada.hcp");
     const auto told = [&](const char* what) {
         SCOPED_TRACE(what);

@@ -89,7 +89,7 @@ TEST(ScoreGraph, TheAxisHoldsEveryScore) {
 }
 
 TEST(ScoreGraph, TheWindowDrawsALineOnAFixedAxisAndCopiesIt) {
-    Form14 w(dated_rows(5));
+    ScoreGraphWindow w(dated_rows(5));
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.windowTitle(), "");
@@ -130,7 +130,7 @@ TEST(ScoreGraph, NoGamesOrScoresOffTheUsualAxisOpenAndClose) {
         double from, to;  // the axis drawn
     };
     for (const Case& c : {Case{HandicapRecord(), 50, 130}, Case{dated_rows(1), 50, 130}, Case{wide, 40, 160}}) {
-        Form14 w(c.record);
+        ScoreGraphWindow w(c.record);
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         EXPECT_FALSE(w.chart()->image().isNull());
@@ -167,11 +167,11 @@ TEST(HandicapWindowButtons, GraphConverterAndPrint) {
     write_bytes(path, read_bytes(data_file("twenty_rows.hcp")));
     ASSERT_TRUE(open_handicap_file_at(nullptr, path));
     show_handicap_window(nullptr);
-    Form4* w = handicap_window();
+    HandicapWindow* w = handicap_window();
     ASSERT_NE(w, nullptr);
 
     int graphs = 0;
-    when_shown<Form14>([&](Form14& graph) {
+    when_shown<ScoreGraphWindow>([&](ScoreGraphWindow& graph) {
         ++graphs;
         EXPECT_TRUE(graph.isModal());
         EXPECT_EQ(graph.chart()->drawn_data().points(), 20);
@@ -184,7 +184,7 @@ TEST(HandicapWindowButtons, GraphConverterAndPrint) {
     // The converter comes in front of the handicap window, with its index.
     show_slope_converter(nullptr);
     int converters = 0;
-    when_shown<Form8>([&](Form8& converter) {
+    when_shown<SlopeConverterWindow>([&](SlopeConverterWindow& converter) {
         ++converters;
         EXPECT_TRUE(converter.isModal());
         EXPECT_EQ(child<QLineEdit>(&converter, "Text1")->text(), " 12.3");
@@ -192,7 +192,7 @@ TEST(HandicapWindowButtons, GraphConverterAndPrint) {
     });
     child<QPushButton>(w, "SSCommand2")->click();
     EXPECT_EQ(converters, 1);
-    for (QWidget* top : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<Form8*>(top)) << "one converter only";
+    for (QWidget* top : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<SlopeConverterWindow*>(top)) << "one converter only";
 
     platform::RecordingPrinter rec;
     child<QPushButton>(w, "SSCommand3")->click();

@@ -36,7 +36,7 @@ TEST(SlopeConverter, HandicapForACourseOfAnySlope) {
 }
 
 TEST(SlopeConverter, TheWindowFromLoadToClear) {
-    Form8 w(12.3f);
+    SlopeConverterWindow w(12.3f);
     w.show();
     auto* index = child<QLineEdit>(&w, "Text1");
     auto* slope = child<QComboBox>(&w, "Combo1");
@@ -69,9 +69,9 @@ TEST(SlopeConverter, TheWindowFromLoadToClear) {
 }
 
 TEST(SlopeConverter, NoIndexInMemoryLeavesTheBoxEmpty) {
-    Form8 w(0.0f);
+    SlopeConverterWindow w(0.0f);
     EXPECT_EQ(child<QLineEdit>(&w, "Text1")->text(), "");
-    Form8 plus(-1.5f);
+    SlopeConverterWindow plus(-1.5f);
     EXPECT_EQ(child<QLineEdit>(&plus, "Text1")->text(), "-1.5");
 }
 

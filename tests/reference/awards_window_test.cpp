@@ -19,7 +19,7 @@ using testing_support::pick;
 const char* const kValueLabels[] = {"PGAYear", "MoneyPGA", "TrophyPGA", "LPGAYear",
                                     "MoneyLPGA", "TrophyLPGA", "SeniorMoney"};
 
-class AwardsWindow : public ::testing::Test {
+class AwardsWindowTest : public ::testing::Test {
 protected:
     QString value(const char* name) { return child<QLabel>(&window_, name)->text(); }
     QStringList values() {
@@ -30,10 +30,10 @@ protected:
     QListWidget* list() { return child<QListWidget>(&window_, "yearbox"); }
 
     platform::ScriptedResponder script_;
-    reference::Form12 window_;
+    reference::AwardsWindow window_;
 };
 
-TEST_F(AwardsWindow, OpensWithTheYearsAndBlankLabels) {
+TEST_F(AwardsWindowTest, OpensWithTheYearsAndBlankLabels) {
     window_.show();
     EXPECT_EQ(window_.windowTitle(), "Awards & Trophies - PGA, LPGA & Senior Tours");
     ASSERT_EQ(list()->count(), 56);
@@ -46,7 +46,7 @@ TEST_F(AwardsWindow, OpensWithTheYearsAndBlankLabels) {
 }
 
 // Each pick sets all seven labels, in whatever order the years come.
-TEST_F(AwardsWindow, PickedYearsShowTheirRows) {
+TEST_F(AwardsWindowTest, PickedYearsShowTheirRows) {
     window_.show();
     const QString no = QStringLiteral("No Award");
     struct Case {
@@ -78,7 +78,7 @@ TEST_F(AwardsWindow, PickedYearsShowTheirRows) {
 }
 
 // Every year's cells fit their labels, and the captions fit theirs.
-TEST_F(AwardsWindow, NoCellIsCutOff) {
+TEST_F(AwardsWindowTest, NoCellIsCutOff) {
     window_.show();
     for (int i = 0; i < list()->count(); ++i) {
         list()->setCurrentRow(i);
@@ -94,7 +94,7 @@ TEST_F(AwardsWindow, NoCellIsCutOff) {
     }
 }
 
-TEST_F(AwardsWindow, KeyboardPicksToo) {
+TEST_F(AwardsWindowTest, KeyboardPicksToo) {
     window_.show();
     list()->setFocus();
     pick(list(), "1980");
@@ -103,7 +103,7 @@ TEST_F(AwardsWindow, KeyboardPicksToo) {
     EXPECT_EQ(value("PGAYear"), "Tom Watson");
 }
 
-TEST_F(AwardsWindow, ATextWithNoYearChangesNothing) {
+TEST_F(AwardsWindowTest, ATextWithNoYearChangesNothing) {
     window_.show();
     pick(list(), "1950");
     const QStringList before = values();
@@ -113,7 +113,7 @@ TEST_F(AwardsWindow, ATextWithNoYearChangesNothing) {
     }
 }
 
-TEST_F(AwardsWindow, InfoExplainsTheTrophiesAndChangesNothing) {
+TEST_F(AwardsWindowTest, InfoExplainsTheTrophiesAndChangesNothing) {
     window_.show();
     pick(list(), "1960");
     const QStringList before = values();
@@ -127,7 +127,7 @@ TEST_F(AwardsWindow, InfoExplainsTheTrophiesAndChangesNothing) {
     EXPECT_EQ(list()->selectedItems().first()->text(), "1960");
 }
 
-TEST_F(AwardsWindow, OnlyClubHouseCloses) {
+TEST_F(AwardsWindowTest, OnlyClubHouseCloses) {
     window_.show();
     QTest::keyClick(&window_, Qt::Key_Escape);
     QTest::keyClick(&window_, Qt::Key_Return);
@@ -137,7 +137,7 @@ TEST_F(AwardsWindow, OnlyClubHouseCloses) {
     EXPECT_FALSE(window_.isVisible());
 
     // The next opening starts afresh.
-    reference::Form12 again;
+    reference::AwardsWindow again;
     EXPECT_EQ(child<QListWidget>(&again, "yearbox")->count(), 56);
     EXPECT_EQ(child<QLabel>(&again, "MoneyPGA")->text(), "");
 }

@@ -28,7 +28,7 @@ protected:
     QStringList ladies_panel() { return {text("EuroLadies"), text("USLadies"), text("World"), text("USPts")}; }
 
     platform::ScriptedResponder script_;
-    reference::Form16 window_;
+    reference::CupMatchesWindow window_;
 };
 
 TEST_F(CupWindow, OpensWithBothListsAndEmptyPanels) {
@@ -165,7 +165,7 @@ TEST_F(CupWindow, OnlyOkCloses) {
     child<QPushButton>(&window_, "Command1")->click();
     EXPECT_FALSE(window_.isVisible());
 
-    reference::Form16 again;
+    reference::CupMatchesWindow again;
     EXPECT_EQ(child<QListWidget>(&again, "Yearbox")->count(), 31);
     EXPECT_EQ(child<QListWidget>(&again, "Yearbox2")->count(), 4);
     EXPECT_EQ(child<QLabel>(&again, "GBTotal")->text(), "");

@@ -19,7 +19,7 @@ using testing_support::child;
 const char* const kLabels[12] = {"Mast_Win", "Mast_Sc", "Mast_RU", "BO_Win", "BO_Sc", "BO_RU",
                                  "US_Win",   "US_Sc",   "US_RU",   "PGA_Win", "PGA_Sc", "PGA_RU"};
 
-QStringList shown(const reference::Form5& w) {
+QStringList shown(const reference::MajorsWindow& w) {
     QStringList texts;
     for (const char* name : kLabels) texts << child<QLabel>(&w, name)->text();
     return texts;
@@ -36,7 +36,7 @@ QStringList expected(const char* year) {
 }
 
 // Picks a year in the list with the mouse, as a user does.
-void pick(reference::Form5& w, const QString& year) {
+void pick(reference::MajorsWindow& w, const QString& year) {
     auto* list = child<QListWidget>(&w, "Yearbox");
     const auto items = list->findItems(year, Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1) << year.toStdString();
@@ -44,16 +44,16 @@ void pick(reference::Form5& w, const QString& year) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
 }
 
-class MajorsWindow : public ::testing::Test {
+class MajorsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     }
-    reference::Form5 w;
+    reference::MajorsWindow w;
 };
 
-TEST_F(MajorsWindow, OpensWithTheYearsListedAndNothingShown) {
+TEST_F(MajorsWindowTest, OpensWithTheYearsListedAndNothingShown) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("THE MAJORS"));
     EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
     auto* list = child<QListWidget>(&w, "Yearbox");
@@ -68,7 +68,7 @@ TEST_F(MajorsWindow, OpensWithTheYearsListedAndNothingShown) {
     EXPECT_EQ(child<QLabel>(&w, "Label7")->text(), QStringLiteral("Year"));
 }
 
-TEST_F(MajorsWindow, BorderFramesAndHeadingsAreDrawnOnThePictureBox) {
+TEST_F(MajorsWindowTest, BorderFramesAndHeadingsAreDrawnOnThePictureBox) {
     const QImage image = child<platform::PictureBox>(&w, "Picture1")->canvas().image();
     ASSERT_FALSE(image.isNull());
     const QColor grey(0x80, 0x80, 0x80), white(0xFF, 0xFF, 0xFF);
@@ -102,7 +102,7 @@ TEST_F(MajorsWindow, BorderFramesAndHeadingsAreDrawnOnThePictureBox) {
         EXPECT_TRUE(has(QRect(cell, QSize(500, 240)), blue)) << cell.x() << "," << cell.y();
 }
 
-TEST_F(MajorsWindow, APickedYearShowsItsRowAndReplacesThePrevious) {
+TEST_F(MajorsWindowTest, APickedYearShowsItsRowAndReplacesThePrevious) {
     for (const char* year : {"1860", "1899", "1871", "1892", "1895", "1892", "1892"}) {
         pick(w, QString::fromLatin1(year));
         EXPECT_EQ(w.selected_year_text(), QString::fromLatin1(year));
@@ -122,7 +122,7 @@ TEST_F(MajorsWindow, APickedYearShowsItsRowAndReplacesThePrevious) {
     EXPECT_EQ(shown(w), expected("1896"));
 }
 
-TEST_F(MajorsWindow, RunnerUpGroupsStandOnLinesOfTheirOwn) {
+TEST_F(MajorsWindowTest, RunnerUpGroupsStandOnLinesOfTheirOwn) {
     pick(w, QStringLiteral("1892"));
     EXPECT_EQ(child<QLabel>(&w, "BO_RU")->text(), QStringLiteral("John Ball\nHugh Kirkaldy\nSandy Herd"));
     pick(w, QStringLiteral("1870"));
@@ -132,7 +132,7 @@ TEST_F(MajorsWindow, RunnerUpGroupsStandOnLinesOfTheirOwn) {
 }
 
 // Every cell of the table fits its label in the window's font.
-TEST_F(MajorsWindow, NoTextIsCutOff) {
+TEST_F(MajorsWindowTest, NoTextIsCutOff) {
     for (const reference::MajorsRow& row : reference::majors_table()) {
         pick(w, QString::fromLatin1(row.year));
         for (const char* name : kLabels) {
@@ -145,7 +145,7 @@ TEST_F(MajorsWindow, NoTextIsCutOff) {
     }
 }
 
-TEST_F(MajorsWindow, ATextWithNoRowChangesNothing) {
+TEST_F(MajorsWindowTest, ATextWithNoRowChangesNothing) {
     pick(w, QStringLiteral("1895"));
     const QStringList before = shown(w);
     auto* list = child<QListWidget>(&w, "Yearbox");
@@ -163,7 +163,7 @@ TEST_F(MajorsWindow, ATextWithNoRowChangesNothing) {
     EXPECT_EQ(shown(w), before);
 }
 
-TEST_F(MajorsWindow, TheTwoHalvesMeetBetween1930And1931) {
+TEST_F(MajorsWindowTest, TheTwoHalvesMeetBetween1930And1931) {
     pick(w, QStringLiteral("1930"));
     EXPECT_EQ(shown(w), expected("1930"));
     EXPECT_EQ(child<QLabel>(&w, "BO_Win")->text(), QStringLiteral("Bobby Jones"));
@@ -187,7 +187,7 @@ TEST_F(MajorsWindow, TheTwoHalvesMeetBetween1930And1931) {
     EXPECT_EQ(child<QLabel>(&w, "Mast_Sc")->text(), QStringLiteral("276"));
 }
 
-TEST_F(MajorsWindow, YearsWithNoEventAtAllEmptyTheOtherLabels) {
+TEST_F(MajorsWindowTest, YearsWithNoEventAtAllEmptyTheOtherLabels) {
     for (const char* year : {"1871", "1917", "1918", "1943"}) {
         pick(w, QStringLiteral("1996"));
         pick(w, QString::fromLatin1(year));
@@ -204,7 +204,7 @@ TEST_F(MajorsWindow, YearsWithNoEventAtAllEmptyTheOtherLabels) {
     EXPECT_TRUE(child<QLabel>(&w, "Mast_RU")->text().isEmpty());
 }
 
-TEST_F(MajorsWindow, LeftOnlyThroughClubHouseAndOpensAfresh) {
+TEST_F(MajorsWindowTest, LeftOnlyThroughClubHouseAndOpensAfresh) {
     pick(w, QStringLiteral("1860"));
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&w, &escape);
@@ -213,7 +213,7 @@ TEST_F(MajorsWindow, LeftOnlyThroughClubHouseAndOpensAfresh) {
     child<QPushButton>(&w, "Command1")->click();
     EXPECT_FALSE(w.isVisible());
 
-    reference::Form5 again;
+    reference::MajorsWindow again;
     EXPECT_EQ(child<QListWidget>(&again, "Yearbox")->count(), 137);
     EXPECT_EQ(shown(again), QStringList(12, QString()));
 }

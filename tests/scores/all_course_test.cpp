@@ -111,7 +111,7 @@ protected:
         platform::set_today_for_testing(kToday);
         course::reset_session();
         write_bytes(platform::program_file("allstats.dat"), "1,\"\"\r\n");
-        step_.show_window = [this](Form3& w) {
+        step_.show_window = [this](AllCourseDialog& w) {
             ++shown_;
             ASSERT_FALSE(actions_.empty()) << "the window came back once more than the script knows";
             auto action = actions_.front();
@@ -124,8 +124,8 @@ protected:
         platform::set_today_for_testing(QDate());
         course::reset_session();
     }
-    static void click(Form3& w, const char* name) { w.findChild<QAbstractButton*>(QString::fromLatin1(name))->click(); }
-    QString label4(Form3& w) { return w.findChild<QLabel*>("Label4")->text(); }
+    static void click(AllCourseDialog& w, const char* name) { w.findChild<QAbstractButton*>(QString::fromLatin1(name))->click(); }
+    QString label4(AllCourseDialog& w) { return w.findChild<QLabel*>("Label4")->text(); }
     void run() { step_.run(nullptr, round_of_77(), pine_valley()); }
 
     QTemporaryDir dir_;
@@ -134,14 +134,14 @@ protected:
     platform::CommonDialog dialog_;
     int unchecked_ = 0;
     AllCourseStep step_{settings_, dialog_, [this] { ++unchecked_; }};
-    std::deque<std::function<void(Form3&)>> actions_;
+    std::deque<std::function<void(AllCourseDialog&)>> actions_;
     int shown_ = 0;
 };
 
 TEST_F(AllCourseStepTest, CreateNewThenAdd) {
     const QString path = dir_.filePath("all");
     script_.answer_file(path);
-    actions_.push_back([&](Form3& w) {
+    actions_.push_back([&](AllCourseDialog& w) {
         EXPECT_EQ(label4(w), "");
         click(w, "SSCommand1");  // ADD with no file yet
         ASSERT_EQ(script_.boxes.size(), 1u);
@@ -175,7 +175,7 @@ TEST_F(AllCourseStepTest, CreateNewThenAdd) {
 TEST_F(AllCourseStepTest, CreateNewThenNo) {
     write_bytes(platform::program_file("allstats.dat"), "1,\"/old/place.hty\"\r\n");
     script_.answer_file(dir_.filePath("new.hty"));
-    actions_.push_back([&](Form3& w) {
+    actions_.push_back([&](AllCourseDialog& w) {
         EXPECT_EQ(label4(w), "/old/place.hty");  // the stored path, not the one in memory
         click(w, "SSCommand4");
         click(w, "SSCommand2");
@@ -194,8 +194,8 @@ TEST_F(AllCourseStepTest, AMissingFileIsToldAndTheWindowComesBack) {
     write_bytes(dir_.filePath("zero.hty"), "0\r\n\"Jack\"\r\n0\r\n0,0,0\r\n0,0,0\r\n0,0,0,0,0,0\r\n0,0,0,0,0\r\n0,0\r\n"
                                            "0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0\r\n");
     write_bytes(dir_.filePath("other.txt"), "not an all-course file");
-    actions_.push_back([&](Form3& w) { click(w, "SSCommand1"); });
-    actions_.push_back([&](Form3& w) {
+    actions_.push_back([&](AllCourseDialog& w) { click(w, "SSCommand1"); });
+    actions_.push_back([&](AllCourseDialog& w) {
         ASSERT_EQ(script_.boxes.size(), 1u);
         EXPECT_EQ(script_.boxes[0].text, "Cannot find file. Click CHANGE button to select a file.");
         EXPECT_EQ(script_.boxes[0].title, "File Error");
@@ -204,7 +204,7 @@ TEST_F(AllCourseStepTest, AMissingFileIsToldAndTheWindowComesBack) {
         click(w, "SSCommand3");
         click(w, "SSCommand1");
     });
-    actions_.push_back([&](Form3& w) {
+    actions_.push_back([&](AllCourseDialog& w) {
         EXPECT_EQ(script_.boxes.size(), 1u);  // not an all-course file: no box, only the window again
         script_.answer_file(dir_.filePath("zero.hty"));
         click(w, "SSCommand3");
@@ -219,7 +219,7 @@ TEST_F(AllCourseStepTest, AMissingFileIsToldAndTheWindowComesBack) {
 }
 
 TEST_F(AllCourseStepTest, TheCheckBoxAndNo) {
-    actions_.push_back([&](Form3& w) {
+    actions_.push_back([&](AllCourseDialog& w) {
         auto* box = w.findChild<QCheckBox*>("SSCheck1");
         box->click();
         box->click();
@@ -230,7 +230,7 @@ TEST_F(AllCourseStepTest, TheCheckBoxAndNo) {
     EXPECT_EQ(unchecked_, 2);  // the menu item loses its mark on every click
     EXPECT_EQ(settings_.all_course_stats_enabled, 1);
 
-    actions_.push_back([&](Form3& w) {
+    actions_.push_back([&](AllCourseDialog& w) {
         w.findChild<QCheckBox*>("SSCheck1")->click();
         click(w, "SSCommand2");
     });
@@ -244,7 +244,7 @@ TEST_F(AllCourseStepTest, AnUnwritableSettingsFileNeverAddsTheRoundTwice) {
     ASSERT_TRUE(create_all_course_file(path, "Jack", kTodayNumber));
     write_bytes(platform::program_file("allstats.dat"), "1,\"" + path.toUtf8() + "\"\r\n");
     QFile::setPermissions(platform::program_file("allstats.dat"), QFile::ReadOwner);
-    actions_.push_back([&](Form3& w) { click(w, "SSCommand1"); });
+    actions_.push_back([&](AllCourseDialog& w) { click(w, "SSCommand1"); });
     run();
     QFile::setPermissions(platform::program_file("allstats.dat"), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(shown_, 1);
@@ -254,8 +254,8 @@ TEST_F(AllCourseStepTest, AnUnwritableSettingsFileNeverAddsTheRoundTwice) {
 
     // A file that cannot be rewritten keeps its contents, and is told.
     QFile::setPermissions(path, QFile::ReadOwner);
-    actions_.push_back([&](Form3& w) { click(w, "SSCommand1"); });
-    actions_.push_back([&](Form3& w) { click(w, "SSCommand2"); });
+    actions_.push_back([&](AllCourseDialog& w) { click(w, "SSCommand1"); });
+    actions_.push_back([&](AllCourseDialog& w) { click(w, "SSCommand2"); });
     run();
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(script_.boxes.back().text, "Can not open your file for that type of access.");
@@ -286,8 +286,8 @@ TEST(AllCourseProblems, EachFailureIsToldInItsOwnWords) {
 
 TEST_F(AllCourseStepTest, AnInvalidFileNameIsToldAndTheWindowComesBack) {
     write_bytes(platform::program_file("allstats.dat"), "1,\"   \"\r\n");  // a name of blanks only
-    actions_.push_back([&](Form3& w) { click(w, "SSCommand1"); });
-    actions_.push_back([&](Form3& w) { click(w, "SSCommand2"); });
+    actions_.push_back([&](AllCourseDialog& w) { click(w, "SSCommand1"); });
+    actions_.push_back([&](AllCourseDialog& w) { click(w, "SSCommand2"); });
     run();
     ASSERT_EQ(script_.boxes.size(), 1u);
     EXPECT_EQ(script_.boxes[0].text, "Invalid file name.");
@@ -295,7 +295,7 @@ TEST_F(AllCourseStepTest, AnInvalidFileNameIsToldAndTheWindowComesBack) {
 }
 
 TEST_F(AllCourseStepTest, EscapeAndEnterPressNothing) {
-    actions_.push_back([&](Form3& w) {
+    actions_.push_back([&](AllCourseDialog& w) {
         w.show();
         QWidget* create = w.findChild<QWidget*>("SSCommand4");
         create->setFocus();

@@ -141,7 +141,7 @@ TEST(PrintedScorecard, OptionalInformationWindow) {
     ScorecardInfo info;
     info.weather = "left from before";
     info.tournament_entered = 1;
-    Form10 window(info);
+    ScorecardInfoDialog window(info);
     EXPECT_EQ(window.windowTitle(), "Optional Scorecard Information");
     EXPECT_EQ(info.weather, "");  // every print starts empty
     window.findChild<QLineEdit*>("Text2")->setText("Ann");

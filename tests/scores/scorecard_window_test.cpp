@@ -24,7 +24,7 @@
 #include <functional>
 #include <memory>
 
-using scores::Score2;
+using scores::ScorecardWindow;
 using testing_support::data_file;
 using testing_support::read_bytes;
 using testing_support::write_bytes;
@@ -64,28 +64,28 @@ protected:
         course::reset_session();
     }
 
-    std::unique_ptr<Score2> open_window() {
-        auto w = std::make_unique<Score2>(settings_);
+    std::unique_ptr<ScorecardWindow> open_window() {
+        auto w = std::make_unique<ScorecardWindow>(settings_);
         w->show();
         QApplication::setActiveWindow(w.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
         return w;
     }
 
-    static QLineEdit* box(Score2& w, int n) { return w.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
-    static QLabel* label(Score2& w, int n) { return w.findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
-    static QPushButton* button(Score2& w, const char* name) { return w.findChild<QPushButton*>(name); }
+    static QLineEdit* box(ScorecardWindow& w, int n) { return w.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
+    static QLabel* label(ScorecardWindow& w, int n) { return w.findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
+    static QPushButton* button(ScorecardWindow& w, const char* name) { return w.findChild<QPushButton*>(name); }
 
     // The user moves to a box (its text selected, as a Tab leaves it) and types.
-    static void type(Score2& w, int n, const QString& keys) {
+    static void type(ScorecardWindow& w, int n, const QString& keys) {
         QLineEdit* b = box(w, n);
         b->setFocus(Qt::TabFocusReason);
         b->selectAll();
         QTest::keyClicks(b, keys);
     }
-    static void click(Score2& w, const char* name) { QTest::mouseClick(button(w, name), Qt::LeftButton); }
+    static void click(ScorecardWindow& w, const char* name) { QTest::mouseClick(button(w, name), Qt::LeftButton); }
 
-    static void type_card(Score2& w, const Holes& scores, const Holes& putts) {
+    static void type_card(ScorecardWindow& w, const Holes& scores, const Holes& putts) {
         for (int h = 1; h <= 18; ++h)
             if (scores[h - 1] > 0) type(w, score_box(h), QString::number(scores[h - 1]));
         for (int h = 1; h <= 18; ++h)
@@ -93,7 +93,7 @@ protected:
     }
 
     // The worked round as the golfer types it, date and handicap first.
-    static void type_worked_round(Score2& w) {
+    static void type_worked_round(ScorecardWindow& w) {
         type(w, 39, QStringLiteral("12/29/2025"));
         type(w, 43, QStringLiteral("12"));
         type_card(w, kScores, kPutts);
@@ -131,7 +131,7 @@ TEST_F(ScoreWindow, OpensReadyForADate) {
     EXPECT_EQ(QApplication::focusWidget(), box(*w, 39));
     for (int n : {1, 2, 3, 4, 51, 52, 5, 19, 35, 42, 91, 94}) EXPECT_EQ(label(*w, n)->text(), "") << n;
     for (int n = 1; n <= 38; ++n) EXPECT_EQ(box(*w, n)->text(), "") << n;
-    EXPECT_EQ(Score2::open_window(), w.get());
+    EXPECT_EQ(ScorecardWindow::open_window(), w.get());
     EXPECT_TRUE(script_.boxes.empty());
 }
 
@@ -367,7 +367,7 @@ TEST_F(ScoreWindow, SavesTheRoundIntoTheCourseAndItsFile) {
     int all_course_calls = 0;
     settings_.all_course_stats_enabled = 1;
     auto w = open_window();
-    w->add_round_to_all_course_file = [&](Score2& s) {
+    w->add_round_to_all_course_file = [&](ScorecardWindow& s) {
         ++all_course_calls;
         EXPECT_EQ(s.round().round_stableford_points, 42);
         EXPECT_EQ(box_titles().back(), "Best Score");  // the last thing the save does
@@ -407,7 +407,7 @@ TEST_F(ScoreWindow, SavesTheRoundIntoTheCourseAndItsFile) {
 TEST_F(ScoreWindow, AllCourseStepWaitsForTheSwitch) {
     int calls = 0;
     auto w = open_window();
-    w->add_round_to_all_course_file = [&](Score2&) { ++calls; };
+    w->add_round_to_all_course_file = [&](ScorecardWindow&) { ++calls; };
     type_worked_round(*w);
     click(*w, "Command1");
     EXPECT_EQ(calls, 0);
@@ -565,14 +565,14 @@ TEST_F(ScoreWindow, EachSaveMessageInItsBox) {
     struct Case {
         const char* title;
         int style, beeps;
-        std::function<void(Score2&)> prepare;  // once the round is typed
+        std::function<void(ScorecardWindow&)> prepare;  // once the round is typed
     };
     const QString gone = dir_.filePath("gone/maple.crs");
     const Case cases[] = {
-        {"Best Score", 64, 1, [](Score2&) {}},
-        {"Course File Full", 16, 2, [](Score2&) { course::open_course().total_strokes = 32767 - 77; }},
-        {"Course Handicap Error", 16, 2, [](Score2& w) { type(w, 43, "99999"); }},
-        {"Course File Error", 16, 2, [&](Score2&) { course::session().course_file_path = gone; }},
+        {"Best Score", 64, 1, [](ScorecardWindow&) {}},
+        {"Course File Full", 16, 2, [](ScorecardWindow&) { course::open_course().total_strokes = 32767 - 77; }},
+        {"Course Handicap Error", 16, 2, [](ScorecardWindow& w) { type(w, 43, "99999"); }},
+        {"Course File Error", 16, 2, [&](ScorecardWindow&) { course::session().course_file_path = gone; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -655,7 +655,7 @@ TEST_F(ScoreWindow, LeftOnlyThroughDoneOrCancel) {
         button(*w, leave)->setEnabled(true);
         click(*w, leave);
         EXPECT_FALSE(w->isVisible());
-        EXPECT_EQ(Score2::open_window(), nullptr);
+        EXPECT_EQ(ScorecardWindow::open_window(), nullptr);
         EXPECT_EQ(w->round().handicap_file_loaded, 0);
         EXPECT_EQ(box(*w, 1)->text(), "");
         EXPECT_EQ(w->round().round_front_nine_score, 0);
@@ -691,8 +691,8 @@ TEST_F(ScoreWindow, IsSetUpAfreshEachTimeItIsShown) {
 TEST_F(ScoreWindow, PrintAndUpdateHandicapCallTheirCommands) {
     auto w = open_window();
     int printed = 0, handed = 0;
-    w->print_scorecard = [&](Score2&) { ++printed; };
-    w->update_handicap = [&](Score2& s) {
+    w->print_scorecard = [&](ScorecardWindow&) { ++printed; };
+    w->update_handicap = [&](ScorecardWindow& s) {
         ++handed;
         s.disable_update_handicap();  // as the handicap window does when it closes
     };
@@ -734,7 +734,7 @@ TEST_F(ScoreWindow, TheWidestRoundAndALongFilePathAreShownWhole) {
     const QString folders = dir_.filePath("Golf/Statistics/All my courses/Every season since I started/");
     scores::AllStatsSettings all{1, folders + QStringLiteral("Saturday club.hty")};
     platform::CommonDialog dialog;
-    scores::Form3 question(all, dialog, QStringLiteral("Jack Hale"), nullptr);
+    scores::AllCourseDialog question(all, dialog, QStringLiteral("Jack Hale"), nullptr);
     question.show();
     testing_support::expect_shown_whole(&question, {"Label1", "Label2", "Label3", "Label5"});
     auto* shown = question.findChild<ui::PathLabel*>(QStringLiteral("Label4"));

@@ -19,7 +19,7 @@ using testing_support::data_file;
 
 namespace {
 
-QStringList cells_of(const Form17& w) {
+QStringList cells_of(const AllCourseStatsWindow& w) {
     QStringList out;
     for (int n = 1; n <= 51; ++n) {
         const QByteArray name = "Label" + QByteArray::number(n);
@@ -32,9 +32,9 @@ bool all_empty(const QStringList& cells) {
     return std::all_of(cells.begin(), cells.end(), [](const QString& t) { return t.isEmpty(); });
 }
 
-TEST(Form17, EitherFormOfTheStartDateShowsTheSameDay) {
+TEST(AllCourseStatsWindow, EitherFormOfTheStartDateShowsTheSameDay) {
     for (const char* file : {"all_course_literal.hty", "all_course_day_number.hty"}) {
-        Form17 w;
+        AllCourseStatsWindow w;
         ASSERT_TRUE(w.load(data_file(file))) << file;
         EXPECT_EQ(child<QLabel>(&w, "Label52")->text(), "Feb 21, 1997") << file;
         EXPECT_EQ(child<QLabel>(&w, "Label53")->text(), "Statistics from:");
@@ -44,8 +44,8 @@ TEST(Form17, EitherFormOfTheStartDateShowsTheSameDay) {
     }
 }
 
-TEST(Form17, EachScreenButtonRewritesEveryCell) {
-    Form17 w;
+TEST(AllCourseStatsWindow, EachScreenButtonRewritesEveryCell) {
+    AllCourseStatsWindow w;
     ASSERT_TRUE(w.load(data_file("all_course_literal.hty")));
     child<QPushButton>(&w, "Command2")->click();
     EXPECT_EQ(w.cell(4, 0)->text(), "Times Broke 90");
@@ -65,10 +65,10 @@ TEST(Form17, EachScreenButtonRewritesEveryCell) {
         for (int column = 0; column < 3; ++column) EXPECT_EQ(w.cell(row, column)->text(), "") << row;
 }
 
-TEST(Form17, ANewFileOpensButEveryButtonRefuses) {
+TEST(AllCourseStatsWindow, ANewFileOpensButEveryButtonRefuses) {
     platform::ScriptedResponder script;
     platform::RecordingPrinter rec;
-    Form17 w;
+    AllCourseStatsWindow w;
     ASSERT_TRUE(w.load(data_file("all_course_new.hty")));
     EXPECT_EQ(child<QLabel>(&w, "Label52")->text(), "Feb 21, 1997");
     for (const char* button : {"Command1", "Command2", "Command3", "Command5"}) {
@@ -84,19 +84,19 @@ TEST(Form17, ANewFileOpensButEveryButtonRefuses) {
     EXPECT_TRUE(rec.entries.empty());
 }
 
-TEST(Form17, AFileThatDoesNotReadIsNotShown) {
+TEST(AllCourseStatsWindow, AFileThatDoesNotReadIsNotShown) {
     QTemporaryDir dir;
     const QString cut = dir.filePath("cut.hty");
     testing_support::write_bytes(cut, testing_support::read_bytes(data_file("all_course_literal.hty")).left(60));
     for (const QString& path : {dir.filePath("missing.hty"), cut}) {
-        Form17 w;
+        AllCourseStatsWindow w;
         EXPECT_FALSE(w.load(path)) << path.toStdString();
     }
 }
 
-TEST(Form17, PrintGivesTheTwoPagesAndOKCloses) {
+TEST(AllCourseStatsWindow, PrintGivesTheTwoPagesAndOKCloses) {
     platform::RecordingPrinter rec;
-    Form17 w;
+    AllCourseStatsWindow w;
     ASSERT_TRUE(w.load(data_file("all_course_day_number.hty")));
     w.show();
     child<QPushButton>(&w, "Command5")->click();

@@ -25,9 +25,9 @@ std::vector<double> drawn_values(const platform::Chart& chart) {
 
 }  // namespace
 
-TEST(Form11, OpensWithTheParItemsOfTheCourseAndNoChart) {
+TEST(ChartsWindow, OpensWithTheParItemsOfTheCourseAndNoChart) {
     const course::CourseRecord c = test_course::with_rounds();
-    stats::Form11 w(c);
+    stats::ChartsWindow w(c);
     EXPECT_EQ(w.windowTitle(), "Bar Charts");
     for (const char* name : {"P3_cmd", "P4_cmd", "P5_cmd", "All_Cmd", "ScDist_cmd", "Score_cmd", "GrDist_cmd"})
         EXPECT_TRUE(w.action(name)->isEnabled()) << name;
@@ -38,14 +38,14 @@ TEST(Form11, OpensWithTheParItemsOfTheCourseAndNoChart) {
 
     course::CourseRecord sixes = c;
     for (int h = 1; h <= 18; ++h) sixes.par_by_hole[h] = 6;
-    stats::Form11 all_sixes(sixes);
+    stats::ChartsWindow all_sixes(sixes);
     for (const char* name : {"P3_cmd", "P4_cmd", "P5_cmd"}) EXPECT_FALSE(all_sixes.action(name)->isEnabled()) << name;
     EXPECT_TRUE(all_sixes.action("P6_cmd")->isEnabled());
 }
 
-TEST(Form11, ParThreesAreBarsOfThoseHolesInHoleOrder) {
+TEST(ChartsWindow, ParThreesAreBarsOfThoseHolesInHoleOrder) {
     const course::CourseRecord c = test_course::with_rounds();
-    stats::Form11 w(c);
+    stats::ChartsWindow w(c);
     w.action("P3_cmd")->trigger();
     const platform::ChartData& d = w.chart()->drawn_data();
     EXPECT_EQ(w.chart()->drawn_type(), ChartType::bar3d);
@@ -66,9 +66,9 @@ TEST(Form11, ParThreesAreBarsOfThoseHolesInHoleOrder) {
 
 // The check marks redraw what is shown in their type, and decide the type
 // of the next chart of their menu.
-TEST(Form11, ThreeDimensionalChecksRedrawTheChartOnShow) {
+TEST(ChartsWindow, ThreeDimensionalChecksRedrawTheChartOnShow) {
     const course::CourseRecord c = test_course::with_rounds();
-    stats::Form11 w(c);
+    stats::ChartsWindow w(c);
     platform::Chart* chart = w.chart();
 
     w.action("Pie3D")->trigger();  // before any chart: nothing drawn yet
@@ -100,10 +100,10 @@ TEST(Form11, ThreeDimensionalChecksRedrawTheChartOnShow) {
     EXPECT_EQ(chart->drawn_data().legend(1), "");
 }
 
-TEST(Form11, PiesOfNothingDrawEmptyAndCopyGoesToTheClipboard) {
+TEST(ChartsWindow, PiesOfNothingDrawEmptyAndCopyGoesToTheClipboard) {
     course::CourseRecord c = test_course::with_rounds();
     c.total_one_putt_greens = c.total_two_putt_greens = c.total_three_putt_greens = c.total_chip_ins = 0;
-    stats::Form11 w(c);
+    stats::ChartsWindow w(c);
     w.show();
     w.action("GrDist_cmd")->trigger();
     EXPECT_EQ(w.chart()->drawn_type(), ChartType::pie3d);

@@ -262,37 +262,37 @@ TEST_F(FiguresShownWhole, InEveryStatisticsWindow) {
     for (const auto& [name, c] : courses) {
         const QString of = QStringLiteral("with %1").arg(QLatin1String(name));
         {
-            Form15 w(c);
+            Last20Window w(c);
             expect_grid_whole(*w.grid(), of);
             expect_labels_whole(w, of);
             // The grid stays inside its panel.
             EXPECT_TRUE(w.grid()->parentWidget()->contentsRect().contains(w.grid()->geometry())) << of.toStdString();
         }
         {
-            Form2 w(c);
+            HoleStatsWindow w(c);
             expect_labels_whole(w, of);
         }
         for (int hole : {1, 18}) {
-            Form6 w;
+            HolePercentagesWindow w;
             w.show_percentages(hole_percentages(c, hole));
             expect_labels_whole(w, of + QStringLiteral(", hole %1").arg(hole));
         }
         {
-            Stats2 w(c);
+            GeneralStatsWindow w(c);
             for (const char* screen : {"Command2", "Command9", "Command7", "Command8"}) {
                 click(w, screen);
                 expect_labels_whole(w, of + QStringLiteral(" on ") + QLatin1String(screen));
             }
         }
         {
-            Form11 w(c);
+            ChartsWindow w(c);
             expect_labels_whole(w, of);
         }
     }
 
     const QString path = dir_.filePath("lifetime.hty");
     ASSERT_TRUE(scores::write_all_course_file(path, lifetime_of_rounds()));
-    Form17 w;
+    AllCourseStatsWindow w;
     ASSERT_TRUE(w.load(path));
     for (const char* screen : {"Command1", "Command2", "Command3"}) {
         click(w, screen);
@@ -302,14 +302,14 @@ TEST_F(FiguresShownWhole, InEveryStatisticsWindow) {
 
 // Each picture is drawn whole at the size of its place.
 TEST_F(FiguresShownWhole, PicturesFillTheirPlaces) {
-    Form6 six;
+    HolePercentagesWindow six;
     testing_support::expect_picture_fills(child<QLabel>(&six, "Image1"));
-    Form17 all;
+    AllCourseStatsWindow all;
     testing_support::expect_picture_fills(child<QLabel>(&all, "Image1"));
     // The general statistics picture is tiled over its panel: the panel is
     // the picture's own size, so it shows once, whole.
     const course::CourseRecord c = many_high_rounds();
-    Stats2 stats(c);
+    GeneralStatsWindow stats(c);
     EXPECT_EQ(child<QWidget>(&stats, "Picture1")->size(), QImage(dir_.filePath("stats2.png")).size());
 }
 

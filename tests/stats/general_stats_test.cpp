@@ -175,13 +175,13 @@ TEST(GeneralStatisticsScreens, GuardsAndZeroTexts) {
 
 TEST(GeneralStatisticsScreens, CaptionAndDateLines) {
     const course::CourseRecord c = fixture::eight_rounds();
-    EXPECT_EQ(stats2_caption(c), "Golf Statistics for Ann Reid from the Blue tees");
+    EXPECT_EQ(general_stats_caption(c), "Golf Statistics for Ann Reid from the Blue tees");
     const double today = platform::day_number(fixture::kToday);
-    const DateLines played = stats2_date_lines(c, today);
+    const DateLines played = general_stats_date_lines(c, today);
     EXPECT_EQ(played.from, " From: Mar 14, 2026");
     EXPECT_EQ(played.to, "    To: Nov 02, 2026");
     // A course set up today shows today alone.
-    const DateLines set_up_today = stats2_date_lines(fixture::par3_course(), today);
+    const DateLines set_up_today = general_stats_date_lines(fixture::par3_course(), today);
     EXPECT_EQ(set_up_today.from, " From: Dec 21, 2026");
     EXPECT_EQ(set_up_today.to, "");
 }

@@ -20,12 +20,12 @@ protected:
     void SetUp() override { platform::set_today_for_testing(fixture::kToday); }
     void TearDown() override { platform::set_today_for_testing(QDate()); }
 
-    static QString text(const Stats2& w, int label) {
+    static QString text(const GeneralStatsWindow& w, int label) {
         return child<QLabel>(&w, QStringLiteral("Label%1").arg(label).toLatin1().constData())->text();
     }
-    static void click(const Stats2& w, const char* button) { child<QPushButton>(&w, button)->click(); }
+    static void click(const GeneralStatsWindow& w, const char* button) { child<QPushButton>(&w, button)->click(); }
     // The three cells of every row hold what the screen's table gives.
-    static void expect_grid(const Stats2& w, const StatsScreen& screen) {
+    static void expect_grid(const GeneralStatsWindow& w, const StatsScreen& screen) {
         for (int r = 1; r <= kStatsRows; ++r) {
             EXPECT_EQ(w.cell(r, 0)->text(), screen[r].caption) << r;
             EXPECT_EQ(w.cell(r, 1)->text(), screen[r].value) << r;
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(GeneralStatisticsWindow, OpensWithItsCaptionDatesAndAnEmptyGrid) {
     const course::CourseRecord c = fixture::eight_rounds();
-    Stats2 w(c);
+    GeneralStatsWindow w(c);
     EXPECT_EQ(w.objectName(), "Stats2");
     EXPECT_EQ(w.windowTitle(), "Golf Statistics for Ann Reid from the Blue tees");
     EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
@@ -56,7 +56,7 @@ TEST_F(GeneralStatisticsWindow, OpensWithItsCaptionDatesAndAnEmptyGrid) {
 
 TEST_F(GeneralStatisticsWindow, EachButtonWritesItsScreen) {
     course::CourseRecord c = fixture::eight_rounds();
-    Stats2 w(c);
+    GeneralStatsWindow w(c);
     click(w, "Command2");
     expect_grid(w, general_statistics_1(c));
     // The labels by their names: rows 1 to 14 in three columns, then rows 15 and 16.
@@ -88,7 +88,7 @@ TEST_F(GeneralStatisticsWindow, EachButtonWritesItsScreen) {
 
 TEST_F(GeneralStatisticsWindow, LeftOnlyThroughOk) {
     const course::CourseRecord c = fixture::par3_course();
-    Stats2 w(c);
+    GeneralStatsWindow w(c);
     EXPECT_EQ(text(w, 43), " From: Dec 21, 2026");  // set up today
     EXPECT_EQ(text(w, 44), "");
     w.show();

@@ -25,7 +25,7 @@ QString text_of(const QWidget& w, int label) {
 
 TEST(HoleWindow, TableAndRankingInTheirLabels) {
     const course::CourseRecord course = fixture::four_rounds();
-    Form2 w(course);
+    HoleStatsWindow w(course);
     EXPECT_EQ(w.windowTitle(), "Hole By Hole Statistics");
     struct Case {
         int label;
@@ -52,10 +52,10 @@ TEST(HoleWindow, TableAndRankingInTheirLabels) {
 
 TEST(HoleWindow, AHoleButtonShowsThatHolesPercentages) {
     course::CourseRecord course = fixture::four_rounds();
-    Form2 w(course);
+    HoleStatsWindow w(course);
     QString caption;
     QStringList values;
-    w.show_percentages_window = [&](Form6& six) {
+    w.show_percentages_window = [&](HolePercentagesWindow& six) {
         caption = six.windowTitle();
         for (int i = 7; i <= 12; ++i) values << text_of(six, i);
     };
@@ -70,7 +70,7 @@ TEST(HoleWindow, AHoleButtonShowsThatHolesPercentages) {
 
 TEST(HoleWindow, PrintingTwiceGivesTwoEqualDocumentsAndLeavesTheWindowAsItWas) {
     const course::CourseRecord course = fixture::four_rounds();
-    Form2 w(course);
+    HoleStatsWindow w(course);
     w.show();
     auto ranking_texts = [&w] {
         QStringList out;
@@ -99,7 +99,7 @@ TEST(HoleWindow, PrintingTwiceGivesTwoEqualDocumentsAndLeavesTheWindowAsItWas) {
 
 TEST(HoleWindow, OnlyOKClosesEither) {
     const course::CourseRecord course = fixture::four_rounds();
-    Form2 w(course);
+    HoleStatsWindow w(course);
     w.show();
     QTest::keyClick(&w, Qt::Key_Escape);
     QTest::keyClick(&w, Qt::Key_Return);
@@ -108,7 +108,7 @@ TEST(HoleWindow, OnlyOKClosesEither) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Accepted);
 
-    Form6 six;
+    HolePercentagesWindow six;
     six.show();
     QTest::keyClick(&six, Qt::Key_Escape);
     EXPECT_TRUE(six.isVisible());

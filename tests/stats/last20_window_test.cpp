@@ -24,13 +24,13 @@ std::vector<double> drawn_values(const platform::Chart& chart, int set = 1) {
     return v;
 }
 
-void click(const stats::Form15& w, const char* name) { child<QPushButton>(&w, name)->click(); }
+void click(const stats::Last20Window& w, const char* name) { child<QPushButton>(&w, name)->click(); }
 
 }  // namespace
 
-TEST(Form15, OpensOnTheScoresAsFlatBarsAndTheGridOfCards) {
+TEST(Last20Window, OpensOnTheScoresAsFlatBarsAndTheGridOfCards) {
     const course::CourseRecord c = test_course::with_rounds();
-    stats::Form15 w(c);
+    stats::Last20Window w(c);
     EXPECT_EQ(w.windowTitle(), "Last 20 Scores");
     const platform::Chart& chart = *w.chart();
     EXPECT_EQ(chart.drawn_type(), ChartType::bar);
@@ -60,9 +60,9 @@ TEST(Form15, OpensOnTheScoresAsFlatBarsAndTheGridOfCards) {
 
 // The type chosen from the menu holds for every later graph; the buttons
 // never change it.
-TEST(Form15, ChartTypeHoldsUntilChangedFromTheMenu) {
+TEST(Last20Window, ChartTypeHoldsUntilChangedFromTheMenu) {
     const course::CourseRecord c = test_course::with_rounds();
-    stats::Form15 w(c);
+    stats::Last20Window w(c);
     const platform::Chart& chart = *w.chart();
 
     w.action("Line_cmd")->trigger();
@@ -86,9 +86,9 @@ TEST(Form15, ChartTypeHoldsUntilChangedFromTheMenu) {
     EXPECT_EQ(chart.drawn_type(), ChartType::bar);
 }
 
-TEST(Form15, FairwaysAndGreensAreTwoSetsWithTheLegendStrip) {
+TEST(Last20Window, FairwaysAndGreensAreTwoSetsWithTheLegendStrip) {
     const course::CourseRecord c = test_course::with_rounds();
-    stats::Form15 w(c);
+    stats::Last20Window w(c);
     w.show();
     const platform::Chart& chart = *w.chart();
     click(w, "Command5");

@@ -30,14 +30,14 @@ TEST(StatisticsWindows, OpenCentredOverTheMainWindowAndStayOpenOnKeys) {
     const course::CourseRecord holes = fixture::four_rounds();
     const course::CourseRecord last20 = test_course::with_rounds();
     auto form17 = [] {
-        auto w = std::make_unique<Form17>();
+        auto w = std::make_unique<AllCourseStatsWindow>();
         EXPECT_TRUE(w->load(testing_support::data_file("all_course_literal.hty")));
         return w;
     };
     const std::pair<const char*, std::unique_ptr<QWidget>> windows[] = {
-        {"Stats2", std::make_unique<Stats2>(holes)}, {"Form2", std::make_unique<Form2>(holes)},
-        {"Form6", std::make_unique<Form6>()},        {"Form11", std::make_unique<Form11>(last20)},
-        {"Form15", std::make_unique<Form15>(last20)}, {"Form17", form17()},
+        {"Stats2", std::make_unique<GeneralStatsWindow>(holes)}, {"Form2", std::make_unique<HoleStatsWindow>(holes)},
+        {"Form6", std::make_unique<HolePercentagesWindow>()},        {"Form11", std::make_unique<ChartsWindow>(last20)},
+        {"Form15", std::make_unique<Last20Window>(last20)}, {"Form17", form17()},
     };
     for (const auto& [name, w] : windows) {
         const QRect placed = w->geometry();

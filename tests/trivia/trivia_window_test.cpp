@@ -30,7 +30,7 @@ const QDate kToday(2026, 12, 21);
 const QByteArray kTodayNumber = QByteArray::number(static_cast<qint64>(platform::day_number(kToday)));
 const QByteArray kYesterday = QByteArray::number(static_cast<qint64>(platform::day_number(kToday)) - 1);
 
-class TriviaWindow : public ::testing::Test {
+class TriviaWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::set_program_dir_for_testing(dir_.path());
@@ -50,8 +50,8 @@ protected:
         return s;
     }
 
-    static QString text(const trivia::Form7& w, const char* label) { return child<QLabel>(&w, label)->text(); }
-    static QPushButton* button(const trivia::Form7& w, int k) {
+    static QString text(const trivia::TriviaWindow& w, const char* label) { return child<QLabel>(&w, label)->text(); }
+    static QPushButton* button(const trivia::TriviaWindow& w, int k) {
         return child<QPushButton>(&w, QStringLiteral("Command%1").arg(k).toLatin1().constData());
     }
     static int right_of(int number) { return trivia::trivia_entry(number)->right_choice; }
@@ -66,9 +66,9 @@ protected:
     platform::ScriptedResponder script_;
 };
 
-TEST_F(TriviaWindow, FirstQuestionOfAll) {
+TEST_F(TriviaWindowTest, FirstQuestionOfAll) {
     auto state = state_at(0, 0);
-    trivia::Form7 w(state);
+    trivia::TriviaWindow w(state);
     EXPECT_EQ(w.windowTitle(), "Golf Trivia Question of the Day");
     EXPECT_EQ(text(w, "Label7"), " 1");
     EXPECT_EQ(text(w, "Label8"), " 0");
@@ -102,9 +102,9 @@ TEST_F(TriviaWindow, FirstQuestionOfAll) {
     EXPECT_EQ(text(w, "Label8"), " 5");
 }
 
-TEST_F(TriviaWindow, FourClicksEndInTheGimme) {
+TEST_F(TriviaWindowTest, FourClicksEndInTheGimme) {
     auto state = state_at(12, 41);
-    trivia::Form7 w(state);
+    trivia::TriviaWindow w(state);
     w.show();
     EXPECT_EQ(text(w, "Label9"), " 68.3");
     const char* feedback[] = {"Incorrect!  Try again for 3 points.", "Incorrect!  Try again for 1 point.",
@@ -135,11 +135,11 @@ TEST_F(TriviaWindow, FourClicksEndInTheGimme) {
     EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
-TEST_F(TriviaWindow, OkStoresOnlyAnAnsweredQuestion) {
+TEST_F(TriviaWindowTest, OkStoresOnlyAnAnsweredQuestion) {
     write_bytes(file(), kYesterday + ",12,41,1\r\n");
     {
         auto state = state_at(12, 41);
-        trivia::Form7 w(state);
+        trivia::TriviaWindow w(state);
         child<QPushButton>(&w, "Command6")->click();
         EXPECT_EQ(read_bytes(file()), kYesterday + ",12,41,1\r\n");
         EXPECT_EQ(state.questions_done(), 12);
@@ -147,7 +147,7 @@ TEST_F(TriviaWindow, OkStoresOnlyAnAnsweredQuestion) {
     }
     auto state = state_at(12, 41);
     state.trivia_enabled = 2;  // stored as it stands
-    trivia::Form7 w(state);
+    trivia::TriviaWindow w(state);
     w.show();
     button(w, wrong_of(13, 0))->click();
     button(w, right_of(13))->click();
@@ -157,10 +157,10 @@ TEST_F(TriviaWindow, OkStoresOnlyAnAnsweredQuestion) {
     EXPECT_EQ(state.total_points(), 44);
 }
 
-TEST_F(TriviaWindow, StartOverStoresANewSeries) {
+TEST_F(TriviaWindowTest, StartOverStoresANewSeries) {
     auto state = state_at(57, 180);
     state.trivia_enabled = 0;
-    trivia::Form7 w(state);
+    trivia::TriviaWindow w(state);
     w.show();
     child<QPushButton>(&w, "Command5")->click();
     EXPECT_EQ(read_bytes(file()), kTodayNumber + ",0,0,1\r\n");
@@ -170,12 +170,12 @@ TEST_F(TriviaWindow, StartOverStoresANewSeries) {
     EXPECT_FALSE(w.isVisible());
 }
 
-TEST_F(TriviaWindow, TheLastQuestionEndsTheSeries) {
+TEST_F(TriviaWindowTest, TheLastQuestionEndsTheSeries) {
     {
         // Unanswered: nothing is stored, so nothing is said of a new series.
         write_bytes(file(), kYesterday + ",199,700,1\r\n");
         auto state = state_at(199, 700);
-        trivia::Form7 w(state);
+        trivia::TriviaWindow w(state);
         EXPECT_EQ(text(w, "Label1"), trivia::trivia_entry(200)->question_text);
         child<QPushButton>(&w, "Command6")->click();
         EXPECT_TRUE(script_.boxes.empty());
@@ -183,7 +183,7 @@ TEST_F(TriviaWindow, TheLastQuestionEndsTheSeries) {
         EXPECT_EQ(state.questions_done(), 199);
     }
     auto state = state_at(199, 700);
-    trivia::Form7 w(state);
+    trivia::TriviaWindow w(state);
     w.show();
     button(w, right_of(200))->click();
     child<QPushButton>(&w, "Command6")->click();
@@ -194,9 +194,9 @@ TEST_F(TriviaWindow, TheLastQuestionEndsTheSeries) {
     EXPECT_EQ(read_bytes(file()), kTodayNumber + ",0,0,1\r\n");
 }
 
-TEST_F(TriviaWindow, PastTheLastQuestionShowsTheFinalStandings) {
+TEST_F(TriviaWindowTest, PastTheLastQuestionShowsTheFinalStandings) {
     auto state = state_at(200, 820);
-    trivia::Form7 w(state);
+    trivia::TriviaWindow w(state);
     // Said while the window is prepared, before it shows.
     ASSERT_EQ(script_.boxes.size(), 1u);
     EXPECT_EQ(script_.boxes[0].title, "End of Trivia File");
@@ -218,9 +218,9 @@ TEST_F(TriviaWindow, PastTheLastQuestionShowsTheFinalStandings) {
     EXPECT_EQ(read_bytes(file()), kTodayNumber + ",0,0,1\r\n");
 }
 
-TEST_F(TriviaWindow, Question139HasAQuestionOfItsOwn) {
+TEST_F(TriviaWindowTest, Question139HasAQuestionOfItsOwn) {
     auto state = state_at(138, 400);
-    trivia::Form7 w(state);
+    trivia::TriviaWindow w(state);
     EXPECT_FALSE(text(w, "Label1").isEmpty());
     for (const char* l : {"Label2", "Label3", "Label4", "Label5"}) EXPECT_FALSE(text(w, l).isEmpty());
     w.show();
@@ -229,10 +229,10 @@ TEST_F(TriviaWindow, Question139HasAQuestionOfItsOwn) {
     EXPECT_EQ(text(w, "Label9"), " 58.3");  // 405 of 695
 }
 
-TEST_F(TriviaWindow, EveryQuestionAndChoiceFitsItsLabel) {
+TEST_F(TriviaWindowTest, EveryQuestionAndChoiceFitsItsLabel) {
     // The question wraps within its three lines, each choice stays on one.
     auto state = state_at(0, 0);
-    trivia::Form7 w(state);
+    trivia::TriviaWindow w(state);
     const QLabel* question = child<QLabel>(&w, "Label1");
     const QRect room = question->contentsRect();
     const QFontMetrics question_metrics(question->font());
@@ -250,17 +250,17 @@ TEST_F(TriviaWindow, EveryQuestionAndChoiceFitsItsLabel) {
     }
 }
 
-TEST_F(TriviaWindow, PublicSecondHalfFillsTheWindow) {
+TEST_F(TriviaWindowTest, PublicSecondHalfFillsTheWindow) {
     auto state = state_at(150, 0);
-    trivia::Form7 w(state);
+    trivia::TriviaWindow w(state);
     child<QLabel>(&w, "Label1")->clear();
     w.Trivia_questions2();
     EXPECT_EQ(text(w, "Label1"), trivia::trivia_entry(151)->question_text);
 }
 
-TEST_F(TriviaWindow, EscapeAndEnterDoNotCloseIt) {
+TEST_F(TriviaWindowTest, EscapeAndEnterDoNotCloseIt) {
     auto state = state_at(3, 15);
-    trivia::Form7 w(state);
+    trivia::TriviaWindow w(state);
     w.show();
     QTest::keyClick(&w, Qt::Key_Escape);
     QTest::keyClick(&w, Qt::Key_Return);
@@ -268,10 +268,10 @@ TEST_F(TriviaWindow, EscapeAndEnterDoNotCloseIt) {
     EXPECT_FALSE(QFile::exists(file()));
 }
 
-TEST_F(TriviaWindow, AFileThatCannotBeWrittenIsReported) {
+TEST_F(TriviaWindowTest, AFileThatCannotBeWrittenIsReported) {
     QDir(dir_.path()).mkdir("trivia.dat");
     auto state = state_at(0, 0);
-    trivia::Form7 w(state);
+    trivia::TriviaWindow w(state);
     w.show();
     child<QPushButton>(&w, "Command5")->click();
     ASSERT_EQ(script_.boxes.size(), 1u);
@@ -281,16 +281,16 @@ TEST_F(TriviaWindow, AFileThatCannotBeWrittenIsReported) {
 }
 
 // The start-up, with the window the main window shows by itself.
-class TriviaAtStartUp : public TriviaWindow {
+class TriviaAtStartUp : public TriviaWindowTest {
 protected:
     // Starts the program; returns the question number the trivia window
     // showed, or an empty text when it did not show.
-    QString start(app::Form1& w, const char* close_with = "Command6") {
+    QString start(app::MainWindow& w, const char* close_with = "Command6") {
         QString shown;
         // Owned here, so that a window that never showed leaves no timer behind.
         QObject guard;
         QTimer::singleShot(0, &guard, [&] {
-            auto* form7 = qobject_cast<trivia::Form7*>(QApplication::activeModalWidget());
+            auto* form7 = qobject_cast<trivia::TriviaWindow*>(QApplication::activeModalWidget());
             if (!form7) return;
             EXPECT_TRUE(w.isVisible());
             shown = form7->findChild<QLabel*>("Label7")->text();
@@ -317,7 +317,7 @@ TEST_F(TriviaAtStartUp, TheQuestionShowsOnlyWhenDue) {
     };
     for (const Case& c : cases) {
         write_bytes(file(), c.stored);
-        app::Form1 w;
+        app::MainWindow w;
         EXPECT_EQ(start(w), c.shown) << c.stored.constData();
     }
     // The unreadable file was made again, and left unanswered it stays so.
@@ -325,7 +325,7 @@ TEST_F(TriviaAtStartUp, TheQuestionShowsOnlyWhenDue) {
 }
 
 TEST_F(TriviaAtStartUp, NoFileAtAllAsksTheFirstQuestion) {
-    app::Form1 w;
+    app::MainWindow w;
     EXPECT_EQ(start(w, "Command5"), " 1");
     EXPECT_EQ(read_bytes(file()), kTodayNumber + ",0,0,1\r\n");
     EXPECT_EQ(w.trivia_state.trivia_enabled, 1);
