@@ -49,7 +49,7 @@ GeneralStatsWindow::GeneralStatsWindow(const course::CourseRecord& course, QWidg
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setGeometry(px_rect(120, 120, 2280, 5160));
     picture->set_background(kGrey);
-    picture->set_picture(QImage(platform::program_file(QStringLiteral("stats2.png"))));
+    picture->set_picture(QImage(platform::program_file(QStringLiteral("general_stats.png"))));
     const DateLines dates = general_stats_date_lines(course_, platform::today_day_number());
     // Shown as plain text, never as markup.
     ui::make_label(picture, QStringLiteral("Label43"), dates.from, px_rect(60, 4530, 2160, 255))

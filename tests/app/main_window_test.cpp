@@ -477,20 +477,20 @@ TEST_F(MainWindowTest, ARoundFromEntryToThePrintedCard) {
         // The all-course window comes up inside the save: a new file, then ADD.
         script_.answer_file(file("all"));
         QTimer::singleShot(0, [&] {
-            QWidget* form3 = QApplication::activeModalWidget();
-            ASSERT_NE(form3, nullptr);
-            EXPECT_EQ(form3->objectName(), "Form3");
-            form3->findChild<QAbstractButton*>("SSCommand4")->click();
-            form3->findChild<QAbstractButton*>("SSCommand1")->click();
+            QWidget* question = QApplication::activeModalWidget();
+            ASSERT_NE(question, nullptr);
+            EXPECT_EQ(question->objectName(), "Form3");
+            question->findChild<QAbstractButton*>("SSCommand4")->click();
+            question->findChild<QAbstractButton*>("SSCommand1")->click();
         });
         card->command(1)->click();
         // Print asks for the optional lines first.
         QTimer::singleShot(0, [&] {
-            QWidget* form10 = QApplication::activeModalWidget();
-            ASSERT_NE(form10, nullptr);
-            EXPECT_EQ(form10->objectName(), "Form10");
-            form10->findChild<QLineEdit*>("Text4")->setText("Sunny");
-            form10->findChild<QPushButton*>("SSCommand1")->click();
+            QWidget* card_info = QApplication::activeModalWidget();
+            ASSERT_NE(card_info, nullptr);
+            EXPECT_EQ(card_info->objectName(), "Form10");
+            card_info->findChild<QLineEdit*>("Text4")->setText("Sunny");
+            card_info->findChild<QPushButton*>("SSCommand1")->click();
         });
         card->command(5)->click();
         card->command(2)->click();  // Done

@@ -49,9 +49,9 @@ protected:
 };
 
 TEST_F(StatisticsCommands, MenuAndButtonShowTheGeneralStatistics) {
-    const QString stats2 = "Stats2: Golf Statistics for Ann Reid from the Blue tees";
-    EXPECT_EQ(modal_window_of([&] { w_.action("Gen_stats")->trigger(); }), stats2);
-    EXPECT_EQ(modal_window_of([&] { w_.button("SSCommand9")->click(); }), stats2);
+    const QString general = "Stats2: Golf Statistics for Ann Reid from the Blue tees";
+    EXPECT_EQ(modal_window_of([&] { w_.action("Gen_stats")->trigger(); }), general);
+    EXPECT_EQ(modal_window_of([&] { w_.button("SSCommand9")->click(); }), general);
     EXPECT_TRUE(script_.events.empty());
     // No round: the gate refuses and nothing opens.
     course::open_course().rounds_played = 0;

@@ -242,7 +242,7 @@ protected:
         ASSERT_TRUE(golfer.save(dir_.filePath("golfer.png")));
         QImage panel(152, 344, QImage::Format_RGB32);
         panel.fill(Qt::darkGreen);
-        ASSERT_TRUE(panel.save(dir_.filePath("stats2.png")));
+        ASSERT_TRUE(panel.save(dir_.filePath("general_stats.png")));
         platform::set_program_dir_for_testing(dir_.path());
     }
     void TearDown() override {
@@ -310,7 +310,7 @@ TEST_F(FiguresShownWhole, PicturesFillTheirPlaces) {
     // the picture's own size, so it shows once, whole.
     const course::CourseRecord c = many_high_rounds();
     GeneralStatsWindow stats(c);
-    EXPECT_EQ(child<QWidget>(&stats, "Picture1")->size(), QImage(dir_.filePath("stats2.png")).size());
+    EXPECT_EQ(child<QWidget>(&stats, "Picture1")->size(), QImage(dir_.filePath("general_stats.png")).size());
 }
 
 }  // namespace

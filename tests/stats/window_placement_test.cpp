@@ -29,7 +29,7 @@ TEST(StatisticsWindows, OpenCentredOverTheMainWindowAndStayOpenOnKeys) {
     ui::set_main_window(&main);
     const course::CourseRecord holes = fixture::four_rounds();
     const course::CourseRecord last20 = test_course::with_rounds();
-    auto form17 = [] {
+    auto all_course_window = [] {
         auto w = std::make_unique<AllCourseStatsWindow>();
         EXPECT_TRUE(w->load(testing_support::data_file("all_course_literal.hty")));
         return w;
@@ -37,7 +37,7 @@ TEST(StatisticsWindows, OpenCentredOverTheMainWindowAndStayOpenOnKeys) {
     const std::pair<const char*, std::unique_ptr<QWidget>> windows[] = {
         {"Stats2", std::make_unique<GeneralStatsWindow>(holes)}, {"Form2", std::make_unique<HoleStatsWindow>(holes)},
         {"Form6", std::make_unique<HolePercentagesWindow>()},        {"Form11", std::make_unique<ChartsWindow>(last20)},
-        {"Form15", std::make_unique<Last20Window>(last20)}, {"Form17", form17()},
+        {"Form15", std::make_unique<Last20Window>(last20)}, {"Form17", all_course_window()},
     };
     for (const auto& [name, w] : windows) {
         const QRect placed = w->geometry();

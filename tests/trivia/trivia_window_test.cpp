@@ -290,11 +290,11 @@ protected:
         // Owned here, so that a window that never showed leaves no timer behind.
         QObject guard;
         QTimer::singleShot(0, &guard, [&] {
-            auto* form7 = qobject_cast<trivia::TriviaWindow*>(QApplication::activeModalWidget());
-            if (!form7) return;
+            auto* trivia_window = qobject_cast<trivia::TriviaWindow*>(QApplication::activeModalWidget());
+            if (!trivia_window) return;
             EXPECT_TRUE(w.isVisible());
-            shown = form7->findChild<QLabel*>("Label7")->text();
-            form7->findChild<QPushButton*>(close_with)->click();
+            shown = trivia_window->findChild<QLabel*>("Label7")->text();
+            trivia_window->findChild<QPushButton*>(close_with)->click();
         });
         w.start();
         return shown;

@@ -251,7 +251,7 @@ int main(int argc, char** argv)
         {"tarnwick", 64, 64, true, false},    {"tarnwick-256", 256, 256, true, false},
         {"background", 800, 600, false, false}, {"bar", 64, 57, false, false},
         {"golfer", 144, 192, false, false},
-        {"stats2", 152, 344, false, false},
+        {"general_stats", 152, 344, false, false},
     };
     for (const ExpectedPicture& p : pictures)
         check_picture(dir, p);

@@ -1304,7 +1304,7 @@ int main(int argc, char** argv)
     ok = save(background(), dir, "background.png") && ok;
     ok = save(button_bar(), dir, "bar.png") && ok;
     ok = save(golfer(), dir, "golfer.png") && ok;
-    ok = save(stats_panel(), dir, "stats2.png") && ok;
+    ok = save(stats_panel(), dir, "general_stats.png") && ok;
     ok = save(great_britain_map(), dir, "host_gb.png") && ok;
     ok = save(united_states_map(), dir, "host_us.png") && ok;
 
