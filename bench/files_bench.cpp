@@ -10,6 +10,7 @@
 #include "stats/general_stats.h"
 #include "stats/hole_stats.h"
 #include "stats/last20_data.h"
+#include "tests/support/round_of_77.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,27 +27,6 @@ QByteArray fixture(const char* name) {
 const course::CourseRecord& course_with_rounds() {
     static const course::CourseRecord c = *course::parse_course_file(fixture("round_after.crs"));
     return c;
-}
-
-// A round of 77 with its putts and figures, as the scorecard hands it over.
-scores::RoundEntry round_of_77() {
-    scores::RoundEntry r;
-    const int strokes[19] = {0, 5, 4, 3, 6, 4, 5, 3, 4, 5, 4, 3, 5, 5, 4, 4, 2, 5, 6};
-    const int putts[19] = {0, 2, 2, 1, 2, 2, 3, 2, 2, 2, 2, 1, 2, 2, 2, 2, 0, 2, 3};
-    for (int h = 1; h <= 18; ++h) {
-        r.round_score_by_hole[h] = static_cast<scores::int16>(strokes[h]);
-        r.round_putts_by_hole[h] = static_cast<scores::int16>(putts[h]);
-    }
-    r.round_front_nine_score = 39;
-    r.round_back_nine_score = 38;
-    r.round_front_nine_putts = 18;
-    r.round_back_nine_putts = 16;
-    r.round_fairways_hit = 9;
-    r.round_sand_saves = 1;
-    r.round_penalty_strokes = 1;
-    r.round_sand_save_attempts = 2;
-    r.round_bunker_shots = 3;
-    return r;
 }
 
 void CourseFileParse(benchmark::State& state) {
@@ -82,7 +62,7 @@ BENCHMARK(CourseFileSave)->Unit(benchmark::kMillisecond);
 
 // Adding a round and formatting the file it is saved in, without the disk.
 void RoundSaveComputation(benchmark::State& state) {
-    const scores::RoundEntry round = round_of_77();
+    const scores::RoundEntry round = sample::round_of_77_as_entered();
     for (auto _ : state) {
         const auto result = scores::add_round(course_with_rounds(), round, 46377, QStringLiteral("12"));
         benchmark::DoNotOptimize(course::course_file_bytes(result.course, course::CourseWriterKind::round_save));
@@ -94,7 +74,7 @@ BENCHMARK(RoundSaveComputation);
 const course::CourseRecord& course_with_full_last20() {
     static const course::CourseRecord c = [] {
         course::CourseRecord r = course_with_rounds();
-        scores::RoundEntry round = round_of_77();
+        scores::RoundEntry round = sample::round_of_77_as_entered();
         for (int i = 0; i < 20; ++i) {
             round.round_score_by_hole[1 + i % 18] = static_cast<scores::int16>(3 + i % 4);
             r = scores::add_round(r, round, 46300 + i, QStringLiteral("12")).course;
@@ -109,7 +89,8 @@ const scores::AllCourseRecord& all_courses_with_rounds() {
         scores::AllCourseRecord r;
         r.player_name = QStringLiteral("Jack Hale");
         r.start_date = 46000;
-        for (int i = 0; i < 20; ++i) scores::add_round(r, round_of_77(), course_with_rounds(), 46300 + i);
+        for (int i = 0; i < 20; ++i)
+            scores::add_round(r, sample::round_of_77_as_entered(), course_with_rounds(), 46300 + i);
         return r;
     }();
     return all;

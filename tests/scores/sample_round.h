@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scores/round_entry.h"
+#include "../support/round_of_77.h"
 
 #include "course/course_file.h"
 
@@ -8,25 +8,10 @@
 
 namespace sample {
 
-// A round of 77 (39 and 38) on the course of new_course_expected.crs, with
-// the counters its save leaves.
+// The round of 77 on the course of new_course_expected.crs, with the
+// counters its save leaves.
 inline scores::RoundEntry round_of_77() {
-    scores::RoundEntry r;
-    const int scores[19] = {0, 5, 4, 3, 6, 4, 5, 3, 4, 5, 4, 3, 5, 5, 4, 4, 2, 5, 6};
-    const int putts[19] = {0, 2, 2, 1, 2, 2, 3, 2, 2, 2, 2, 1, 2, 2, 2, 2, 0, 2, 3};
-    for (int h = 1; h <= 18; ++h) {
-        r.round_score_by_hole[h] = static_cast<scores::int16>(scores[h]);
-        r.round_putts_by_hole[h] = static_cast<scores::int16>(putts[h]);
-    }
-    r.round_front_nine_score = 39;
-    r.round_back_nine_score = 38;
-    r.round_front_nine_putts = 18;
-    r.round_back_nine_putts = 16;
-    r.round_fairways_hit = 9;
-    r.round_sand_saves = 1;
-    r.round_penalty_strokes = 1;
-    r.round_sand_save_attempts = 2;
-    r.round_bunker_shots = 3;
+    scores::RoundEntry r = round_of_77_as_entered();
     r.round_chip_ins = 1;
     r.round_one_putt_greens = 2;
     r.round_two_putt_greens = 13;
