@@ -35,6 +35,9 @@ struct HandicapRecord {
     ByRow<float> slope_differential_by_row{};
     ByRow<float> tournament_differential_by_row{};
     ByRow<float> cutoff_by_row{};
+    // Always 0 (each computation clears it, only a hand-edited file says
+    // otherwise), yet kept: it is the seventh item of every row line of the
+    // file, which reads and writes it like the others.
     ByRow<float> used_flag_by_row{};
     int16 preslope_handicap = 0;
     float handicap_index = 0;

@@ -128,7 +128,10 @@ int compute_handicap(HandicapRecord& r) {
     }
     const std::vector<float> preslope = lowest(r, r.preslope_differential_by_row, k);
     const float sum = sum_of(preslope);
-    // Ten times the average: for ten differentials the plain sum.
+    // Ten times the average. For ten differentials that is the sum itself,
+    // taken as it stands: in single precision ten times the sum over ten
+    // need not give the sum back, and can lift a sum just under a range's
+    // bound (119.799995) onto it (119.800003), a stroke higher.
     const float s = k == 10 ? sum : 10.0f * sum / static_cast<float>(k);
     r.preslope_handicap = preslope_handicap_for(s);
 

@@ -113,7 +113,7 @@ TriviaQuestion::Leaving TriviaQuestion::ok(double today) {
     }
     leaving.written = write_trivia_state(state_, TriviaDate{today, false}, state_.trivia_questions_done,
                                          state_.trivia_total_points, state_.trivia_enabled);
-    leaving.stored = true;
+    leaving.write_tried = true;
     return leaving;
 }
 

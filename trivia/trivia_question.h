@@ -23,8 +23,8 @@ public:
 
     struct Leaving {
         bool last_question = false;  // the series ended and begins again
-        bool stored = false;         // trivia.dat was rewritten...
-        bool written = false;        // ...and the write succeeded
+        bool write_tried = false;    // finished, so a rewrite of trivia.dat was tried...
+        bool written = false;        // ...and it succeeded
     };
     // "OK": moves the series on and stores it with `today` when the
     // question was finished.
@@ -57,9 +57,13 @@ public:
     QString status;                         // Label10
 
     // Fill the question and choices for question_number: places 1 to 100
-    // here, and the end of the series past 200.
+    // here, 101 to 200 through Trivia_questions2, and the end of the series
+    // past 200.
     void show_trivia_question();
-    // Places 101 to 200.
+    // Fill the question, the choices and right_choice from the table when
+    // question_number is one of places 101 to 200; any other number leaves
+    // them as they are. It has the name of the window's public operation
+    // that it serves.
     void Trivia_questions2();
 
 private:

@@ -159,7 +159,7 @@ void TriviaWindow::ok_click() {
         platform::msg_box(this, QStringLiteral("This was the last question in the series"), platform::style::ok_only,
                           QString());
     }
-    if (leaving.stored && !leaving.written) report_unwritable();
+    if (leaving.write_tried && !leaving.written) report_unwritable();
     accept();
 }
 

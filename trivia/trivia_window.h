@@ -25,7 +25,8 @@ public:
     void ok_click();        // Command6
     void start_over_click();  // Command5
 
-    // Places 101 to 200 of the series, put on the window.
+    // Fills the question and choices for question_number from places 101 to
+    // 200 and shows them; any other number keeps the question it had.
     void Trivia_questions2();
 
     const TriviaQuestion& question() const { return question_; }

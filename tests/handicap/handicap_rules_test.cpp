@@ -4,6 +4,7 @@
 #include "../support/test_support.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <vector>
 
 using namespace handicap;
@@ -107,6 +108,16 @@ TEST(HandicapComputation, PreslopeRanges) {
                                              {500.0f, 40}, {-20.0f, 99}, {-15.8f, 99}, {5.2f, 0},   {121.75f, 12},
                                              {0, 0},       {15.6f, 1},   {15.8f, 2},   {411.4f, 39}};
     for (auto [s, h] : cases) EXPECT_EQ(preslope_handicap_for(s), h) << s;
+}
+
+// Ten differentials whose single-precision sum, 119.799995, lies just under
+// the bound of 12 (119.8): ten times a tenth of it would reach the bound.
+TEST(HandicapComputation, TenDifferentialsCountAsTheirSum) {
+    std::vector<float> preslope = {9.9f, 10.2f, 10.5f, 11.5f, 11.7f, 12.3f, 12.9f, 13.1f, 13.2f, 14.5f};
+    for (int i = 0; i < 10; ++i) preslope.push_back(20.0f + static_cast<float>(i));
+    HandicapRecord r = rows_of(preslope, preslope, 20);
+    EXPECT_EQ(compute_handicap(r), 10);
+    EXPECT_EQ(r.preslope_handicap, 11);
 }
 
 TEST(HandicapComputation, TheDateSortKeepsEqualDatesInTheirOrder) {
@@ -286,6 +297,48 @@ TEST(NewDifferential, TheTwentiethAndTwentyFirstSave) {
     EXPECT_EQ(odd.count_differentials, 6);
     EXPECT_EQ(odd.date_by_row[6], kFirstDay - 50);
     for (int row = 1; row <= 5; ++row) EXPECT_EQ(odd.date_by_row[row], kFirstDay - row);
+}
+
+TEST(HandicapFigures, TheFormsThatAreShown) {
+    struct Case {
+        float index;
+        int16 slope;
+        const char* shown;
+    };
+    for (const Case& c : {Case{12.4f, 125, " 14"}, Case{10.5f, 113, " 10"}, Case{11.5f, 113, " 12"},
+                          Case{12.4f, 0, "none"}, Case{-2.0f, 113, "-2"}, Case{200.0f, 32767, "none"}}) {
+        EXPECT_EQ(home_course_handicap_text(c.index, c.slope, "none"), c.shown) << c.index << " " << c.slope;
+    }
+    EXPECT_EQ(preslope_text(kPlusHandicap), "+1");
+    EXPECT_EQ(preslope_text(0), " 0");
+    EXPECT_EQ(index_text(0), "0.0");
+    const std::pair<int, int> used[] = {{0, 0}, {4, 0}, {5, 1}, {6, 2}, {7, 2}, {17, 7}, {18, 8}, {19, 9}, {20, 10}, {21, 10}};
+    for (auto [count, k] : used) EXPECT_EQ(differentials_used(count), k) << count;
+}
+
+// The cut takes the plain decimal text, never an exponent: a value below
+// 1e-4 in size keeps only its leading zeros, and a large one its first digits.
+TEST(HandicapFigures, TheFourCharacterCut) {
+    const std::pair<float, float> singles[] = {
+        {12.4752f, 12.4f}, {100.8f, 100.0f}, {212.7143f, 212.0f}, {21.64385f, 21.6f}, {5.678f, 5.67f},
+        {0.4499f, 0.44f},  {0.0f, 0.0f},     {-3.25f, -3.2f},     {-0.567f, -0.5f},   {-9.04f, -9.0f},
+        {-12.5f, -12.0f},  {-69.85715f, -69.0f},
+        // Below 1e-4 the shortest text would take an exponent.
+        {1.23e-05f, 0.0f}, {0.0000123f, 0.0f}, {-0.000004f, 0.0f}, {0.0001f, 0.0f}, {0.00123f, 0.0f},
+        {0.0123f, 0.01f},  {12345678.0f, 1234.0f},
+        {std::nextafter(14.0f, 0.0f), 14.0f},  // printed to 7 digits it is 14
+    };
+    for (auto [value, kept] : singles) {
+        EXPECT_FLOAT_EQ(cut_to_four(value), kept) << value;
+        if (kept == 0) {
+            EXPECT_FALSE(std::signbit(cut_to_four(value))) << value << ": no negative zero";
+        }
+    }
+    const std::pair<double, double> doubles[] = {
+        {12.4752, 12.4}, {100.8, 100},   {-3.25, -3.2},     {14.6999969482422, 14.6}, {1.23e-05, 0},
+        {-0.000004, 0},  {-0.0000999, 0}, {99999, 9999},    {1e15, 1000},             {-2.5e16, -250},
+    };
+    for (auto [value, kept] : doubles) EXPECT_DOUBLE_EQ(cut_to_four(value), kept) << value;
 }
 
 }  // namespace

@@ -303,48 +303,6 @@ TEST_F(HandicapWindowTest, EveryPictureFillsItsPlace) {
     EXPECT_EQ(graph.chart()->image().size(), graph.chart()->size());
 }
 
-TEST(HandicapFigures, TheFormsThatAreShown) {
-    struct Case {
-        float index;
-        int16 slope;
-        const char* shown;
-    };
-    for (const Case& c : {Case{12.4f, 125, " 14"}, Case{10.5f, 113, " 10"}, Case{11.5f, 113, " 12"},
-                          Case{12.4f, 0, "none"}, Case{-2.0f, 113, "-2"}, Case{200.0f, 32767, "none"}}) {
-        EXPECT_EQ(home_course_handicap_text(c.index, c.slope, "none"), c.shown) << c.index << " " << c.slope;
-    }
-    EXPECT_EQ(preslope_text(kPlusHandicap), "+1");
-    EXPECT_EQ(preslope_text(0), " 0");
-    EXPECT_EQ(index_text(0), "0.0");
-    const std::pair<int, int> used[] = {{0, 0}, {4, 0}, {5, 1}, {6, 2}, {7, 2}, {17, 7}, {18, 8}, {19, 9}, {20, 10}, {21, 10}};
-    for (auto [count, k] : used) EXPECT_EQ(differentials_used(count), k) << count;
-}
-
-// The cut takes the plain decimal text, never an exponent: a value below
-// 1e-4 in size keeps only its leading zeros, and a large one its first digits.
-TEST(HandicapFigures, TheFourCharacterCut) {
-    const std::pair<float, float> singles[] = {
-        {12.4752f, 12.4f}, {100.8f, 100.0f}, {212.7143f, 212.0f}, {21.64385f, 21.6f}, {5.678f, 5.67f},
-        {0.4499f, 0.44f},  {0.0f, 0.0f},     {-3.25f, -3.2f},     {-0.567f, -0.5f},   {-9.04f, -9.0f},
-        {-12.5f, -12.0f},  {-69.85715f, -69.0f},
-        // Below 1e-4 the shortest text would take an exponent.
-        {1.23e-05f, 0.0f}, {0.0000123f, 0.0f}, {-0.000004f, 0.0f}, {0.0001f, 0.0f}, {0.00123f, 0.0f},
-        {0.0123f, 0.01f},  {12345678.0f, 1234.0f},
-        {std::nextafter(14.0f, 0.0f), 14.0f},  // printed to 7 digits it is 14
-    };
-    for (auto [value, kept] : singles) {
-        EXPECT_FLOAT_EQ(cut_to_four(value), kept) << value;
-        if (kept == 0) {
-            EXPECT_FALSE(std::signbit(cut_to_four(value))) << value << ": no negative zero";
-        }
-    }
-    const std::pair<double, double> doubles[] = {
-        {12.4752, 12.4}, {100.8, 100},   {-3.25, -3.2},     {14.6999969482422, 14.6}, {1.23e-05, 0},
-        {-0.000004, 0},  {-0.0000999, 0}, {99999, 9999},    {1e15, 1000},             {-2.5e16, -250},
-    };
-    for (auto [value, kept] : doubles) EXPECT_DOUBLE_EQ(cut_to_four(value), kept) << value;
-}
-
 // The scorecard with a saved round's Standard adjusted scores shown.
 class HandOver : public HandicapWindowTest {
 protected:

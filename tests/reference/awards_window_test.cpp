@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 
+#include "../support/shown_whole.h"
 #include "../support/test_support.h"
 #include "list_pick.h"
 
@@ -82,16 +83,10 @@ TEST_F(AwardsWindowTest, NoCellIsCutOff) {
     window_.show();
     for (int i = 0; i < list()->count(); ++i) {
         list()->setCurrentRow(i);
-        for (const char* name : kValueLabels) {
-            const QLabel* l = child<QLabel>(&window_, name);
-            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
-                << name << " " << list()->item(i)->text().toStdString();
-        }
+        for (const char* name : kValueLabels)
+            testing_support::expect_shown_whole(&window_, {name}, list()->item(i)->text());
     }
-    for (const char* name : {"Label2", "Label5", "Label3", "Label6", "Label8", "Label4", "Label7"}) {
-        const QLabel* l = child<QLabel>(&window_, name);
-        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << name;
-    }
+    testing_support::expect_shown_whole(&window_, {"Label2", "Label5", "Label3", "Label6", "Label8", "Label4", "Label7"});
 }
 
 TEST_F(AwardsWindowTest, KeyboardPicksToo) {

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 
+#include "../support/shown_whole.h"
 #include "../support/test_support.h"
 #include "list_pick.h"
 
@@ -106,21 +107,16 @@ TEST_F(CupWindow, WomensYearsShowTheirCupsAndThePresidentsCupWhenPlayed) {
 
 // Every year's texts fit their labels, the longest side's name included.
 TEST_F(CupWindow, NoTextIsCutOff) {
-    auto fits = [&](const char* name, const QString& when) {
-        const QLabel* l = child<QLabel>(&window_, name);
-        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
-            << name << " " << when.toStdString();
-    };
+    using testing_support::expect_shown_whole;
     for (int i = 0; i < mens()->count(); ++i) {
         mens()->setCurrentRow(i);
-        for (const char* name : {"Euro", "GBTotal", "USTotal", "Site"}) fits(name, mens()->item(i)->text());
+        expect_shown_whole(&window_, {"Euro", "GBTotal", "USTotal", "Site"}, mens()->item(i)->text());
     }
     for (int i = 0; i < ladies()->count(); ++i) {
         ladies()->setCurrentRow(i);
-        for (const char* name : {"EuroLadies", "USLadies", "World", "USPts"}) fits(name, ladies()->item(i)->text());
+        expect_shown_whole(&window_, {"EuroLadies", "USLadies", "World", "USPts"}, ladies()->item(i)->text());
     }
-    for (const char* name : {"Label1", "Label5", "Label13", "Label3", "Label10", "Label11", "Label12", "Label7"})
-        fits(name, QString());
+    expect_shown_whole(&window_, {"Label1", "Label5", "Label13", "Label3", "Label10", "Label11", "Label12", "Label7"});
 }
 
 TEST_F(CupWindow, TheListsAreIndependent) {

@@ -2,6 +2,7 @@
 #include "reference/majors_table.h"
 
 #include "platform/canvas.h"
+#include "../support/shown_whole.h"
 #include "../support/test_support.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,16 +133,23 @@ TEST_F(MajorsWindowTest, RunnerUpGroupsStandOnLinesOfTheirOwn) {
     EXPECT_EQ(child<QLabel>(&w, "BO_RU")->text(), QStringLiteral("Bob Kirk"));
 }
 
+// Pixels of height a label's text lacks once wrapped to the label's width.
+// The shared check measures widths only; a wrapped cell, above all a
+// runner-up group of several lines, must also stay within the height.
+int wrapped_height_shortfall(const QLabel* label) {
+    const QRect room = label->contentsRect();
+    const QRect need = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10 * room.height()),
+                                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
+    return std::max(0, need.height() - room.height());
+}
+
 // Every cell of the table fits its label in the window's font.
 TEST_F(MajorsWindowTest, NoTextIsCutOff) {
     for (const reference::MajorsRow& row : reference::majors_table()) {
         pick(w, QString::fromLatin1(row.year));
         for (const char* name : kLabels) {
-            const QLabel* label = child<QLabel>(&w, name);
-            const QRect need = label->fontMetrics().boundingRect(
-                QRect(0, 0, label->width(), 1000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
-            EXPECT_LE(need.width(), label->width()) << row.year << " " << name;
-            EXPECT_LE(need.height(), label->height()) << row.year << " " << name;
+            testing_support::expect_shown_whole(&w, {name}, QString::fromLatin1(row.year));
+            EXPECT_EQ(wrapped_height_shortfall(child<QLabel>(&w, name)), 0) << row.year << " " << name;
         }
     }
 }

@@ -124,13 +124,29 @@ TEST(TriviaScoring, StoredCountsOutsideTheSeriesStayInBounds) {
 }
 
 TEST(TriviaScoring, QuestionsComeFromTheirPlaces) {
-    for (int n : {1, 100, 101, 139, 200}) {
-        auto state = state_at(n - 1, 0);
+    // Each half's first and last place, typed out as the golfer reads them.
+    struct Case {
+        int number;
+        const char* question;
+        std::array<const char*, 4> choices;
+        int right;
+    };
+    const Case cases[] = {
+        {1, "Who won the first Open Championship, played in 1860?",
+         {"Old Tom Morris", "Allan Robertson", "Young Tom Morris", "Willie Park Sr."}, 4},
+        {100, "Which old club name matches today's 2-wood?", {"Spoon", "Cleek", "Jigger", "Brassie"}, 4},
+        {101, "Which old club name matches today's 3-wood?", {"Brassie", "Spoon", "Mashie", "Niblick"}, 2},
+        {139, "In 1971 Lee Trevino won the U.S. Open, the Canadian Open and...",
+         {"The Masters", "The PGA Championship", "The Open Championship", "The Players Championship"}, 3},
+        {200, "Who beat Costantino Rocca in a playoff for the 1995 Open at St Andrews?",
+         {"John Daly", "Michael Campbell", "Steven Bottomley", "Mark Brooks"}, 1},
+    };
+    for (const Case& c : cases) {
+        auto state = state_at(c.number - 1, 0);
         TriviaQuestion q(state);
-        const trivia::TriviaEntry* e = trivia::trivia_entry(n);
-        EXPECT_EQ(q.question_text, QString::fromUtf8(e->question_text)) << n;
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(q.choice_text[k], QString::fromUtf8(e->choice_text[k])) << n;
-        EXPECT_EQ(q.right_choice, e->right_choice) << n;
+        EXPECT_EQ(q.question_text, c.question) << c.number;
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(q.choice_text[k], c.choices[k]) << c.number;
+        EXPECT_EQ(q.right_choice, c.right) << c.number;
         EXPECT_FALSE(q.end_of_series());
     }
     // Asked from the second half's routine itself, the first half is not served.
@@ -145,7 +161,7 @@ TEST(TriviaScoring, OkMovesTheSeriesOnOnlyAfterAnAnswer) {
     auto state = state_at(12, 41);
     TriviaQuestion unanswered(state);
     const auto nothing = unanswered.ok(46000);
-    EXPECT_FALSE(nothing.stored);
+    EXPECT_FALSE(nothing.write_tried);
     EXPECT_FALSE(nothing.last_question);
     EXPECT_EQ(state.questions_done(), 12);
     EXPECT_EQ(state.total_points(), 41);

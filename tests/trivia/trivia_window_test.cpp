@@ -75,7 +75,7 @@ TEST_F(TriviaWindowTest, FirstQuestionOfAll) {
     EXPECT_EQ(text(w, "Label9"), " 0");
     EXPECT_EQ(text(w, "Label6"), "For 5 Points");
     EXPECT_EQ(text(w, "Label10"), "");
-    EXPECT_EQ(text(w, "Label1"), trivia::trivia_entry(1)->question_text);
+    EXPECT_EQ(text(w, "Label1"), "Who won the first Open Championship, played in 1860?");
     EXPECT_EQ(text(w, "Label11"), "Question #");
     EXPECT_EQ(text(w, "Label12"), "Total Points");
     EXPECT_EQ(text(w, "Label13"), "% of Maximum");
@@ -176,7 +176,7 @@ TEST_F(TriviaWindowTest, TheLastQuestionEndsTheSeries) {
         write_bytes(file(), kYesterday + ",199,700,1\r\n");
         auto state = state_at(199, 700);
         trivia::TriviaWindow w(state);
-        EXPECT_EQ(text(w, "Label1"), trivia::trivia_entry(200)->question_text);
+        EXPECT_EQ(text(w, "Label1"), "Who beat Costantino Rocca in a playoff for the 1995 Open at St Andrews?");
         child<QPushButton>(&w, "Command6")->click();
         EXPECT_TRUE(script_.boxes.empty());
         EXPECT_EQ(read_bytes(file()), kYesterday + ",199,700,1\r\n");
@@ -255,7 +255,7 @@ TEST_F(TriviaWindowTest, PublicSecondHalfFillsTheWindow) {
     trivia::TriviaWindow w(state);
     child<QLabel>(&w, "Label1")->clear();
     w.Trivia_questions2();
-    EXPECT_EQ(text(w, "Label1"), trivia::trivia_entry(151)->question_text);
+    EXPECT_EQ(text(w, "Label1"), "Who was the first American woman to win an Olympic event, in golf in 1900?");
 }
 
 TEST_F(TriviaWindowTest, EscapeAndEnterDoNotCloseIt) {
@@ -270,14 +270,21 @@ TEST_F(TriviaWindowTest, EscapeAndEnterDoNotCloseIt) {
 
 TEST_F(TriviaWindowTest, AFileThatCannotBeWrittenIsReported) {
     QDir(dir_.path()).mkdir("trivia.dat");
-    auto state = state_at(0, 0);
-    trivia::TriviaWindow w(state);
-    w.show();
-    child<QPushButton>(&w, "Command5")->click();
-    ASSERT_EQ(script_.boxes.size(), 1u);
-    EXPECT_EQ(script_.boxes[0].title, "File Error");
-    EXPECT_TRUE(script_.boxes[0].text.contains("trivia.dat"));
-    EXPECT_FALSE(w.isVisible());
+    // "Start Over" writes at any moment, "OK" once the question is answered.
+    const std::pair<const char*, bool> cases[] = {{"Command5", false}, {"Command6", true}};
+    for (auto [leave_with, answer_first] : cases) {
+        SCOPED_TRACE(leave_with);
+        script_.boxes.clear();
+        auto state = state_at(0, 0);
+        trivia::TriviaWindow w(state);
+        w.show();
+        if (answer_first) button(w, right_of(1))->click();
+        child<QPushButton>(&w, leave_with)->click();
+        ASSERT_EQ(script_.boxes.size(), 1u);
+        EXPECT_EQ(script_.boxes[0].title, "File Error");
+        EXPECT_TRUE(script_.boxes[0].text.contains("trivia.dat"));
+        EXPECT_FALSE(w.isVisible());
+    }
 }
 
 // The start-up, with the window the main window shows by itself.
