@@ -7,6 +7,7 @@
 #include "handicap/handicap_commands.h"
 #include "scores/all_course_dialog.h"
 #include "scores/scorecard_window.h"
+#include "stats/general_stats.h"
 #include "platform/canvas.h"
 #include "platform/dates.h"
 #include "platform/numbers.h"
@@ -376,7 +377,7 @@ void MainWindow::toggle_trivia() {
 }
 
 bool MainWindow::statistics_gate() {
-    if (course::open_course().rounds_played == 0) {
+    if (!stats::has_rounds(course::open_course())) {
         platform::beep();
         platform::msg_box(this, QStringLiteral("You have no scores entered in this file."), platform::style::information,
                           QStringLiteral("Access Denied"));
@@ -387,7 +388,7 @@ bool MainWindow::statistics_gate() {
 
 bool MainWindow::last20_gate() {
     const course::CourseRecord& c = course::open_course();
-    if (c.rounds_played == 0) return statistics_gate();
+    if (!stats::has_rounds(c)) return statistics_gate();
     if (c.rounds_played == 1) {
         platform::msg_box(this, QStringLiteral("Graph not available with only one score"), platform::style::information,
                           QString());

@@ -54,7 +54,7 @@ void MainWindow::greens_report() {
 void MainWindow::averages_report() {
     stats::statistics_report_command(this, course::open_course(), stats::StatisticsReport::averages);
 }
-void MainWindow::hole_report() { stats::hole_report_command(this, course::open_course(), stats::statistics_work()); }
+void MainWindow::hole_report() { stats::hole_report_command(this, course::open_course()); }
 void MainWindow::blank_scorecards() { stats::blank_scorecards_command(this, course::open_course()); }
 
 }  // namespace app

@@ -164,15 +164,14 @@ BENCHMARK(GeneralStatisticsScreens);
 void HoleByHoleScreen(benchmark::State& state) {
     const course::CourseRecord& c = course_with_full_last20();
     for (auto _ : state) {
-        stats::StatisticsWork work;
-        stats::rank_holes_best_to_worst(c, work);
+        const auto ranking = stats::rank_holes_best_to_worst(c);
         for (int row = 0; row < stats::kHoleRows; ++row) {
             benchmark::DoNotOptimize(stats::hole_row_caption(static_cast<stats::HoleRow>(row)));
             for (int h = 1; h <= course::kHoles; ++h)
                 benchmark::DoNotOptimize(stats::hole_table_cell(c, static_cast<stats::HoleRow>(row), h));
         }
         for (int position = 1; position <= course::kHoles; ++position)
-            benchmark::DoNotOptimize(stats::ranking_cells(work, position));
+            benchmark::DoNotOptimize(stats::ranking_cells(*ranking, position));
         for (int h = 1; h <= course::kHoles; ++h) benchmark::DoNotOptimize(stats::hole_percentages(c, h));
     }
 }

@@ -12,14 +12,28 @@ using platform::tab;
 
 QString led(double value) { return platform::blank_led(value); }
 
-// Quotients in double precision, whatever the stored widths.
+// Quotients in double precision, whatever the stored widths; none for a
+// file without rounds, as for one course.
 struct Figures {
     const AllCourseRecord& r;
     double rounds() const { return r.rounds_played; }
     double holes() const { return rounds() * 18.0; }
-    double share_of_holes(double count) const { return count * 100.0 / holes(); }
-    double per_round(double total) const { return total / rounds(); }
-    double holes_per(double count) const { return holes() / count; }
+    std::optional<double> share_of_holes(double count) const {
+        if (!has_rounds(r.rounds_played)) return std::nullopt;
+        return count * 100.0 / holes();
+    }
+    std::optional<double> per_round(double total) const {
+        if (!has_rounds(r.rounds_played)) return std::nullopt;
+        return total / rounds();
+    }
+    std::optional<double> per_hole(double total) const {
+        if (!has_rounds(r.rounds_played)) return std::nullopt;
+        return total / rounds() / 18.0;
+    }
+    std::optional<double> holes_per(double count) const {
+        if (!has_rounds(r.rounds_played)) return std::nullopt;
+        return holes() / count;
+    }
 };
 
 }  // namespace
@@ -88,7 +102,7 @@ Screen all_course_screen(const AllCourseRecord& r, AllCourseScreen screen) {
                 r.total_greens_in_regulation > 0
                     ? fmt(r.total_putts_on_greens_in_regulation / r.total_greens_in_regulation, "#0.000")
                     : led(0));
-            row(5, "Avg. # of Putts per Hole", fmt(f.per_round(r.total_putts) / 18.0, "#0.000"));
+            row(5, "Avg. # of Putts per Hole", fmt(f.per_hole(r.total_putts), "#0.000"));
             row(7, "# of 1 putt greens", fmt(r.total_one_putt_greens, "###0"),
                 fmt(f.share_of_holes(r.total_one_putt_greens), "##.0\\%"));
             row(8, "# of 2 putt greens", fmt(r.total_two_putt_greens, "###0"),
@@ -212,7 +226,7 @@ void print_all_course_report(const AllCourseRecord& r, platform::PagePrinter& p)
          r.total_greens_in_regulation > 0
              ? fmt(r.total_putts_on_greens_in_regulation / r.total_greens_in_regulation, "##0.00")
              : QStringLiteral("0.00"));
-    line("Avg. # of Putts per Hole:", fmt(f.per_round(putts) / 18.0, "#.00"));
+    line("Avg. # of Putts per Hole:", fmt(f.per_hole(putts), "#.00"));
     p.blank();
     const char* pct2 = "00.00\\%";
     line("# of One Putt Greens:", fmt(r.total_one_putt_greens, "####0"), share(r.total_one_putt_greens, pct2));

@@ -20,7 +20,7 @@ BarChartData hole_average_bars(const course::CourseRecord& course, int par) {
     d.graph_title = par >= 3 && par <= 6 ? QString::fromLatin1(kTitles[par - 3]) : QStringLiteral("Averages All Holes");
     for (int h = 1; h <= course::kHoles; ++h) {
         if (par != 0 && course.par_by_hole[h] != par) continue;
-        d.values.push_back(average(course, h));
+        d.values.push_back(average(course, h).value_or(0));  // no rounds: flat bars
         d.labels.push_back(platform::blank_led(h));
     }
     return d;

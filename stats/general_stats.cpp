@@ -17,21 +17,28 @@ double rounds(const CourseRecord& c) { return static_cast<double>(c.rounds_playe
 
 }  // namespace
 
-float share_of_holes(const CourseRecord& c, double n) { return static_cast<float>(n * 100 / (rounds(c) * 18)); }
+std::optional<float> share_of_holes(const CourseRecord& c, double n) {
+    if (!has_rounds(c)) return std::nullopt;
+    return static_cast<float>(n * 100 / (rounds(c) * 18));
+}
 
-float per_round(const CourseRecord& c, double total) { return static_cast<float>(total / rounds(c)); }
+std::optional<float> per_round(const CourseRecord& c, double total) {
+    if (!has_rounds(c)) return std::nullopt;
+    return static_cast<float>(total / rounds(c));
+}
 
-float putts_per_round(const CourseRecord& c) {
+std::optional<float> putts_per_round(const CourseRecord& c) {
     return per_round(c, static_cast<double>(c.total_front_nine_putts) + c.total_back_nine_putts);
 }
 
-float putts_per_hole(const CourseRecord& c) {
+std::optional<float> putts_per_hole(const CourseRecord& c) {
+    if (!has_rounds(c)) return std::nullopt;
     return static_cast<float>((static_cast<double>(c.total_front_nine_putts) + c.total_back_nine_putts) / rounds(c) /
                               18);
 }
 
 std::optional<float> fairway_percentage(const CourseRecord& c) {
-    if (c.fairway_holes < 1) return std::nullopt;
+    if (!has_rounds(c) || c.fairway_holes < 1) return std::nullopt;
     return static_cast<float>(static_cast<double>(c.total_fairways_hit) * 100 / (rounds(c) * c.fairway_holes));
 }
 
@@ -65,13 +72,13 @@ float par_average(const CourseRecord& c, int par) {
 }
 
 std::optional<float> class_average(const CourseRecord& c, int k) {
-    if (c.count_holes_by_length_class[k] < 1) return std::nullopt;
+    if (!has_rounds(c) || c.count_holes_by_length_class[k] < 1) return std::nullopt;
     return static_cast<float>(static_cast<double>(c.total_strokes_by_length_class[k]) /
                               (static_cast<double>(c.count_holes_by_length_class[k]) * rounds(c)));
 }
 
 std::optional<float> holes_per(const CourseRecord& c, double total) {
-    if (total <= 0) return std::nullopt;
+    if (!has_rounds(c) || total <= 0) return std::nullopt;
     return static_cast<float>(rounds(c) * 18 / total);
 }
 

@@ -8,19 +8,26 @@
 
 namespace stats {
 
+// Whether a course (or its rounds count) has rounds to show statistics of:
+// the one test of every window's and report's gate. Only a count of 0 has
+// none; every figure below divides by it or scales with it.
+inline bool has_rounds(double rounds_played) { return rounds_played != 0; }
+inline bool has_rounds(const course::CourseRecord& c) { return has_rounds(c.rounds_played); }
+
 // The figures that the general statistics window and the printed reports
 // share. Each quotient is held in single precision before it is shown, as
-// the stored totals are; a guard returns nullopt where the divisor can be
-// zero. R is rounds_played, which the callers have checked is not 0.
+// the stored totals are. A figure over the rounds played (R) has no value
+// for a course without rounds; one over another count has none while that
+// count is zero too.
 namespace figures {
 
 // Share of all holes played, in percent: n x 100 / (R x 18).
-float share_of_holes(const course::CourseRecord& c, double n);
+std::optional<float> share_of_holes(const course::CourseRecord& c, double n);
 // A total over the rounds played: total / R.
-float per_round(const course::CourseRecord& c, double total);
+std::optional<float> per_round(const course::CourseRecord& c, double total);
 // Front plus back nine putts over the rounds, and over the holes.
-float putts_per_round(const course::CourseRecord& c);
-float putts_per_hole(const course::CourseRecord& c);
+std::optional<float> putts_per_round(const course::CourseRecord& c);
+std::optional<float> putts_per_hole(const course::CourseRecord& c);
 // Fairways hit in percent of those on offer; none on a course of par 3s.
 std::optional<float> fairway_percentage(const course::CourseRecord& c);
 std::optional<float> stableford_average(const course::CourseRecord& c);

@@ -19,13 +19,14 @@ platform::PrintLine hole_report_line(const CourseRecord& c, int h) {
             tab(67), fmt(average(c, h), "    #0.00")};
 }
 
-platform::PrintLine ranking_report_line(const StatisticsWork& w, int k) {
-    return {tab(12), fmt(w.ranking_hole_number[k], "##"),
-            tab(19), fmt(w.ranking_handicap[k], "##"),
-            tab(28), fmt(w.ranking_over_par[k], "#0.00")};
+platform::PrintLine ranking_report_line(const HoleRanking& ranking, int k) {
+    const RankedHole& r = ranking[k];
+    return {tab(12), fmt(r.hole, "##"),
+            tab(19), fmt(r.handicap, "##"),
+            tab(28), fmt(r.over_par, "#0.00")};
 }
 
-void print_hole_by_hole_report(const CourseRecord& c, StatisticsWork& work, platform::PagePrinter& p) {
+void print_hole_by_hole_report(const CourseRecord& c, platform::PagePrinter& p) {
     print_report_heading(p, c, {2, "HOLE BY HOLE", false, "From ", false, 2});
     p.line({tab(22), "DblEag", tab(31), "Eag", tab(38), "Brd", tab(45), "Par", tab(52), "Bgy", tab(59), "Oth",
             tab(70), "Avg"});
@@ -37,22 +38,22 @@ void print_hole_by_hole_report(const CourseRecord& c, StatisticsWork& work, plat
     p.line({tab(10), "HOLES BEST TO WORST"});
     p.blank();
     p.bold(false);
-    rank_holes_best_to_worst(c, work);
     p.bold(true);
     p.line({tab(10), "Hole   Hdcp  Plus/Minus"});
     p.bold(false);
-    for (int k = 1; k <= course::kHoles; ++k) p.line(ranking_report_line(work, k));
+    if (const auto ranking = rank_holes_best_to_worst(c))
+        for (int k = 1; k <= course::kHoles; ++k) p.line(ranking_report_line(*ranking, k));
     p.end_document();
 }
 
-void print_hole_by_hole_report(const CourseRecord& c, StatisticsWork& work) {
+void print_hole_by_hole_report(const CourseRecord& c) {
     platform::PagePrinter printer(QStringLiteral("hole by hole report"));
-    print_hole_by_hole_report(c, work, printer);
+    print_hole_by_hole_report(c, printer);
 }
 
-void hole_report_command(QWidget* parent, const CourseRecord& c, StatisticsWork& work) {
+void hole_report_command(QWidget* parent, const CourseRecord& c) {
     if (refuse_without_rounds(parent, c.rounds_played)) return;
-    print_hole_by_hole_report(c, work);
+    print_hole_by_hole_report(c);
 }
 
 }  // namespace stats

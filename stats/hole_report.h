@@ -11,14 +11,15 @@ namespace stats {
 // The line of hole h under the column headings.
 platform::PrintLine hole_report_line(const CourseRecord& course, int hole);
 // The line of ranking position k.
-platform::PrintLine ranking_report_line(const StatisticsWork& work, int position);
+platform::PrintLine ranking_report_line(const HoleRanking& ranking, int position);
 
 // The hole-by-hole report: the table of results and averages, then the
-// holes best to worst, ranked afresh into `work`.
-void print_hole_by_hole_report(const CourseRecord& course, StatisticsWork& work, platform::PagePrinter& printer);
-void print_hole_by_hole_report(const CourseRecord& course, StatisticsWork& work);
+// holes best to worst. It expects a course with rounds; without, the
+// averages and the ranking are left out.
+void print_hole_by_hole_report(const CourseRecord& course, platform::PagePrinter& printer);
+void print_hole_by_hole_report(const CourseRecord& course);
 
 // The menu's form: refuses a course with no rounds, printing nothing.
-void hole_report_command(QWidget* parent, const CourseRecord& course, StatisticsWork& work);
+void hole_report_command(QWidget* parent, const CourseRecord& course);
 
 }  // namespace stats

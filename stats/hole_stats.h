@@ -4,30 +4,31 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace stats {
 
 using course::CourseRecord;
 using course::int16;
 
-// The best-to-worst ranking of the holes, shared by the hole-by-hole window
-// and its report. Positions 1 to 18, best first; nothing of it is stored.
-struct StatisticsWork {
-    std::array<float, 19> ranking_over_par{};
-    std::array<float, 19> ranking_hole_number{};
-    std::array<int16, 19> ranking_handicap{};
+// Per hole, over every saved round; the average and its difference from par
+// have no value for a course without rounds.
+float others(const CourseRecord& course, int hole);                   // par + 2 or worse
+std::optional<float> average(const CourseRecord& course, int hole);   // strokes a round
+std::optional<float> over_par(const CourseRecord& course, int hole);  // average against par
+
+// One position of the best-to-worst ranking.
+struct RankedHole {
+    int hole = 0;
+    int16 handicap = 0;  // as entered; 0 for none
+    float over_par = 0;
 };
+// Positions 1 to 18, best first; element 0 unused.
+using HoleRanking = std::array<RankedHole, course::kHoles + 1>;
 
-// The one ranking the window and the report fill in turn.
-StatisticsWork& statistics_work();
-
-// Per hole, over every saved round (rounds_played is not 0 here).
-float others(const CourseRecord& course, int hole);    // par + 2 or worse
-float average(const CourseRecord& course, int hole);   // strokes a round
-float over_par(const CourseRecord& course, int hole);  // average against par
-
-// Ascending average against par; holes that are level keep hole order.
-void rank_holes_best_to_worst(const CourseRecord& course, StatisticsWork& work);
+// The holes by ascending average against par; holes that are level keep
+// hole order. None for a course without rounds.
+std::optional<HoleRanking> rank_holes_best_to_worst(const CourseRecord& course);
 
 // The rows of the hole table, top to bottom.
 enum class HoleRow { par, double_eagles, eagles, birdies, pars, bogeys, others, average };
@@ -41,10 +42,10 @@ struct RankingCells {
     QString handicap;  // empty for a handicap never entered
     QString over_par;
 };
-RankingCells ranking_cells(const StatisticsWork& work, int position);
+RankingCells ranking_cells(const HoleRanking& ranking, int position);
 
 // One hole's results as shares of the rounds played, in the order double
-// eagles, eagles, birdies, pars, bogeys, others.
+// eagles, eagles, birdies, pars, bogeys, others; empty without rounds.
 struct HolePercentages {
     QString caption;
     std::array<QString, 6> values;

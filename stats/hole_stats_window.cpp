@@ -114,10 +114,9 @@ void HoleStatsWindow::build_ranking() {
     ui::make_label(ranking, label_name(217), QStringLiteral(" Hole    Hdcp        +/-"),
                    platform::px_rect(60, 300, 2250, 240));
 
-    StatisticsWork& work = statistics_work();
-    rank_holes_best_to_worst(course_, work);
+    const auto ranked = rank_holes_best_to_worst(course_);
     for (int k = 1; k <= course::kHoles; ++k) {
-        const RankingCells cells = ranking_cells(work, k);
+        const RankingCells cells = ranked ? ranking_cells(*ranked, k) : RankingCells{};
         const int y = 570 + (k - 1) * 240;
         ui::make_label(ranking, label_name(161 + 2 * k), cells.hole, platform::px_rect(60, y, 540, 240), Qt::AlignCenter);
         ui::make_label(ranking, label_name(198 + k), cells.handicap, platform::px_rect(600, y, 660, 240),
@@ -133,6 +132,6 @@ void HoleStatsWindow::show_hole_percentages(int hole) {
     show_percentages_window(window);
 }
 
-void HoleStatsWindow::print() { print_hole_by_hole_report(course_, statistics_work()); }
+void HoleStatsWindow::print() { print_hole_by_hole_report(course_); }
 
 }  // namespace stats

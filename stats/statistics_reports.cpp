@@ -18,7 +18,8 @@ using platform::zone;
 namespace {
 
 // The report's share of rounds: count x 100 / R, held in single precision.
-float percent_of_rounds(const CourseRecord& c, double count) {
+std::optional<float> percent_of_rounds(const CourseRecord& c, double count) {
+    if (!has_rounds(c)) return std::nullopt;
     return static_cast<float>(count * 100 / static_cast<double>(c.rounds_played));
 }
 
@@ -182,7 +183,7 @@ void print_averages_report(const CourseRecord& c) {
 }
 
 bool refuse_without_rounds(QWidget* parent, double rounds_played) {
-    if (rounds_played != 0) return false;
+    if (has_rounds(rounds_played)) return false;
     platform::beep();
     platform::msg_box(parent, QStringLiteral("Nothing to report. You have no scores entered in this file."),
                       platform::style::information, QStringLiteral("Access Denied"));

@@ -23,14 +23,15 @@ struct ReportHeading {
 void print_report_heading(platform::PagePrinter& p, const course::CourseRecord& c, const ReportHeading& h);
 
 // The three printed statistics reports of the open course, each one
-// document sent to the printer. They expect a course with rounds.
+// document sent to the printer. They expect a course with rounds; without,
+// each figure over the rounds is left empty.
 void print_general_statistics_report(const course::CourseRecord& c);
 void print_around_the_green_report(const course::CourseRecord& c);
 void print_averages_report(const course::CourseRecord& c);
 
-// With no round saved there is nothing to report: beeps, says so and
-// returns true. The printed reports and the multiple-course window refuse
-// alike.
+// With no round saved (has_rounds) there is nothing to report: beeps, says
+// so and returns true. The printed reports and the multiple-course window
+// refuse alike.
 bool refuse_without_rounds(QWidget* parent, double rounds_played);
 
 enum class StatisticsReport { general, around_the_green, averages };

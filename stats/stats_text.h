@@ -4,12 +4,19 @@
 #include "platform/numbers.h"
 
 #include <QString>
+#include <optional>
 
 namespace stats {
 
 // A figure in one of the number patterns of the screens and reports.
 inline QString fmt(double value, const char* pattern) {
     return platform::format_number(value, QString::fromLatin1(pattern));
+}
+// A figure that may have no value (a course without rounds) leaves its cell
+// empty.
+template <class T>
+QString fmt(const std::optional<T>& value, const char* pattern) {
+    return value ? fmt(*value, pattern) : QString();
 }
 
 // A day as the reports print it ("March 14, 2026") and as the windows show

@@ -126,12 +126,7 @@ std::vector<Printout> printouts() {
         {"general statistics report", [] { stats::print_general_statistics_report(course); }, true},
         {"around the greens report", [] { stats::print_around_the_green_report(course); }, true},
         {"averages report", [] { stats::print_averages_report(course); }, true},
-        {"hole by hole report",
-         [] {
-             stats::StatisticsWork work;
-             stats::print_hole_by_hole_report(wide_course(fixture::four_rounds()), work);
-         },
-         true},
+        {"hole by hole report", [] { stats::print_hole_by_hole_report(wide_course(fixture::four_rounds())); }, true},
         {"combined statistics report", [] { stats::print_all_course_report(many_courses()); }, true},
         {"handicap report", [] { handicap::print_handicap_report(highest_scores()); }, true},
         {"blank scorecards", [] { stats::print_blank_scorecards(course, 3); }, true},

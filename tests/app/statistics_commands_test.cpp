@@ -4,6 +4,7 @@
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "stats/general_stats.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,6 +78,32 @@ TEST_F(StatisticsCommands, ReportsAndBlankCardsGoToThePrinter) {
     script_.answer_input(QStringLiteral("1"));
     w_.action("Blank_Cmd")->trigger();
     EXPECT_EQ(none.count(platform::RecordingPrinter::Entry::document_end), 1);
+}
+
+// The main window's gate and the reports' gate make the one test: each
+// refuses exactly the courses without rounds, with its own box.
+TEST_F(StatisticsCommands, BothGatesRefuseExactlyTheCoursesWithoutRounds) {
+    const struct Case {
+        float rounds;
+        bool open;
+    } cases[] = {{0, false}, {-0.0f, false}, {1, true}, {0.5f, true}, {-2, true}};
+    for (const auto& k : cases) {
+        course::open_course().rounds_played = k.rounds;
+        EXPECT_EQ(stats::has_rounds(course::open_course()), k.open) << k.rounds;
+        platform::ScriptedResponder script;
+        platform::RecordingPrinter rec;
+        EXPECT_EQ(w_.statistics_gate(), k.open) << k.rounds;
+        w_.action("Gen_cmd")->trigger();
+        w_.action("Hole_cmd")->trigger();
+        EXPECT_EQ(rec.count(platform::RecordingPrinter::Entry::document_end), k.open ? 2 : 0) << k.rounds;
+        QStringList texts;
+        for (const auto& box : script.boxes) texts << box.text;
+        EXPECT_EQ(texts, k.open ? QStringList()
+                                : QStringList({"You have no scores entered in this file.",
+                                               "Nothing to report. You have no scores entered in this file.",
+                                               "Nothing to report. You have no scores entered in this file."}))
+            << k.rounds;
+    }
 }
 
 }  // namespace

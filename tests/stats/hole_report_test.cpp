@@ -64,8 +64,7 @@ QStringList expected_report() {
 
 TEST(HoleReport, TheWholeDocument) {
     RecordingPrinter rec;
-    StatisticsWork work;
-    print_hole_by_hole_report(fixture::four_rounds(), work);
+    print_hole_by_hole_report(fixture::four_rounds());
     EXPECT_EQ(page_of(rec), expected_report());
     EXPECT_EQ(rec.count(RecordingPrinter::Entry::page_break), 0);
     EXPECT_EQ(rec.count(RecordingPrinter::Entry::document_end), 1);
@@ -86,8 +85,7 @@ TEST(HoleReport, TheWholeDocument) {
 TEST(HoleReport, FromTheMenuACourseWithNoRoundsGetsOnlyTheMessage) {
     platform::ScriptedResponder script;
     RecordingPrinter rec;
-    StatisticsWork work;
-    hole_report_command(nullptr, course::CourseRecord{}, work);
+    hole_report_command(nullptr, course::CourseRecord{});
     EXPECT_TRUE(rec.entries.empty());
     EXPECT_TRUE(rec.documents.isEmpty());
     ASSERT_EQ(script.events.size(), 2u);
@@ -96,7 +94,7 @@ TEST(HoleReport, FromTheMenuACourseWithNoRoundsGetsOnlyTheMessage) {
     EXPECT_EQ(script.events[1].title, "Access Denied");
     EXPECT_EQ(script.events[1].style, 64);
 
-    hole_report_command(nullptr, fixture::four_rounds(), work);
+    hole_report_command(nullptr, fixture::four_rounds());
     EXPECT_EQ(page_of(rec), expected_report());
     EXPECT_EQ(script.events.size(), 2u);
 }

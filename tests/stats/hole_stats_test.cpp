@@ -8,22 +8,21 @@ using namespace stats;
 
 namespace {
 
-std::vector<int> ranked_holes(const StatisticsWork& w) {
+std::vector<int> ranked_holes(const HoleRanking& w) {
     std::vector<int> out;
-    for (int k = 1; k <= 18; ++k) out.push_back(static_cast<int>(w.ranking_hole_number[k]));
+    for (int k = 1; k <= 18; ++k) out.push_back(w[k].hole);
     return out;
 }
 
 TEST(HoleRanking, BestFirstWithTiesInHoleOrderWithinAndAcrossTheNines) {
-    StatisticsWork w;
-    rank_holes_best_to_worst(fixture::four_rounds(), w);
+    const HoleRanking w = rank_holes_best_to_worst(fixture::four_rounds()).value();
     // Level holes: 5, 8, 12, 18 at par; 2, 10, 11 a quarter over; 1, 3, 4, 15 half over; 9, 14, 16.
     EXPECT_EQ(ranked_holes(w), (std::vector<int>{7, 5, 8, 12, 18, 2, 10, 11, 1, 3, 4, 15, 9, 14, 16, 6, 17, 13}));
-    EXPECT_EQ(w.ranking_over_par[1], -0.25f);  // the one hole better than par comes first
-    EXPECT_EQ(w.ranking_over_par[18], 1.5f);
-    EXPECT_EQ(w.ranking_handicap[1], 13);      // each row keeps its hole's handicap
-    EXPECT_EQ(w.ranking_handicap[3], 0);       // hole 8
-    EXPECT_EQ(w.ranking_handicap[18], 2);
+    EXPECT_EQ(w[1].over_par, -0.25f);  // the one hole better than par comes first
+    EXPECT_EQ(w[18].over_par, 1.5f);
+    EXPECT_EQ(w[1].handicap, 13);      // each row keeps its hole's handicap
+    EXPECT_EQ(w[3].handicap, 0);       // hole 8
+    EXPECT_EQ(w[18].handicap, 2);
 }
 
 TEST(HoleRanking, HolesLevelOnAverageStayLevelWhereSinglePrecisionSplitsThem) {
@@ -34,17 +33,15 @@ TEST(HoleRanking, HolesLevelOnAverageStayLevelWhereSinglePrecisionSplitsThem) {
     for (int h = 1; h <= 18; ++h) c.par_by_hole[h] = 4, c.total_strokes_by_hole[h] = 12;
     c.par_by_hole[4] = 3, c.total_strokes_by_hole[4] = 8;
     c.par_by_hole[15] = 5, c.total_strokes_by_hole[15] = 14;
-    ASSERT_NE(over_par(c, 4), over_par(c, 15));
-    StatisticsWork w;
-    rank_holes_best_to_worst(c, w);
+    ASSERT_NE(over_par(c, 4).value(), over_par(c, 15).value());
+    const HoleRanking w = rank_holes_best_to_worst(c).value();
     EXPECT_EQ(ranked_holes(w), (std::vector<int>{4, 15, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18}));
     EXPECT_EQ(ranking_cells(w, 1).over_par, "-0.33");
     EXPECT_EQ(ranking_cells(w, 2).over_par, "-0.33");
 }
 
 TEST(HoleRanking, RowCellsLeaveAnUnenteredHandicapEmpty) {
-    StatisticsWork w;
-    rank_holes_best_to_worst(fixture::four_rounds(), w);
+    const HoleRanking w = rank_holes_best_to_worst(fixture::four_rounds()).value();
     struct Case {
         int position;
         const char* hole;

@@ -78,10 +78,6 @@ TEST(HoleWindow, PrintingTwiceGivesTwoEqualDocumentsAndLeavesTheWindowAsItWas) {
         return out;
     };
     const QStringList before = ranking_texts();
-    // Another ranking in the shared work arrays meanwhile changes nothing shown.
-    course::CourseRecord other = course;
-    other.total_strokes_by_hole[13] = 12;
-    rank_holes_best_to_worst(other, statistics_work());
 
     platform::RecordingPrinter rec;
     child<QPushButton>(&w, "Command2")->click();
