@@ -206,8 +206,9 @@ TEST(Printouts, EveryWordLiesInsideThePrintableWidthOnA4AndLetter) {
             // A page too wide is drawn just small enough: its widest line reaches
             // the margin, within a character (the reader's widths and the
             // printer's differ a little).
-            if (printout.too_wide)
+            if (printout.too_wide) {
                 for (const auto& [page, right] : reach) EXPECT_GT(right, paper.width - kMargin - 5) << "page " << page;
+            }
             // Nothing lost past an edge: every character asked for is on paper.
             // The font joins some letters (ff, fi) into one glyph.
             printed = printed.normalized(QString::NormalizationForm_KC);
