@@ -472,7 +472,8 @@ void HandicapWindow::ReviseDate(ui::TextBox* Tbox, int gamenumber) {
     clean_textboxes();
 }
 
-void HandicapWindow::ReviseDiff(ui::TextBox* Tbox, QLabel* Lab1, [[maybe_unused]] QLabel* Lab2, int gamenumber) {
+void HandicapWindow::ReviseDiff(ui::TextBox* Tbox, QLabel* preslope_cell, [[maybe_unused]] QLabel* slope_cell,
+                                int gamenumber) {
     const HandicapRecord& record = handicap_record();
     if (!(record.date_by_row[gamenumber] > 0)) {
         Tbox->clear();
@@ -508,7 +509,8 @@ void HandicapWindow::ReviseDiff(ui::TextBox* Tbox, QLabel* Lab1, [[maybe_unused]
     const double slope =
         revision_slope(platform::input_box(this, prompt.join(platform::kCrLf), QStringLiteral("Slope required")));
     HandicapRecord changed = record;
-    revise_score(changed, gamenumber, typed, shown, static_cast<float>(platform::leading_value(Lab1->text())), slope);
+    const float shown_preslope = static_cast<float>(platform::leading_value(preslope_cell->text()));
+    revise_score(changed, gamenumber, typed, shown, shown_preslope, slope);
     const bool saved = update_handicap(changed);
     fill_differentials_grid();
     clean_textboxes();
