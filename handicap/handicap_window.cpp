@@ -18,6 +18,7 @@
 #include "platform/twips.h"
 #include "scores/scorecard_window.h"
 #include "ui/controls.h"
+#include "ui/date_entry.h"
 #include "ui/drawing3d.h"
 #include "ui/text_box.h"
 #include "ui/window_services.h"
@@ -264,12 +265,7 @@ void HandicapWindow::load() {
     for (int r = 11; r <= 20; ++r) ui::draw_sunken_frame_around(*rows_[r].preslope, grid_panel_->canvas(), 1);
     for (int r = 11; r <= 20; ++r) ui::draw_sunken_frame_around(*rows_[r].slope, grid_panel_->canvas(), 1);
 
-    {
-        const QSignalBlocker quiet(text_[1]);
-        text_[1]->setText(
-            platform::short_date(session.round_date > 0 ? session.round_date : platform::today_day_number()));
-    }
-    date_state_ = DateState::unchecked;
+    date_->show_round_date();
     // Nothing of an earlier window's entry is held.
     entry_ = HandicapEntry();
     no_->setChecked(true);
@@ -330,12 +326,7 @@ void HandicapWindow::unload() {
 }
 
 void HandicapWindow::connect_entry_panel() {
-    connect(text_[1], &QLineEdit::textChanged, this, [this] { date_state_ = DateState::unchecked; });
-    connect(text_[1], &ui::TextBox::lost_focus, this, [this](Qt::FocusReason reason) {
-        // Another window coming forward is not the user leaving the box.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !isVisible()) return;
-        date_left();
-    });
+    date_ = std::make_unique<ui::DateEntry>(text_[1], course::session().round_date);
     connect(text_[2], &QLineEdit::textChanged, this, [this](const QString& text) {
         entry_.entry_adjusted_score = entry_score(text);
         save_->setEnabled(true);
@@ -360,60 +351,12 @@ void HandicapWindow::connect_entry_panel() {
     connect(save_, &QPushButton::clicked, this, &HandicapWindow::save_click);
 }
 
-void HandicapWindow::date_left() {
-    const QString text = text_[1]->text();
-    // Day 0 marks an empty row: a round of 30 December 1899 or before would be
-    // counted and then lost from the file.
-    if (const auto day = row_date(text)) {
-        course::session().round_date = *day;
-        date_state_ = DateState::valid;
-        return;
-    }
-    date_state_ = DateState::refused;
-    platform::msg_box(this, text + QStringLiteral(" is not a valid date."), platform::style::information, QString());
-    text_[1]->setFocus(Qt::OtherFocusReason);
-}
-
-// Whether round_date holds the date shown. A command that needs the date
-// goes on only then: after a refusal the user has just been told, and a
-// box never left is checked now.
-bool HandicapWindow::date_ready() {
-    if (date_state_ == DateState::unchecked) date_left();
-    return date_state_ == DateState::valid;
-}
-
 void HandicapWindow::step_date(int days) {
-    if (!date_ready()) return;
-    double& date = course::session().round_date;
-    if (date + days <= 0) return;  // no round before the first day
-    date += days;
-    {
-        const QSignalBlocker quiet(text_[1]);
-        text_[1]->setText(platform::short_date(date));
-    }
-    date_state_ = DateState::valid;
-    text_[1]->setFocus(Qt::OtherFocusReason);
+    if (date_->step(days)) text_[1]->setFocus(Qt::OtherFocusReason);
 }
 
 void HandicapWindow::next_click() {
-    const double date = course::session().round_date;
-    QString shown;
-    if (date > 0) {
-        shown = platform::short_date(date);
-    } else {
-        // Today with hyphens, month first, where the locale reads it so;
-        // elsewhere in the locale's own order, so that leaving the box reads
-        // back the same day.
-        const QString order = platform::short_date_format().toLower();
-        const bool month_first = order.indexOf(u'm') < order.indexOf(u'd');
-        shown = month_first ? platform::today().toString(QStringLiteral("MM-dd-yyyy"))
-                            : platform::short_date(platform::today_day_number());
-    }
-    {
-        const QSignalBlocker quiet(text_[1]);
-        text_[1]->setText(shown);
-    }
-    date_state_ = DateState::unchecked;
+    date_->show_cleared();
     for (int n = 2; n <= 5; ++n) text_[n]->clear();
     // An empty box may not have changed: the entry is cleared with them.
     entry_ = HandicapEntry();
@@ -433,7 +376,7 @@ void HandicapWindow::refuse(ui::TextBox* box, const EntryCheck& check) {
 }
 
 void HandicapWindow::save_click() {
-    if (refused_date_box_ || !date_ready()) return;
+    if (refused_date_box_ || !date_->ready()) return;
     const bool rating_empty = text_[3]->text().isEmpty();
     const bool slope_empty = text_[4]->text().isEmpty();
     if (rating_empty || slope_empty) {
@@ -529,7 +472,8 @@ void HandicapWindow::ReviseDate(ui::TextBox* Tbox, int gamenumber) {
     clean_textboxes();
 }
 
-void HandicapWindow::ReviseDiff(ui::TextBox* Tbox, QLabel* Lab1, [[maybe_unused]] QLabel* Lab2, int gamenumber) {
+void HandicapWindow::ReviseDiff(ui::TextBox* Tbox, QLabel* preslope_cell, [[maybe_unused]] QLabel* slope_cell,
+                                int gamenumber) {
     const HandicapRecord& record = handicap_record();
     if (!(record.date_by_row[gamenumber] > 0)) {
         Tbox->clear();
@@ -565,7 +509,8 @@ void HandicapWindow::ReviseDiff(ui::TextBox* Tbox, QLabel* Lab1, [[maybe_unused]
     const double slope =
         revision_slope(platform::input_box(this, prompt.join(platform::kCrLf), QStringLiteral("Slope required")));
     HandicapRecord changed = record;
-    revise_score(changed, gamenumber, typed, shown, static_cast<float>(platform::leading_value(Lab1->text())), slope);
+    const float shown_preslope = static_cast<float>(platform::leading_value(preslope_cell->text()));
+    revise_score(changed, gamenumber, typed, shown, shown_preslope, slope);
     const bool saved = update_handicap(changed);
     fill_differentials_grid();
     clean_textboxes();

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -14,6 +15,7 @@ namespace platform {
 class PictureBox;
 }
 namespace ui {
+class DateEntry;
 class TextBox;
 }
 
@@ -39,8 +41,11 @@ public:
 
     // The grid's row edits, as its boxes call them when left: a dated row
     // takes the date or the score typed; an undated one takes nothing.
+    // ReviseDiff reads the row's pre-slope differential as `preslope_cell`
+    // shows it; `slope_cell`, the row's slope differential, is written again
+    // by the refill that follows the change and is not read.
     void ReviseDate(ui::TextBox* Tbox, int gamenumber);
-    void ReviseDiff(ui::TextBox* Tbox, QLabel* Lab1, QLabel* Lab2, int gamenumber);
+    void ReviseDiff(ui::TextBox* Tbox, QLabel* preslope_cell, QLabel* slope_cell, int gamenumber);
     // "Del" of a row: asks first when the row holds a differential.
     void del_click(int row);
 
@@ -87,8 +92,6 @@ private:
     void build_figures();
     void load();
     void connect_entry_panel();
-    void date_left();
-    bool date_ready();
     void step_date(int days);
     void refuse(ui::TextBox* box, const EntryCheck& check);
     // Writes `changed` as the open file and makes it the record; when the
@@ -99,8 +102,6 @@ private:
     bool update_handicap(HandicapRecord changed);
     void connect_grid();
     void show_figures(int used);
-
-    enum class DateState { unchecked, valid, refused };
 
     std::array<GridRow, kRows + 1> rows_{};
     std::array<float, kRows + 1> shown_score_by_row_{};
@@ -117,7 +118,7 @@ private:
     QPushButton* save_ = nullptr;                 // SSCommand5
     QPushButton* next_ = nullptr;                 // SSCommand4
     HandicapEntry entry_;
-    DateState date_state_ = DateState::unchecked;
+    std::unique_ptr<ui::DateEntry> date_;  // Text1
     bool row_deleted_ = false;
     // A grid date box that was refused keeps the focus; the commands that
     // change the rows wait until it holds a date.

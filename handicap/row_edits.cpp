@@ -22,13 +22,8 @@ float cut_single(double quotient) {
 
 }  // namespace
 
-std::optional<double> row_date(const QString& text) {
-    const std::optional<QDate> date = platform::parse_date(text);
-    if (!date) return std::nullopt;
-    const double day = platform::day_number(*date);
-    if (!(day > 0)) return std::nullopt;
-    return day;
-}
+// A row's day follows the rule of a round's date box.
+std::optional<double> row_date(const QString& text) { return platform::parse_round_day(text); }
 
 double revision_slope(const std::optional<QString>& answer) {
     const double slope = answer ? platform::leading_value(*answer) : 0;

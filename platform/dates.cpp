@@ -187,4 +187,19 @@ std::optional<QDate> parse_date(const QString& text) {
     return date;
 }
 
+std::optional<double> parse_round_day(const QString& text) {
+    const std::optional<QDate> date = parse_date(text);
+    if (!date) return std::nullopt;
+    const double day = day_number(*date);
+    if (!(day > 0)) return std::nullopt;
+    return day;
+}
+
+QString today_entry_text() {
+    // Month first, as the hyphenated form is written, would read as another
+    // day (or none) where the day comes first.
+    if (day_first()) return short_date(today_day_number());
+    return format_date(today_day_number(), QStringLiteral("mm-dd-yyyy"));
+}
+
 }  // namespace platform

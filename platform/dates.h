@@ -28,6 +28,17 @@ QString format_date(double day, const QString& pattern);
 // name ("March 5, 1997", "5 Mar 1997"). A time of day after it is dropped.
 std::optional<QDate> parse_date(const QString& text);
 
+// The day of a round as a date box takes it: a text parse_date reads, as a
+// whole day number above 0. Day 0 means "no date chosen" (and an empty
+// handicap row), so it and the days before it are refused like a text that
+// is no date.
+std::optional<double> parse_round_day(const QString& text);
+
+// Today as a date box offers it when no date is chosen: "mm-dd-yyyy" where
+// the locale reads the month before the day, else the short date form, so
+// that leaving the box reads back today in every locale.
+QString today_entry_text();
+
 // The inside of a #yyyy-mm-dd# literal.
 std::optional<QDate> parse_date_literal(const QString& inside);
 

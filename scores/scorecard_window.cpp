@@ -3,10 +3,10 @@
 #include "course/course_file.h"
 #include "course/session.h"
 #include "platform/text.h"
-#include "platform/dates.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
 #include "ui/controls.h"
+#include "ui/date_entry.h"
 #include "ui/text_box.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
@@ -265,12 +265,7 @@ void ScorecardWindow::build() {
     }
     for (int n : {37, 38, 40, 41, 42})
         connect(boxes_[n], &QLineEdit::textChanged, this, [this, n] { figure_changed(n); });
-    connect(boxes_[39], &QLineEdit::textChanged, this, [this] { date_state_ = DateState::unchecked; });
-    connect(boxes_[39], &ui::TextBox::lost_focus, this, [this](Qt::FocusReason reason) {
-        // Another window coming forward is not the user leaving the box.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !isVisible()) return;
-        date_left();
-    });
+    date_ = std::make_unique<ui::DateEntry>(boxes_[39], course::session().round_date);
     connect(command(1), &QPushButton::clicked, this, &ScorecardWindow::save_click);
     connect(command(2), &QPushButton::clicked, this, &ScorecardWindow::done_click);
     connect(command(3), &QPushButton::clicked, this, &ScorecardWindow::next_score_click);
@@ -336,12 +331,7 @@ void ScorecardWindow::load() {
     round_ = RoundEntry();
 
     boxes_[43]->setText(platform::blank_led(int{course.course_handicap}));
-    {
-        const QSignalBlocker quiet(boxes_[39]);
-        boxes_[39]->setText(
-            platform::short_date(session.round_date > 0 ? session.round_date : platform::today_day_number()));
-    }
-    date_state_ = DateState::unchecked;  // round_date is taken from the box when it is left
+    date_->show_round_date();
     boxes_[39]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -416,39 +406,8 @@ void ScorecardWindow::figure_changed(int box) {
     }
 }
 
-void ScorecardWindow::date_left() {
-    const QString text = boxes_[39]->text();
-    if (const auto date = platform::parse_date(text)) {
-        course::session().round_date = platform::day_number(*date);
-        date_state_ = DateState::valid;
-        return;
-    }
-    date_state_ = DateState::refused;
-    platform::msg_box(this, text + QStringLiteral(" is not a valid date."), platform::style::information, QString());
-    boxes_[39]->setFocus(Qt::OtherFocusReason);
-}
-
-// Whether round_date holds the date shown. A command that needs the date
-// goes on only then: after a refusal the user has just been told, and
-// a box never left is checked now.
-bool ScorecardWindow::date_ready() {
-    if (date_state_ == DateState::unchecked) date_left();
-    return date_state_ == DateState::valid;
-}
-
-void ScorecardWindow::step_date(int days) {
-    if (!date_ready()) return;
-    double& date = course::session().round_date;
-    date += days;
-    {
-        const QSignalBlocker quiet(boxes_[39]);
-        boxes_[39]->setText(platform::short_date(date));
-    }
-    date_state_ = DateState::valid;
-}
-
-void ScorecardWindow::plus_click() { step_date(1); }
-void ScorecardWindow::minus_click() { step_date(-1); }
+void ScorecardWindow::plus_click() { date_->step(1); }
+void ScorecardWindow::minus_click() { date_->step(-1); }
 
 void ScorecardWindow::sand_help_click() {
     const QStringList lines = {
@@ -466,7 +425,7 @@ void ScorecardWindow::sand_help_click() {
 }
 
 void ScorecardWindow::save_click() {
-    if (!date_ready()) return;
+    if (!date_->ready()) return;
 
     if (first_hole_without_score(round_) != 0) {
         show_save_message(this, missing_score_message());
@@ -517,14 +476,7 @@ void ScorecardWindow::save_click() {
 }
 
 void ScorecardWindow::clear_scorecard() {
-    const double date = course::session().round_date;
-    {
-        const QSignalBlocker quiet(boxes_[39]);
-        boxes_[39]->setText(date > 0
-                                ? platform::short_date(date)
-                                : platform::format_date(platform::today_day_number(), QStringLiteral("mm-dd-yyyy")));
-    }
-    date_state_ = date > 0 ? DateState::valid : DateState::unchecked;
+    date_->show_cleared();
     for (int n = 1; n <= 42; ++n)
         if (n != 39) boxes_[n]->clear();  // their change handling sets the values to 0
     for (int n : {1, 2, 3, 4, 51, 52}) label(n)->clear();

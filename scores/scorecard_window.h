@@ -8,12 +8,14 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace ui {
+class DateEntry;
 class TextBox;
 }
 
@@ -69,22 +71,17 @@ protected:
     void reject() override;
 
 private:
-    enum class DateState { unchecked, valid, refused };
-
     void build();
     void load();
     void hole_changed(int box);
     void figure_changed(int box);
-    void date_left();
-    bool date_ready();
-    void step_date(int days);
     void close_window();
     bool hole_text_storable(int box, const QString& text) const;
 
     const AllStatsSettings& all_stats_;
     RoundEntry round_;
     std::array<ui::TextBox*, 44> boxes_{};
-    DateState date_state_ = DateState::unchecked;
+    std::unique_ptr<ui::DateEntry> date_;  // Text39
 };
 
 }  // namespace scores

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -104,17 +105,17 @@ TEST_F(HandicapWindowTest, OpeningAFileShowsItsRowsAndFigures) {
     HandicapWindow* w = handicap_window();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Handicap Information -  " + fixture_);
-    EXPECT_EQ(text_of(w, "Text1"), platform::short_date(46300));
+    EXPECT_EQ(text_of(w, "Text1"), "10/5/2026");
     EXPECT_EQ(text_of(w, "Label1"), " 13");
     EXPECT_EQ(text_of(w, "Label87"), "12.3");
     EXPECT_EQ(text_of(w, "Label88"), " 14");  // 12.3 x 125 / 113 = 13.6
     EXPECT_EQ(text_of(w, "Label91"), " 10");
     // Row 1 in the left block, row 18 in the right one.
-    EXPECT_EQ(text_of(w, "Text6"), platform::short_date(46354));
+    EXPECT_EQ(text_of(w, "Text6"), "11/28/2026");
     EXPECT_EQ(text_of(w, "Text16"), " 88");
     EXPECT_EQ(text_of(w, "Label23"), "16.7");
     EXPECT_EQ(text_of(w, "Label33"), "15.0");
-    EXPECT_EQ(text_of(w, "Text33"), platform::short_date(46235));
+    EXPECT_EQ(text_of(w, "Text33"), "8/1/2026");
     EXPECT_EQ(text_of(w, "Text43"), " 82");
     EXPECT_EQ(text_of(w, "Label70"), "10.7");
     EXPECT_EQ(text_of(w, "Label80"), "9.7");
@@ -137,7 +138,7 @@ TEST_F(HandicapWindowTest, OpeningAFileShowsItsRowsAndFigures) {
     // The menu item opens the same file and forgets the round's date.
     ASSERT_TRUE(open(OpenedFrom::menu, fixture_));
     EXPECT_EQ(course::session().round_date, 0);
-    EXPECT_EQ(text_of(handicap_window(), "Text1"), platform::short_date(platform::today_day_number()));
+    EXPECT_EQ(text_of(handicap_window(), "Text1"), "12/21/2026");
 }
 
 TEST_F(HandicapWindowTest, AFileThatDoesNotReadIsToldAndChangesNothing) {
@@ -195,7 +196,7 @@ TEST_F(HandicapWindowTest, CleanTextboxesBlanksOnlyTheUndatedRows) {
     handicap_record().date_by_row[20] = 0;
     w->clean_textboxes();
     for (const char* name : {"Text35", "Text45", "Label72", "Label82"}) EXPECT_EQ(text_of(w, name), "") << name;
-    EXPECT_EQ(text_of(w, "Text34"), platform::short_date(46228));
+    EXPECT_EQ(text_of(w, "Text34"), "7/25/2026");
     EXPECT_EQ(text_of(w, "Label91"), " 10");
 }
 
@@ -561,7 +562,7 @@ TEST_F(Entry, ASavedDifferentialIsAddedShownAndWritten) {
     // digits that read back as that very value; the window shows it as 13.7.
     const QByteArray row1 = "85," + QByteArray::number(day) + ",13.699997,12.3,0,0,0";
     EXPECT_EQ(read_bytes(fresh_), file_text("Ada", "125", "1", {row1}, "0,0"));
-    EXPECT_EQ(text_of(w, "Text6"), platform::short_date(day));
+    EXPECT_EQ(text_of(w, "Text6"), "3/5/2026");
     EXPECT_EQ(text_of(w, "Text16"), " 85");
     EXPECT_EQ(text_of(w, "Label23"), "13.7");
     EXPECT_EQ(text_of(w, "Label33"), "12.3");
@@ -613,7 +614,7 @@ TEST_F(Entry, ATournamentRoundOnAFullList) {
     EXPECT_EQ(text_of(w, "Label88"), " 13");
     EXPECT_EQ(text_of(w, "Label91"), " 10");
     EXPECT_EQ(w->slope_label(1)->palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(text_of(w, "Text35"), platform::short_date(before.date_by_row[19]));
+    EXPECT_EQ(text_of(w, "Text35"), "7/25/2026");
     EXPECT_EQ(read_bytes(fixture_), handicap_file_bytes(r));
     EXPECT_FALSE(read_bytes(fixture_).contains(QByteArray::number(before.date_by_row[20])));
 }
@@ -658,7 +659,7 @@ TEST_F(Entry, AnEntryIsNeverSavedTwice) {
     enter(w, "3/5/2026", "85", "71.3", "125");
     click(w, "SSCommand5");
     click(w, "SSCommand4");  // "Next Differential"
-    EXPECT_EQ(text_of(w, "Text1"), platform::short_date(platform::day_number(QDate(2026, 3, 5))));
+    EXPECT_EQ(text_of(w, "Text1"), "3/5/2026");
     for (const char* box : {"Text2", "Text3", "Text4", "Text5"}) EXPECT_EQ(text_of(w, box), "") << box;
     EXPECT_TRUE(child<QRadioButton>(w, "Option1")->isChecked());
     EXPECT_TRUE(child<QWidget>(w, "Text5")->isHidden());
@@ -723,19 +724,50 @@ TEST_F(Entry, TheDateBox) {
     EXPECT_EQ(course::session().round_date, 1);
 }
 
-TEST_F(Entry, ADayMonthLocaleReadsItsOwnOrder) {
+// Where the day comes first the Date box reads and writes that order, and
+// the date offered when none is chosen reads back as today.
+TEST_F(Entry, ADayFirstLocaleReadsAndWritesItsOwnOrder) {
+    struct Case {
+        const char* locale;
+        const char* today;     // shown at opening and by "Next Differential", round date 0
+        const char* typed;     // 3 April 2026
+        const char* next_day;  // after "+"
+        const char* day_zero;  // refused
+    } cases[] = {
+        {"en_GB", "21/12/2026", "03/04/26", "04/04/2026", "30/12/1899"},
+        {"de_DE", "21.12.2026", "3.4.2026", "04.04.2026", "30.12.1899"},
+    };
     struct LocaleBack {
         ~LocaleBack() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     } back;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    HandicapWindow* w = open_fresh();
-    type(w, "Text1", "03/04/2026");
-    type(w, "Text2", "85");
-    EXPECT_EQ(course::session().round_date, platform::day_number(QDate(2026, 4, 3)));
-    course::session().round_date = 0;
-    click(w, "SSCommand4");
-    type(w, "Text2", "85");
-    EXPECT_EQ(course::session().round_date, platform::today_day_number());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        script_.boxes.clear();
+        HandicapWindow* w = open_fresh();
+        EXPECT_EQ(text_of(w, "Text1"), c.today);
+        type(w, "Text2", "85");
+        EXPECT_EQ(course::session().round_date, 46377);
+
+        type(w, "Text1", c.typed);
+        click(w, "Command4");  // "+"
+        EXPECT_EQ(text_of(w, "Text1"), c.next_day);
+        EXPECT_EQ(course::session().round_date, 46116);
+
+        type(w, "Text1", c.day_zero);
+        type(w, "Text2", "85");
+        ASSERT_EQ(script_.boxes.size(), 1u);
+        EXPECT_EQ(script_.boxes[0].text, QString::fromLatin1(c.day_zero) + " is not a valid date.");
+        EXPECT_EQ(course::session().round_date, 46116);
+
+        type(w, "Text1", c.next_day);
+        child<QPushButton>(w, "SSCommand6")->setFocus();
+        course::session().round_date = 0;
+        click(w, "SSCommand4");  // "Next Differential"
+        EXPECT_EQ(text_of(w, "Text1"), c.today);
+        type(w, "Text2", "85");
+        EXPECT_EQ(course::session().round_date, 46377);
+    }
 }
 
 TEST_F(Entry, AFileThatCannotBeWrittenIsToldAndNothingChanges) {

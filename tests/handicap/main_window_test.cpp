@@ -7,7 +7,6 @@
 #include "course/session.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
-#include "platform/numbers.h"
 #include "platform/paths.h"
 #include "scores/scorecard_window.h"
 
@@ -88,7 +87,6 @@ TEST_F(MainWindowHandicap, ASavedRoundIsHandedToTheHandicapWindow) {
     QFile::setPermissions(course_path, QFile::ReadOwner | QFile::WriteOwner);
     script_.answer_file(course_path);
     main.action("Open_cmd")->trigger();
-    const float rating = course::open_course().course_rating;
 
     QString handed;
     QTimer::singleShot(0, [&] {
@@ -105,7 +103,7 @@ TEST_F(MainWindowHandicap, ASavedRoundIsHandedToTheHandicapWindow) {
             auto* w = qobject_cast<handicap::HandicapWindow*>(QApplication::activeModalWidget());
             ASSERT_NE(w, nullptr);
             handed = w->findChild<QLineEdit*>("Text2")->text();
-            EXPECT_EQ(w->findChild<QLineEdit*>("Text3")->text(), platform::shortest(rating));
+            EXPECT_EQ(w->findChild<QLineEdit*>("Text3")->text(), "71.3");
             w->findChild<QPushButton*>("SSCommand5")->click();  // Save Differential
             w->findChild<QPushButton*>("SSCommand6")->click();  // Done
         });
@@ -115,13 +113,15 @@ TEST_F(MainWindowHandicap, ASavedRoundIsHandedToTheHandicapWindow) {
     });
     main.action("AddScoreCmd")->trigger();
 
-    EXPECT_FALSE(handed.isEmpty());
+    // Eighteen 5s at a course handicap of 0: each of the four par 3s counts
+    // par + 1, so 90 - 4.
+    EXPECT_EQ(handed, "86");
     EXPECT_EQ(course::session().pending_adjusted_score, 0);
     const auto saved = handicap::read_handicap_file(hcp_);
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->count_differentials, 21);
-    EXPECT_EQ(QString::number(saved->adjusted_score_by_row[1]), handed);
-    EXPECT_EQ(saved->date_by_row[1], platform::today_day_number());
+    EXPECT_EQ(saved->adjusted_score_by_row[1], 86);
+    EXPECT_EQ(saved->date_by_row[1], 46377);  // today, as the scorecard's date box offered it
 }
 
 }  // namespace

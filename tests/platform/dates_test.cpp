@@ -1,5 +1,6 @@
 #include "platform/dates.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -46,4 +47,69 @@ TEST(ParseDate, FormsAUserTypes) {
     }
     for (const char* bad : {"", "abc", "2/30/1997", "13/1/1997", "1/2/3/4", "12345", "2/21/1997x", "Febr 30"})
         EXPECT_FALSE(parse_date(QString::fromLatin1(bad)).has_value()) << bad;
+}
+
+namespace {
+
+// Sets the locale for one test and puts the tests' own back after it.
+struct LocaleFor {
+    explicit LocaleFor(const char* name) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
+    ~LocaleFor() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+};
+
+}  // namespace
+
+// A round's day in the order of day and month that the locale writes.
+// Day 0 is "no date chosen": the end of 1899 and before are refused.
+TEST(ParseRoundDay, ReadsTheLocalesOrderAndRefusesDayZero) {
+    struct Case {
+        const char* locale;
+        const char* text;
+        std::optional<double> day;
+    } cases[] = {
+        {"en_US", "2/21/1997", 35482},
+        {"en_US", "2/21/97", 35482},
+        {"en_US", "21/2/1997", std::nullopt},  // no month 21
+        {"en_US", "12/31/1899", 1},
+        {"en_US", "12/30/1899", std::nullopt},
+        {"en_GB", "21/2/1997", 35482},
+        {"en_GB", "21/02/97", 35482},
+        {"en_GB", "03/04/2026", 46115},  // 3 April
+        {"en_GB", "21/2/1997 10:30", 35482},
+        {"en_GB", "2/21/1997", std::nullopt},
+        {"en_GB", "1/1/00", 36526},  // two-digit years: 00 to 29 are this century,
+        {"en_GB", "1/1/29", 47119},
+        {"en_GB", "1/1/30", 10959},  // 30 to 99 the last
+        {"en_GB", "31/12/1899", 1},
+        {"en_GB", "30/12/1899", std::nullopt},
+        {"en_GB", "1/1/1800", std::nullopt},
+        {"de_DE", "21.02.1997", 35482},
+        {"de_DE", "21.2.97", 35482},
+        {"de_DE", "03.04.2026", 46115},
+        {"de_DE", "02.21.1997", std::nullopt},
+        {"de_DE", "31.12.1899", 1},
+        {"de_DE", "30.12.1899", std::nullopt},
+        {"de_DE", "", std::nullopt},
+        {"ja_JP", "1997/02/21", 35482},
+    };
+    for (const Case& c : cases) {
+        const LocaleFor locale(c.locale);
+        EXPECT_EQ(parse_round_day(QString::fromLatin1(c.text)), c.day) << c.locale << " " << c.text;
+    }
+}
+
+// With no date chosen a box offers today: hyphenated month first where the
+// month comes first, else the short form. 4 March reads as 3 April when
+// taken in the other order.
+TEST(TodayEntryText, ReadsBackAsTodayInEveryLocale) {
+    set_today_for_testing(QDate(2026, 3, 4));
+    const std::pair<const char*, const char*> cases[] = {
+        {"en_US", "03-04-2026"}, {"en_GB", "04/03/2026"}, {"de_DE", "04.03.2026"}, {"ja_JP", "03-04-2026"}};
+    for (const auto& [name, text] : cases) {
+        const LocaleFor locale(name);
+        EXPECT_EQ(today_entry_text(), text) << name;
+        EXPECT_EQ(parse_round_day(today_entry_text()), 46085) << name;
+        EXPECT_EQ(parse_round_day(short_date(46085)), 46085) << name;
+    }
+    set_today_for_testing(QDate());
 }

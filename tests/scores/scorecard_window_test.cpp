@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,7 +127,7 @@ TEST_F(ScoreWindow, OpensReadyForADate) {
     for (const char* off : {"Command2", "Command3", "Command7", "Command5"})
         EXPECT_FALSE(button(*w, off)->isEnabled()) << off;
     EXPECT_EQ(box(*w, 43)->text(), " 14");
-    EXPECT_EQ(box(*w, 39)->text(), platform::short_date(kTodayNumber));
+    EXPECT_EQ(box(*w, 39)->text(), "12/21/2026");
     EXPECT_EQ(course::session().round_date, 0);
     EXPECT_EQ(QApplication::focusWidget(), box(*w, 39));
     for (int n : {1, 2, 3, 4, 51, 52, 5, 19, 35, 42, 91, 94}) EXPECT_EQ(label(*w, n)->text(), "") << n;
@@ -308,19 +309,87 @@ TEST_F(ScoreWindow, DateBoxIsCheckedWhenLeft) {
     EXPECT_EQ(course::session().round_date, platform::day_number(QDate(2026, 3, 5)));
     click(*w, "Command6");  // "-"
     EXPECT_EQ(course::session().round_date, platform::day_number(QDate(2026, 3, 4)));
-    EXPECT_EQ(box(*w, 39)->text(), platform::short_date(platform::day_number(QDate(2026, 3, 4))));
+    EXPECT_EQ(box(*w, 39)->text(), "3/4/2026");
     EXPECT_EQ(script_.boxes.size(), 2u);
+}
+
+// Day 0 means "no date chosen": a round of the end of 1899 or before would
+// be stored undated. Neither typing nor "-" reaches it.
+TEST_F(ScoreWindow, NoRoundOnDayZeroOrBefore) {
+    auto w = open_window();
+    type(*w, 39, "12/31/1899");
+    type(*w, 1, "4");
+    EXPECT_EQ(course::session().round_date, 1);
+    click(*w, "Command6");  // "-"
+    EXPECT_EQ(course::session().round_date, 1);
+    EXPECT_EQ(box(*w, 39)->text(), "12/31/1899");
+    for (const char* early : {"12/30/1899", "12/29/1899", "1/1/1800"}) {
+        script_.boxes.clear();
+        type(*w, 39, early);
+        click(*w, "Command1");  // Save
+        ASSERT_EQ(script_.boxes.size(), 1u) << early;
+        EXPECT_EQ(script_.boxes[0].text, QString::fromLatin1(early) + " is not a valid date.");
+        EXPECT_EQ(QApplication::focusWidget(), box(*w, 39)) << early;
+        EXPECT_EQ(course::session().round_date, 1) << early;
+        EXPECT_TRUE(button(*w, "Command1")->isEnabled()) << early;
+    }
+}
+
+// Where the day comes first the box reads and writes that order, and the
+// date offered when none is chosen reads back as today.
+TEST_F(ScoreWindow, ADayFirstLocaleReadsAndWritesItsOwnOrder) {
+    struct Case {
+        const char* locale;
+        const char* today;      // shown at opening and after clearing, round date 0
+        const char* typed;      // 21 February 1997
+        const char* next_day;   // after "+"
+        const char* day_zero;   // refused
+    } cases[] = {
+        {"en_GB", "21/12/2026", "21/2/97", "22/02/1997", "30/12/1899"},
+        {"de_DE", "21.12.2026", "21.02.1997", "22.02.1997", "30.12.1899"},
+    };
+    struct LocaleBack {
+        ~LocaleBack() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    } back;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        course::session().round_date = 0;
+        script_.boxes.clear();
+        auto w = open_window();
+        EXPECT_EQ(box(*w, 39)->text(), c.today);
+        type(*w, 43, "12");  // leaving the box takes today as it reads
+        EXPECT_EQ(course::session().round_date, kTodayNumber);
+
+        course::session().round_date = 0;
+        w->clear_scorecard();  // as "Next Score" and the closing commands do
+        EXPECT_EQ(box(*w, 39)->text(), c.today);
+        box(*w, 39)->setFocus(Qt::TabFocusReason);
+        type(*w, 43, "12");
+        EXPECT_EQ(course::session().round_date, kTodayNumber);
+
+        type(*w, 39, c.typed);
+        click(*w, "Command4");  // "+"
+        EXPECT_EQ(course::session().round_date, 35483);
+        EXPECT_EQ(box(*w, 39)->text(), c.next_day);
+
+        type(*w, 39, c.day_zero);
+        type(*w, 43, "12");
+        ASSERT_EQ(script_.boxes.size(), 1u);
+        EXPECT_EQ(script_.boxes[0].text, QString::fromLatin1(c.day_zero) + " is not a valid date.");
+        EXPECT_EQ(course::session().round_date, 35483);
+    }
 }
 
 TEST_F(ScoreWindow, PlusFirstThingShowsTomorrow) {
     auto w = open_window();
     click(*w, "Command4");
     EXPECT_EQ(course::session().round_date, kTodayNumber + 1);
-    EXPECT_EQ(box(*w, 39)->text(), platform::short_date(kTodayNumber + 1));
+    EXPECT_EQ(box(*w, 39)->text(), "12/22/2026");
     // Typed, then "+" at once: the step starts from the date typed.
     type(*w, 39, "1/31/2026");
     click(*w, "Command4");
-    EXPECT_EQ(box(*w, 39)->text(), platform::short_date(platform::day_number(QDate(2026, 2, 1))));
+    EXPECT_EQ(box(*w, 39)->text(), "2/1/2026");
     EXPECT_TRUE(script_.boxes.empty());
 }
 
