@@ -2,6 +2,7 @@
 
 #include "course_file.h"
 #include "course_rules.h"
+#include "open_course.h"
 #include "session.h"
 
 #include "platform/text.h"
@@ -26,7 +27,6 @@ namespace course {
 
 namespace {
 
-constexpr double kYardsPerMetre = 1.094;
 const QColor kPanelGrey(0xC0, 0xC0, 0xC0);
 // The editor's captions stand right against the box they name.
 constexpr Qt::Alignment kCaptionAlign = Qt::AlignRight | Qt::AlignVCenter;
@@ -45,11 +45,6 @@ void show_text(QLineEdit* box, const QString& text) {
     box->setText(text);
     box->setCursorPosition(0);
 }
-
-bool is_yards(int16 unit) { return unit == 0 || unit == 88; }
-
-// Lengths stay inside their 16-bit field whatever was typed.
-int16 whole_length(double v) { return static_cast<int16>(std::clamp(platform::round_half_even(v), -32768.0, 32767.0)); }
 
 }  // namespace
 
@@ -250,25 +245,24 @@ bool CourseEditor::load() {
 }
 
 void CourseEditor::show_unit_captions() {
-    const bool metres = working_.course_options[1] == 1;
+    const bool metres = working_.distance_unit() == DistanceUnit::metres;
     convert_->setText(metres ? QStringLiteral("Convert Metres to Yards") : QStringLiteral("Convert Yards to Metres"));
     for (QLabel* l : length_captions_) l->setText(metres ? QStringLiteral("Metres") : QStringLiteral("Yards"));
 }
 
 void CourseEditor::convert_lengths() {
-    const bool to_metres = is_yards(working_.course_options[1]);
-    std::array<int16, kHoles + 1> lengths{};
-    for (int h = 1; h <= kHoles; ++h) {
-        const double v = working_.length_by_hole[h];
-        lengths[h] = whole_length(to_metres ? v / kYardsPerMetre : v * kYardsPerMetre);
-    }
-    working_.course_options[1] = to_metres ? 1 : 0;
-    for (int h = 1; h <= kHoles; ++h) show_text(boxes_[1][h], platform::shortest(static_cast<int>(lengths[h])));
+    // The boxes store what they show, so the new lengths reach the working
+    // copy through them.
+    CourseRecord converted = working_;
+    convert_hole_lengths(converted);
+    working_.course_options[1] = converted.course_options[1];
+    for (int h = 1; h <= kHoles; ++h)
+        show_text(boxes_[1][h], platform::shortest(static_cast<int>(converted.length_by_hole[h])));
     show_unit_captions();
 }
 
 void CourseEditor::change_captions_only() {
-    working_.course_options[1] = is_yards(working_.course_options[1]) ? 1 : 0;
+    switch_distance_unit(working_);
     show_unit_captions();
 }
 
@@ -301,9 +295,14 @@ void CourseEditor::save() {
         return;
     }
     working_ = recounted;
-    // The open course becomes exactly what the file now holds.
-    if (auto written = parse_course_file(course_file_bytes(recounted, CourseWriterKind::course_edit)))
-        open_course() = std::move(*written);
+    // The open course becomes exactly what the file now holds; one that
+    // cannot be read back would leave it stale without a word.
+    auto written = read_course_file(path);
+    if (!written) {
+        tell_saved_course_unreadable(this, path);
+        return;
+    }
+    open_course() = std::move(*written);
 }
 
 void CourseEditor::keyPressEvent(QKeyEvent* event) {

@@ -17,6 +17,18 @@ template <class T>
 using ByLengthClass = std::array<T, 10>;
 using Last20 = std::array<int16, 22>;
 
+// The unit of the hole lengths. The file stores it as a mark in
+// course_options[1]: 0 (a new course whose unit was never chosen) and 88
+// mean yards, 1 means metres. The program writes only those three; any
+// other mark, as a hand-edited file may hold, is read as yards everywhere
+// (captions, conversion, length classes): it is no metres mark, and yards
+// is what every unmarked course is. Saves write the mark back as it was.
+enum class DistanceUnit { yards, metres };
+
+constexpr DistanceUnit distance_unit_of(int16 mark) {
+    return mark == 1 ? DistanceUnit::metres : DistanceUnit::yards;
+}
+
 constexpr int kHoles = 18;
 constexpr int kLengthClasses = 9;
 constexpr int kLast20 = 20;
@@ -96,7 +108,7 @@ struct CourseRecord {
     double most_under_par_holes = 0;
     double most_pars = 0;
     int16 most_over_par_holes = 0;
-    // Lines 49, 50: element 1 is the distance unit (0 or 88 yards, 1 metres)
+    // Lines 49, 50: element 1 is the distance unit's mark, kept as stored
     std::array<int16, 21> course_options{};
     // Lines 51 to 68
     int16 last20_count = 0;
@@ -122,8 +134,7 @@ struct CourseRecord {
     Last20 last20_card_greens_in_regulation{};
     Last20 last20_card_fairways_hit{};
 
-    int16 distance_unit() const { return course_options[1]; }
-    bool in_metres() const { return course_options[1] == 1; }
+    DistanceUnit distance_unit() const { return distance_unit_of(course_options[1]); }
 
     bool operator==(const CourseRecord&) const = default;
 };

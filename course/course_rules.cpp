@@ -1,5 +1,9 @@
 #include "course_rules.h"
 
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+#include <algorithm>
 #include <cstdint>
 
 namespace course {
@@ -17,7 +21,7 @@ HoleResult hole_result(int score, int par) {
     }
 }
 
-int length_class(int par, int length, int unit) {
+int length_class(int par, int length, DistanceUnit unit) {
     if (par < 3 || par > 5) return 0;
     // Upper bounds of short and medium, by par, in the unit's column.
     struct Bounds {
@@ -25,14 +29,32 @@ int length_class(int par, int length, int unit) {
     };
     static const Bounds yards[] = {{121, 185}, {351, 410}, {521, 570}};
     static const Bounds metres[] = {{111, 169}, {321, 375}, {476, 521}};
-    const Bounds* table;
-    if (unit == 0 || unit == 88) table = yards;
-    else if (unit == 1) table = metres;
-    else return 0;
-    const Bounds& b = table[par - 3];
+    const Bounds& b = (unit == DistanceUnit::metres ? metres : yards)[par - 3];
     const int kind = length < b.short_below ? 0 : length <= b.medium_to ? 1 : 2;
     return kind * 3 + (par - 3) + 1;
 }
+
+int16 converted_length(int16 length, DistanceUnit from) {
+    const double v = length;
+    const double converted = from == DistanceUnit::yards ? v / kYardsPerMetre : v * kYardsPerMetre;
+    return static_cast<int16>(std::clamp(platform::round_half_even(converted), -32768.0, 32767.0));
+}
+
+namespace {
+
+void store_other_unit(CourseRecord& course) {
+    course.course_options[1] = course.distance_unit() == DistanceUnit::yards ? 1 : 0;
+}
+
+}  // namespace
+
+void convert_hole_lengths(CourseRecord& course) {
+    const DistanceUnit from = course.distance_unit();
+    for (int h = 1; h <= kHoles; ++h) course.length_by_hole[h] = converted_length(course.length_by_hole[h], from);
+    store_other_unit(course);
+}
+
+void switch_distance_unit(CourseRecord& course) { store_other_unit(course); }
 
 int16 count_fairway_holes(const CourseRecord& course) {
     int16 n = kHoles;
@@ -77,6 +99,22 @@ int course_par(const CourseRecord& course) {
     int sum = 0;
     for (int h = 1; h <= kHoles; ++h) sum += course.par_by_hole[h];
     return sum;
+}
+
+void take_rating_defaults(CourseRecord& course) {
+    if (course.course_rating < 50 || course.course_rating > 80)
+        course.course_rating = static_cast<float>(course_par(course));
+    if (course.slope_rating == 0) course.slope_rating = kStandardSlope;
+}
+
+QString missing_ratings_title() { return QStringLiteral("Course or slope rating missing!"); }
+
+QString missing_ratings_question() {
+    using platform::kCrLf;
+    return QStringLiteral("You have not specified a course and/or slope rating.") + kCrLf + kCrLf +
+           QStringLiteral("This information can be obtained from the scorecard or Golf Professional.") + kCrLf + kCrLf +
+           QStringLiteral("Defaults will be used for Incorrect or missing ratings. This could make your handicap") +
+           kCrLf + QStringLiteral("statistics inaccurate.") + kCrLf + kCrLf + QStringLiteral("Do you wish to Continue?");
 }
 
 }  // namespace course

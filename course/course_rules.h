@@ -21,9 +21,23 @@ enum class HoleResult {
 HoleResult hole_result(int score, int par);
 
 // The length class 1 to 9 of a hole (short, medium, long par 3, 4 and 5,
-// numbered short par 3, 4, 5, then medium, then long); 0 when its par is
-// not 3 to 5 or the unit is neither yards (0, 88) nor metres (1).
-int length_class(int par, int length, int unit);
+// numbered short par 3, 4, 5, then medium, then long), by the bounds of
+// its unit; 0 when its par is not 3 to 5.
+int length_class(int par, int length, DistanceUnit unit);
+
+// Yards in a metre, as the editor converts lengths.
+constexpr double kYardsPerMetre = 1.094;
+
+// A length in the other unit: divided by the factor into metres, multiplied
+// into yards, in double precision; only the result is rounded, halves to
+// even, and held inside its 16-bit field.
+int16 converted_length(int16 length, DistanceUnit from);
+
+// The editor's two unit commands. Both store the other unit as 1 for
+// metres and 0, not 88, for yards. Converting also turns every hole's
+// length into the other unit; switching keeps the lengths as they are.
+void convert_hole_lengths(CourseRecord& course);
+void switch_distance_unit(CourseRecord& course);
 
 // 18 less the par-3 holes.
 int16 count_fairway_holes(const CourseRecord& course);
@@ -41,5 +55,20 @@ int first_overlong_hole(const CourseRecord& course);
 
 // The sum of the 18 pars.
 int course_par(const CourseRecord& course);
+
+// The slope rating of a course of standard difficulty. A handicap index is
+// a handicap at this slope.
+constexpr float kStandardSlope = 113;
+
+// What a new course is saved with in place of ratings that were left out or
+// make no sense: a course rating outside 50 to 80 becomes the course par, a
+// slope of 0 the standard slope. Any other slope is kept for its own check.
+void take_rating_defaults(CourseRecord& course);
+
+// The question asked, in both places a course and slope rating are entered,
+// when either box is left empty: the defaults may not be what the golfer
+// wants.
+QString missing_ratings_title();
+QString missing_ratings_question();
 
 }  // namespace course

@@ -307,7 +307,8 @@ void NewCourseWindow::show_total(Row row, int half) {
 
 void NewCourseWindow::set_unit(int16 unit) {
     new_course_.course_options[1] = unit;
-    const QString caption = unit == 1 ? QStringLiteral("Metres") : QStringLiteral("Yards");
+    const QString caption =
+        distance_unit_of(unit) == DistanceUnit::metres ? QStringLiteral("Metres") : QStringLiteral("Yards");
     for (QLabel* l : length_captions_) l->setText(caption);
 }
 
@@ -367,13 +368,8 @@ void NewCourseWindow::save() {
     // An empty rating box asks first: the defaults may not be what the golfer wants.
     if (rating_->text().isEmpty() || slope_->text().isEmpty()) {
         platform::beep();
-        const QString text =
-            QStringLiteral("You have not specified a course and/or slope rating.") + kCrLf + kCrLf +
-            QStringLiteral("This information can be obtained from the scorecard or Golf Professional.") + kCrLf + kCrLf +
-            QStringLiteral("Defaults will be used for Incorrect or missing ratings. This could make your handicap") +
-            kCrLf + QStringLiteral("statistics inaccurate.") + kCrLf + kCrLf + QStringLiteral("Do you wish to Continue?");
-        if (platform::msg_box(this, text, platform::style::question | platform::style::yes_no,
-                              QStringLiteral("Course or slope rating missing!")) == platform::Answer::no)
+        if (platform::msg_box(this, missing_ratings_question(), platform::style::question | platform::style::yes_no,
+                              missing_ratings_title()) == platform::Answer::no)
             return;
     }
 
@@ -382,9 +378,7 @@ void NewCourseWindow::save() {
     if (new_course_.tee_name.isEmpty()) new_course_.tee_name = QStringLiteral("Standard");
     if (new_course_.course_name.isEmpty()) new_course_.course_name = QStringLiteral("N/A");
     if (new_course_.player_name.isEmpty()) new_course_.player_name = QStringLiteral("N/A");
-    if (new_course_.course_rating < 50 || new_course_.course_rating > 80)
-        new_course_.course_rating = static_cast<float>(course_par(new_course_));
-    if (new_course_.slope_rating == 0) new_course_.slope_rating = 113;
+    take_rating_defaults(new_course_);
     if (new_course_.slope_rating < 80 || new_course_.slope_rating > 150) {
         platform::beep();
         platform::msg_box(this, QStringLiteral("Slope rating Invalid. Must be between 80 and 150"),
@@ -432,11 +426,7 @@ void NewCourseWindow::save() {
         return;
     }
     if (!open_course_at(path, main_)) {
-        platform::beep();
-        platform::msg_box(this,
-                          QStringLiteral("The course file was saved but could not be read back:") + kCrLf + path + kCrLf +
-                              kCrLf + QStringLiteral("Open it from the main window with \"Open a Course File\"."),
-                          platform::style::critical, QStringLiteral("File Error"));
+        tell_saved_course_unreadable(this, path);
         return;
     }
     accept();

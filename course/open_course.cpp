@@ -5,6 +5,7 @@
 #include "session.h"
 
 #include "platform/dialogs.h"
+#include "platform/text.h"
 
 namespace course {
 
@@ -34,6 +35,15 @@ bool open_course_command(QWidget* parent, MainWindowLink& main, OpenedFrom from)
                                            "corrupted"),
                       platform::style::critical, QStringLiteral("File Error"));
     return false;
+}
+
+void tell_saved_course_unreadable(QWidget* parent, const QString& path) {
+    using platform::kCrLf;
+    platform::beep();
+    platform::msg_box(parent,
+                      QStringLiteral("The course file was saved but could not be read back:") + kCrLf + path + kCrLf +
+                          kCrLf + QStringLiteral("Open it from the main window with \"Open a Course File\"."),
+                      platform::style::critical, QStringLiteral("File Error"));
 }
 
 }  // namespace course

@@ -1,5 +1,6 @@
 #include "handicap_figures.h"
 
+#include "course/course_rules.h"
 #include "platform/numbers.h"
 
 namespace handicap {
@@ -51,7 +52,7 @@ QString index_text(float handicap_index) { return platform::format_number(handic
 
 std::optional<int> home_course_handicap(float handicap_index, int16 home_slope) {
     if (home_slope < 1) return std::nullopt;
-    const float exact = handicap_index * static_cast<float>(home_slope) / 113.0f;
+    const float exact = handicap_index * static_cast<float>(home_slope) / course::kStandardSlope;
     const double whole = platform::round_half_even(exact);
     if (!platform::fits_int16(whole)) return std::nullopt;
     return static_cast<int>(whole);

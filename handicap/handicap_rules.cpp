@@ -57,7 +57,7 @@ float entry_score(const QString& text) { return clamp_single(platform::leading_v
 
 EntryCheck check_entry(HandicapEntry& entry, bool rating_box_empty, bool slope_box_empty) {
     if (rating_box_empty) entry.entry_course_rating = kDefaultCourseRating;
-    if (slope_box_empty) entry.entry_slope_rating = kDefaultSlopeRating;
+    if (slope_box_empty) entry.entry_slope_rating = kStandardSlope;
     entry.entry_adjusted_score = std::floor(entry.entry_adjusted_score);
     const QString verify = QStringLiteral(" Please verify!");
     const float score = entry.entry_adjusted_score;

@@ -2,6 +2,8 @@
 
 #include "handicap_record.h"
 
+#include "course/course_rules.h"
+
 #include <QString>
 #include <array>
 
@@ -16,10 +18,9 @@ struct HandicapEntry {
     std::array<float, kRows + 1> sorted_tournament_differentials{};
 };
 
-// Constants of a new differential.
+// An empty course rating box takes 72; an empty slope box the standard slope.
 constexpr float kDefaultCourseRating = 72;
-constexpr float kDefaultSlopeRating = 113;
-constexpr float kStandardSlope = 113;
+using course::kStandardSlope;
 
 // A rating as the entry holds it: the box's number rounded to one decimal.
 float entry_rating(const QString& text);

@@ -6,6 +6,7 @@
 #include "handicap_report.h"
 #include "row_edits.h"
 
+#include "course/course_rules.h"
 #include "course/session.h"
 #include "handicap_commands.h"
 
@@ -381,19 +382,9 @@ void HandicapWindow::save_click() {
     const bool slope_empty = text_[4]->text().isEmpty();
     if (rating_empty || slope_empty) {
         platform::beep();
-        const QStringList lines = {
-            QStringLiteral("You have not specified a course and/or slope rating."),
-            QString(),
-            QStringLiteral("This information can be obtained from the scorecard or Golf Professional."),
-            QString(),
-            QStringLiteral("Defaults will be used for Incorrect or missing ratings. This could make your handicap"),
-            QStringLiteral("statistics inaccurate."),
-            QString(),
-            QStringLiteral("Do you wish to Continue?"),
-        };
         const platform::Answer answer =
-            platform::msg_box(this, lines.join(platform::kCrLf), platform::style::yes_no | platform::style::question,
-                              QStringLiteral("Course or slope rating missing!"));
+            platform::msg_box(this, course::missing_ratings_question(),
+                              platform::style::yes_no | platform::style::question, course::missing_ratings_title());
         if (answer != platform::Answer::yes) return;
     }
     const EntryCheck check = check_entry(entry_, rating_empty, slope_empty);

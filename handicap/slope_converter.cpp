@@ -1,5 +1,6 @@
 #include "slope_converter.h"
 
+#include "course/course_rules.h"
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -7,7 +8,7 @@
 namespace handicap {
 
 double course_handicap_for_slope(double index, double slope) {
-    const double result = platform::round_half_even(index * slope / 113.0);
+    const double result = platform::round_half_even(index * slope / double{course::kStandardSlope});
     return result == 0 ? 0 : result;  // no "-0"
 }
 

@@ -316,11 +316,11 @@ public:
         }
     }
 
-    // Length classes; an unknown unit adds to none.
+    // Length classes, by the bounds of the course's unit.
     void length_classes() {
         CourseRecord& co = course();
         for (int h = 1; h <= kHoles; ++h) {
-            const int cls = course::length_class(par(h), co.length_by_hole[h], co.course_options[1]);
+            const int cls = course::length_class(par(h), co.length_by_hole[h], co.distance_unit());
             if (cls > 0) k.add(co.total_strokes_by_length_class[cls], score(h));
         }
     }

@@ -84,7 +84,7 @@ std::optional<float> holes_per(const CourseRecord& c, double total) {
 
 }  // namespace figures
 
-bool shows_metres(const CourseRecord& c) { return c.distance_unit() != 0 && c.distance_unit() != 88; }
+bool shows_metres(const CourseRecord& c) { return c.distance_unit() == course::DistanceUnit::metres; }
 
 namespace {
 

@@ -47,7 +47,7 @@ std::optional<float> holes_per(const course::CourseRecord& c, double total);
 
 }  // namespace figures
 
-// Only 0 and 88 mean yards; every other unit is shown in metres.
+// Whether the course's lengths, and so its class captions, are in metres.
 bool shows_metres(const course::CourseRecord& c);
 
 // The length classes in the order the screens and reports list them:

@@ -9,11 +9,13 @@
 #include "../support/test_support.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace course;
 using testing_support::read_bytes;
@@ -30,11 +32,21 @@ QList<QByteArray> lines_of(const QByteArray& file) {
 
 class CourseEditorTest : public ::testing::Test {
 protected:
-    // The open course as the main window left it after opening `fixture`.
-    void open(const char* fixture) {
+    // The open course as the main window left it after opening `fixture`,
+    // its stored unit mark replaced by `unit_mark` when one is given.
+    void open(const char* fixture, std::optional<int> unit_mark = std::nullopt) {
         reset_session();
+        window_.reset();
         path_ = dir_.filePath("course.crs");
+        QFile::remove(path_);
         QFile::copy(testing_support::data_file(fixture), path_);
+        if (unit_mark) {
+            QList<QByteArray> lines = lines_of(read_bytes(testing_support::data_file(fixture)));
+            QList<QByteArray> options = lines[48].split(',');
+            options[0] = QByteArray::number(*unit_mark);
+            lines[48] = options.join(',');
+            testing_support::write_bytes(path_, lines.join('\n') + '\n');
+        }
         QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
         session().course_file_path = path_;
         open_course() = *read_course_file(path_);
@@ -91,7 +103,7 @@ TEST_F(CourseEditorTest, ConvertsLengthsBothWays) {
     } cases[] = {{1, "400", 366, 400}, {2, "100", 91, 100}, {3, "1", 1, 1}, {4, "999", 913, 999}};
     for (const auto& c : cases) set(length, c.hole, c.yards);
     click("Command4");
-    EXPECT_EQ(window_->working_copy().distance_unit(), 1);
+    EXPECT_EQ(window_->working_copy().course_options[1], 1);
     EXPECT_EQ(child<QPushButton>("Command4")->text(), "Convert Metres to Yards");
     EXPECT_EQ(child<QLabel>("Label25")->text(), "Metres");
     for (const auto& c : cases) {
@@ -99,12 +111,12 @@ TEST_F(CourseEditorTest, ConvertsLengthsBothWays) {
         EXPECT_EQ(window_->hole_box(length, c.hole)->text(), QString::number(c.metres));
     }
     click("Command4");
-    EXPECT_EQ(window_->working_copy().distance_unit(), 0);  // back to yards as 0, not 88
+    EXPECT_EQ(window_->working_copy().course_options[1], 0);  // back to yards as 0, not 88
     for (const auto& c : cases) EXPECT_EQ(window_->working_copy().length_by_hole[c.hole], c.back) << c.hole;
 
     // Metres to yards: 250 gives 273.5, a half that rounds to the even 274.
     click("Command5");
-    EXPECT_EQ(window_->working_copy().distance_unit(), 1);
+    EXPECT_EQ(window_->working_copy().course_options[1], 1);
     set(length, 1, "250");
     set(length, 2, "750");
     set(length, 3, "32000");  // a typed length the field cannot hold once converted
@@ -117,12 +129,47 @@ TEST_F(CourseEditorTest, ConvertsLengthsBothWays) {
 TEST_F(CourseEditorTest, CaptionsOnlyChangeTheUnit) {
     open("edit_with_rounds.crs");
     click("Command5");
-    EXPECT_EQ(window_->working_copy().distance_unit(), 1);
+    EXPECT_EQ(window_->working_copy().course_options[1], 1);
     EXPECT_EQ(child<QLabel>("Label13")->text(), "Metres");
     EXPECT_EQ(window_->working_copy().length_by_hole[1], 382);
     click("Command5");
-    EXPECT_EQ(window_->working_copy().distance_unit(), 0);
+    EXPECT_EQ(window_->working_copy().course_options[1], 0);
     EXPECT_EQ(child<QLabel>("Label13")->text(), "Yards");
+}
+
+// Only a mark of 1 is metres: 0, 88 and any other mark a hand-edited file
+// holds show yards, convert to metres and are classed by the yards bounds.
+// Save keeps the mark as stored.
+TEST_F(CourseEditorTest, EveryMarkButOneIsYards) {
+    const QByteArray yards_classes = "1,1,1,2,8,2,1,1,1\r", metres_classes = "0,0,0,3,4,2,1,6,2\r";
+    struct Case {
+        int mark;
+        const char *convert, *caption;
+        const QByteArray& classes;
+        int converted_mark, hole_1_converted;  // hole 1 is 382
+    } cases[] = {
+        {0, "Convert Yards to Metres", "Yards", yards_classes, 1, 349},
+        {88, "Convert Yards to Metres", "Yards", yards_classes, 1, 349},
+        {1, "Convert Metres to Yards", "Metres", metres_classes, 0, 418},
+        {2, "Convert Yards to Metres", "Yards", yards_classes, 1, 349},
+        {-7, "Convert Yards to Metres", "Yards", yards_classes, 1, 349},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mark);
+        open("edit_with_rounds.crs", c.mark);
+        EXPECT_EQ(child<QPushButton>("Command4")->text(), c.convert);
+        EXPECT_EQ(child<QLabel>("Label13")->text(), c.caption);
+        EXPECT_EQ(child<QLabel>("Label25")->text(), c.caption);
+        click("Command1");
+        const auto saved = lines_of(read_bytes(path_));
+        ASSERT_EQ(saved.size(), 112);
+        EXPECT_EQ(saved[45], c.classes);
+        EXPECT_TRUE(saved[48].startsWith(QByteArray::number(c.mark) + ",88,")) << saved[48].constData();
+        click("Command4");
+        EXPECT_EQ(window_->working_copy().course_options[1], c.converted_mark);
+        EXPECT_EQ(window_->working_copy().length_by_hole[1], c.hole_1_converted);
+        EXPECT_EQ(child<QLabel>("Label13")->text(), c.converted_mark == 1 ? "Metres" : "Yards");
+    }
 }
 
 TEST_F(CourseEditorTest, BoxesStoreOnEveryChange) {
@@ -243,6 +290,24 @@ TEST_F(CourseEditorTest, AFailedWriteKeepsFileAndOpenCourse) {
     EXPECT_EQ(read_bytes(path_), before_);
     EXPECT_EQ(open_course(), open_before);
     EXPECT_EQ(window_->working_copy().par_by_hole[1], 5);
+}
+
+TEST_F(CourseEditorTest, AWrittenFileThatDoesNotReadBackIsTold) {
+    open("edit_with_rounds.crs");
+    const CourseRecord open_before = open_course();
+    // A rating beyond single precision is written as "inf", which no read takes.
+    child<QLineEdit>("Text55")->setText("1e39");
+    click("Command1");
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].title, "File Error");
+    EXPECT_EQ(script_.boxes[0].style, 16);
+    EXPECT_EQ(script_.boxes[0].text, "The course file was saved but could not be read back:\r\n" + path_ +
+                                         "\r\n\r\nOpen it from the main window with \"Open a Course File\".");
+    EXPECT_EQ(script_.beeps, 1);
+    EXPECT_NE(read_bytes(path_), before_);
+    EXPECT_FALSE(read_course_file(path_).has_value());
+    EXPECT_EQ(open_course(), open_before);
+    EXPECT_TRUE(window_->isVisible());
 }
 
 TEST(CourseEditorLoad, AFileThatNoLongerReadsOpensNothing) {

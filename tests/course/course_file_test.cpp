@@ -109,7 +109,7 @@ TEST_F(CourseFile, SectionAOnlyReadsAsAnOlderCourse) {
     EXPECT_EQ(r->total_penalty_strokes, 3);
     EXPECT_EQ(r->highest_score, 86);
     EXPECT_EQ(r->most_over_par_holes, 7);
-    EXPECT_EQ(r->distance_unit(), 0);
+    EXPECT_EQ(r->course_options[1], 0);
     EXPECT_EQ(r->last20_count, 0);
     EXPECT_EQ(r->last20_card_count, 0);
     EXPECT_EQ(r->total_bunker_shots, 0);
@@ -122,7 +122,7 @@ TEST_F(CourseFile, EveryItemSurvivesARoundSave) {
     const auto r = parse_course_file(file);
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->player_name, "text 103, with blanks");
-    EXPECT_EQ(r->distance_unit(), 88);
+    EXPECT_EQ(r->course_options[1], 88);
     EXPECT_EQ(r->last20_count, 20);
     EXPECT_EQ(course_file_bytes(*r, CourseWriterKind::round_save), file);
     EXPECT_EQ(course_file_bytes(*r, CourseWriterKind::course_edit), file);  // a course with rounds
@@ -137,7 +137,7 @@ TEST_F(CourseFile, OlderSectionsReadWithTheMissingOnesEmpty) {
     const QByteArray file = distinct_file(kEditFiller49, kRoundsFiller50);
     const auto ab = parse_course_file(first_lines(file, 50));
     ASSERT_TRUE(ab.has_value());
-    EXPECT_EQ(ab->distance_unit(), 88);
+    EXPECT_EQ(ab->course_options[1], 88);
     EXPECT_EQ(ab->last20_count, 0);
     EXPECT_EQ(ab->total_bunker_shots, 0);
     const auto abc = parse_course_file(first_lines(file, 69));
@@ -240,8 +240,8 @@ TEST_F(CourseFile, TextsAndUnitSurviveAWriteAndARead) {
     EXPECT_EQ(back->player_name, "");
     EXPECT_EQ(back->course_name, r.course_name);
     EXPECT_EQ(back->tee_name, r.tee_name);
-    EXPECT_EQ(back->distance_unit(), 88);
-    EXPECT_FALSE(back->in_metres());
+    EXPECT_EQ(back->course_options[1], 88);
+    EXPECT_EQ(back->distance_unit(), course::DistanceUnit::yards);
 
     // A double quote can never reach the file and break it.
     r.player_name = "Tom \"Big\" Smith";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+using course::DistanceUnit;
 using course::HoleResult;
 
 namespace {
@@ -47,6 +48,95 @@ TEST(HoleResult, ScoreAgainstPar) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(course::hole_result(c.score, c.par), c.result) << "score " << c.score << " par " << c.par;
+}
+
+TEST(LengthClasses, BoundsInBothUnits) {
+    constexpr DistanceUnit yd = DistanceUnit::yards, m = DistanceUnit::metres;
+    struct Case {
+        int par, length;
+        DistanceUnit unit;
+        int cls;
+    } cases[] = {
+        {3, 120, yd, 1}, {3, 121, yd, 4}, {3, 185, yd, 4}, {3, 186, yd, 7}, {4, 350, yd, 2}, {4, 351, yd, 5},
+        {4, 410, yd, 5}, {4, 411, yd, 8}, {5, 520, yd, 3}, {5, 521, yd, 6}, {5, 570, yd, 6}, {5, 571, yd, 9},
+        {3, 110, m, 1},  {3, 111, m, 4},  {3, 169, m, 4},  {3, 170, m, 7},  {4, 320, m, 2},  {4, 321, m, 5},
+        {4, 375, m, 5},  {4, 376, m, 8},  {5, 475, m, 3},  {5, 476, m, 6},  {5, 521, m, 6},  {5, 522, m, 9},
+        {6, 600, yd, 0}, {2, 100, m, 0},  {3, 0, yd, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(course::length_class(c.par, c.length, c.unit), c.cls) << c.par << " " << c.length;
+}
+
+// The stored mark and what every reader of the unit takes it for: only 1
+// is metres, and the unit commands store 1 or 0 whatever the mark was.
+TEST(DistanceUnit, OneReadingOfTheStoredMark) {
+    struct Case {
+        course::int16 mark;
+        DistanceUnit unit;
+        course::int16 after_switch;
+        int converted_400;  // a hole of 400 after Convert
+        int class_of_380;  // a par 4 of 380: medium in yards, long in metres
+    } cases[] = {
+        {0, DistanceUnit::yards, 1, 366, 5},    {88, DistanceUnit::yards, 1, 366, 5},
+        {1, DistanceUnit::metres, 0, 438, 8},   {2, DistanceUnit::yards, 1, 366, 5},
+        {-1, DistanceUnit::yards, 1, 366, 5},   {32767, DistanceUnit::yards, 1, 366, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mark);
+        course::CourseRecord r;
+        r.course_options[1] = c.mark;
+        for (int h = 1; h <= course::kHoles; ++h) {
+            r.par_by_hole[h] = 4;
+            r.length_by_hole[h] = 380;
+        }
+        r.par_by_hole[1] = 3;
+        r.length_by_hole[1] = 400;
+        EXPECT_EQ(r.distance_unit(), c.unit);
+        EXPECT_EQ(course::count_holes_by_length_class(r)[c.class_of_380], 17);
+
+        course::CourseRecord switched = r;
+        course::switch_distance_unit(switched);
+        EXPECT_EQ(switched.course_options[1], c.after_switch);
+        EXPECT_EQ(switched.length_by_hole, r.length_by_hole);
+
+        course::CourseRecord converted = r;
+        course::convert_hole_lengths(converted);
+        EXPECT_EQ(converted.course_options[1], c.after_switch);
+        EXPECT_EQ(converted.length_by_hole[1], c.converted_400);
+    }
+}
+
+TEST(DistanceUnit, ConvertedLengthsRoundHalvesToEvenAndStayInTheField) {
+    struct Case {
+        course::int16 length;
+        DistanceUnit from;
+        course::int16 converted;
+    } cases[] = {
+        {400, DistanceUnit::yards, 366},  {100, DistanceUnit::yards, 91},   {366, DistanceUnit::metres, 400},
+        {91, DistanceUnit::metres, 100},  {250, DistanceUnit::metres, 274},  // 273.5: a half, to the even 274
+        {750, DistanceUnit::metres, 821}, {0, DistanceUnit::yards, 0},       {-5, DistanceUnit::metres, -5},
+        {32000, DistanceUnit::metres, 32767}, {-32000, DistanceUnit::metres, -32768},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(course::converted_length(c.length, c.from), c.converted) << c.length;
+}
+
+TEST(NewCourseDefaults, RatingsOutsideTheirRangeTakeTheDefaults) {
+    course::CourseRecord r;
+    for (int h = 1; h <= course::kHoles; ++h) r.par_by_hole[h] = h == 1 ? 5 : 4;  // par 73
+    struct Case {
+        float rating, slope, rating_after, slope_after;
+    } cases[] = {
+        {49.9f, 120, 73, 120}, {50, 0, 50, 113},     {80, 79, 80, 79}, {80.1f, 0, 73, 113},
+        {0, 151, 73, 151},     {71.3f, -4, 71.3f, -4},
+    };
+    for (const Case& c : cases) {
+        r.course_rating = c.rating;
+        r.slope_rating = c.slope;
+        course::take_rating_defaults(r);
+        EXPECT_EQ(r.course_rating, c.rating_after) << c.rating;
+        EXPECT_EQ(r.slope_rating, c.slope_after) << c.slope;
+    }
 }
 
 }  // namespace

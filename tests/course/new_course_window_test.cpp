@@ -143,32 +143,19 @@ TEST(RatingKeyFilter, DigitsAndOnePoint) {
     EXPECT_EQ(box.text(), "71.3");
 }
 
-TEST(LengthClasses, BoundsInBothUnits) {
-    struct Case {
-        int par, length, unit, cls;
-    } cases[] = {
-        {3, 120, 0, 1},  {3, 121, 0, 4},  {3, 185, 88, 4}, {3, 186, 88, 7}, {4, 350, 0, 2},  {4, 351, 0, 5},
-        {4, 410, 0, 5},  {4, 411, 0, 8},  {5, 520, 0, 3},  {5, 521, 0, 6},  {5, 570, 0, 6},  {5, 571, 0, 9},
-        {3, 110, 1, 1},  {3, 111, 1, 4},  {3, 169, 1, 4},  {3, 170, 1, 7},  {4, 320, 1, 2},  {4, 321, 1, 5},
-        {4, 375, 1, 5},  {4, 376, 1, 8},  {5, 475, 1, 3},  {5, 476, 1, 6},  {5, 521, 1, 6},  {5, 522, 1, 9},
-        {6, 600, 0, 0},  {4, 400, 2, 0},
-    };
-    for (const auto& c : cases) EXPECT_EQ(length_class(c.par, c.length, c.unit), c.cls) << c.par << " " << c.length;
-}
-
 TEST_F(NewCourse, OpensEmptyWithYardsAndUnitZero) {
     EXPECT_EQ(window_->windowTitle(), "New Course Information");
     EXPECT_TRUE(child<QRadioButton>("Option1")->isChecked());
     EXPECT_EQ(child<QLabel>("Label33")->text(), "Yards");
     EXPECT_EQ(child<QLabel>("Label36")->text(), "Yards");
-    EXPECT_EQ(window_->new_course().distance_unit(), 0);
+    EXPECT_EQ(window_->new_course().course_options[1], 0);
     EXPECT_EQ(child<QComboBox>("Combo1")->count(), 7);
     EXPECT_EQ(child<QComboBox>("Combo1")->itemText(6), "Championship");
     EXPECT_EQ(child<QComboBox>("Combo1")->currentText(), "");
     EXPECT_EQ(QApplication::focusWidget(), child("Text1"));
     child<QRadioButton>("Option2")->click();
     EXPECT_EQ(child<QLabel>("Label33")->text(), "Metres");
-    EXPECT_EQ(window_->new_course().distance_unit(), 1);
+    EXPECT_EQ(window_->new_course().course_options[1], 1);
 }
 
 TEST_F(NewCourse, TabOrderAndTotals) {
@@ -358,13 +345,13 @@ TEST_F(NewCourse, AnotherCourseWithTheSameDataOrAfresh) {
     const auto b = read_course_file(dir_.filePath("b.crs"));
     ASSERT_TRUE(b.has_value());
     EXPECT_EQ(b->player_name, "N/A");
-    EXPECT_EQ(b->distance_unit(), 88);
+    EXPECT_EQ(b->course_options[1], 88);
     EXPECT_EQ(child<QLineEdit>("Text2")->text(), "");
     EXPECT_EQ(child<QComboBox>("Combo1")->currentText(), "");
     EXPECT_EQ(window_->hole_box(NewCourseWindow::par_row, 5)->text(), "");
     EXPECT_EQ(child<QLabel>("Label21")->text(), "");
     EXPECT_EQ(window_->new_course().par_by_hole[5], 0);
-    EXPECT_EQ(window_->new_course().distance_unit(), 88);  // the unit stays
+    EXPECT_EQ(window_->new_course().course_options[1], 88);  // the unit stays
     EXPECT_TRUE(child<QRadioButton>("Option1")->isChecked());
 }
 

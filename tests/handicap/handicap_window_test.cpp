@@ -644,6 +644,11 @@ TEST_F(Entry, RefusalsChangeNothing) {
     click(w, "SSCommand5");
     ASSERT_EQ(script_.boxes.size(), 1u);
     EXPECT_EQ(script_.boxes[0].title, "Course or slope rating missing!");
+    EXPECT_EQ(script_.boxes[0].text,
+              "You have not specified a course and/or slope rating.\r\n\r\n"
+              "This information can be obtained from the scorecard or Golf Professional.\r\n\r\n"
+              "Defaults will be used for Incorrect or missing ratings. This could make your handicap\r\n"
+              "statistics inaccurate.\r\n\r\nDo you wish to Continue?");
     EXPECT_EQ(script_.boxes[0].style, platform::style::yes_no | platform::style::question);
     EXPECT_EQ(handicap_record().count_differentials, 0);
     script_.answer(Answer::yes);

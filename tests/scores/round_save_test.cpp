@@ -412,8 +412,9 @@ TEST(RoundSave, LengthClassesByUnit) {
         {0, {0, 3, 4, 0, 0, 14 * 4, 6, 0, 4, 0}},
         {88, {0, 3, 4, 0, 0, 14 * 4, 6, 0, 4, 0}},
         {1, {0, 0, 0, 0, 3, 4, 6, 0, 14 * 4 + 4, 0}},
-        {2, {}},
-        {-1, {}},
+        // A mark no save writes is yards.
+        {2, {0, 3, 4, 0, 0, 14 * 4, 6, 0, 4, 0}},
+        {-1, {0, 3, 4, 0, 0, 14 * 4, 6, 0, 4, 0}},
     };
     for (const Case& k : cases) {
         c.course_options[1] = static_cast<course::int16>(k.unit);

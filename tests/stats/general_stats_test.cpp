@@ -103,12 +103,13 @@ TEST(GeneralStatisticsScreens, AveragesInYardsAndMetres) {
                              "Med Par 4's (321 to 375 mtr)",   "Long Par 4's (376 to 430 mtr)",
                              "Short Par 5's (431 to 475 mtr)", "Med Par 5's (476 to 521 mtr)",
                              "Long Par 5's (522 and up)"};
-    // 0 and 88 mean yards; 1, and any other unit a hand-edited file holds, metres.
-    for (int unit : {0, 88, 1, 2}) {
+    // Only 1 means metres; 0 and 88 mean yards, and so does any other mark
+    // a hand-edited file holds.
+    for (int unit : {0, 88, 1, 2, -1}) {
         SCOPED_TRACE(unit);
         course::CourseRecord c = fixture::eight_rounds();
         c.course_options[1] = static_cast<course::int16>(unit);
-        const char* const* captions = unit == 0 || unit == 88 ? yards : metres;
+        const char* const* captions = unit == 1 ? metres : yards;
         const StatsScreen s = averages_misc(c);
         expect_screen(s, {{1, "Stroke Average Par 3's", "3.28", ""},
                           {2, "Stroke Average Par 4's", "5.50", ""},

@@ -132,12 +132,12 @@ TEST(StatisticsReports, AveragesPageInYardsAndMetres) {
                              "Short Par 5's (431 to 475 metres):",  "Medium Par 5's (476 to 521 metres):",
                              "Long Par 5's (522 metres and up):"};
     const char* values[9] = {"3.00", "3.31", "3.50", "5.21", "5.45", "6.06", "----", "5.46", "5.50"};
-    // As on the screen: yards only for 0 and 88.
+    // As on the screen: metres only for 1.
     for (int unit : {0, 88, 1, 2}) {
         SCOPED_TRACE(unit);
         course::CourseRecord c = fixture::eight_rounds();
         c.course_options[1] = static_cast<course::int16>(unit);
-        const char* const* captions = unit == 0 || unit == 88 ? yards : metres;
+        const char* const* captions = unit == 1 ? metres : yards;
         RecordingPrinter rec;
         print_averages_report(c);
         QStringList expected = {"", "", "", ""};
