@@ -284,6 +284,17 @@ void CourseEditor::save() {
                           platform::style::critical, QStringLiteral("File Error"));
         return;
     }
+    // A rating typed beyond what a single holds ("1e39") has no number the
+    // file could keep.
+    if (!std::isfinite(recounted.course_rating) || !std::isfinite(recounted.slope_rating)) {
+        platform::beep();
+        platform::msg_box(this,
+                          QStringLiteral("The Course Rating and the Slope Rating must be numbers the course file can "
+                                         "hold.") +
+                              kCrLf + QStringLiteral("The course file has not been changed."),
+                          platform::style::critical, QStringLiteral("File Error"));
+        return;
+    }
     const QString& path = session().course_file_path;
     if (!write_course_file(path, recounted, CourseWriterKind::course_edit)) {
         platform::beep();
@@ -297,12 +308,7 @@ void CourseEditor::save() {
     working_ = recounted;
     // The open course becomes exactly what the file now holds; one that
     // cannot be read back would leave it stale without a word.
-    auto written = read_course_file(path);
-    if (!written) {
-        tell_saved_course_unreadable(this, path);
-        return;
-    }
-    open_course() = std::move(*written);
+    reopen_saved_course(this, path);
 }
 
 void CourseEditor::keyPressEvent(QKeyEvent* event) {

@@ -265,7 +265,11 @@ QByteArray course_file_bytes(const CourseRecord& record, CourseWriterKind kind) 
 }
 
 bool write_course_file(const QString& path, const CourseRecord& record, CourseWriterKind kind) {
-    return platform::save_file_atomically(path, course_file_bytes(record, kind));
+    const QByteArray bytes = course_file_bytes(record, kind);
+    // A number no read takes ("inf" from a rating beyond single precision)
+    // would leave a file that no longer opens: the old file stays instead.
+    if (!parse_course_file(bytes)) return false;
+    return platform::save_file_atomically(path, bytes);
 }
 
 }  // namespace course

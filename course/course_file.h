@@ -21,6 +21,7 @@ std::optional<CourseRecord> parse_course_file(const QByteArray& bytes);
 
 // Replaces the file with the 112 lines of `record` as `kind` directs. On
 // failure the file holds what it held before.
+// Writes nothing, and says so, when the bytes would not read back.
 bool write_course_file(const QString& path, const CourseRecord& record, CourseWriterKind kind);
 QByteArray course_file_bytes(const CourseRecord& record, CourseWriterKind kind);
 

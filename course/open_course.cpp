@@ -46,4 +46,14 @@ void tell_saved_course_unreadable(QWidget* parent, const QString& path) {
                       platform::style::critical, QStringLiteral("File Error"));
 }
 
+bool reopen_saved_course(QWidget* parent, const QString& path) {
+    auto written = read_course_file(path);
+    if (!written) {
+        tell_saved_course_unreadable(parent, path);
+        return false;
+    }
+    open_course() = std::move(*written);
+    return true;
+}
+
 }  // namespace course

@@ -22,4 +22,9 @@ bool open_course_command(QWidget* parent, MainWindowLink& main, OpenedFrom from)
 // back, so that the course he works on is not what the file holds.
 void tell_saved_course_unreadable(QWidget* parent, const QString& path);
 
+// After a save over the open course's file: the open course becomes what
+// the file now holds, or, when it does not read back, the golfer is told
+// and the open course stays as it was.
+bool reopen_saved_course(QWidget* parent, const QString& path);
+
 }  // namespace course

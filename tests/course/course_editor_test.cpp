@@ -292,22 +292,28 @@ TEST_F(CourseEditorTest, AFailedWriteKeepsFileAndOpenCourse) {
     EXPECT_EQ(window_->working_copy().par_by_hole[1], 5);
 }
 
-TEST_F(CourseEditorTest, AWrittenFileThatDoesNotReadBackIsTold) {
+// A rating beyond single precision would be written as "inf", which no
+// read takes: the file would no longer open.
+TEST_F(CourseEditorTest, ARatingTheFileCannotHoldIsRefused) {
     open("edit_with_rounds.crs");
     const CourseRecord open_before = open_course();
-    // A rating beyond single precision is written as "inf", which no read takes.
-    child<QLineEdit>("Text55")->setText("1e39");
-    click("Command1");
-    ASSERT_EQ(script_.boxes.size(), 1u);
-    EXPECT_EQ(script_.boxes[0].title, "File Error");
-    EXPECT_EQ(script_.boxes[0].style, 16);
-    EXPECT_EQ(script_.boxes[0].text, "The course file was saved but could not be read back:\r\n" + path_ +
-                                         "\r\n\r\nOpen it from the main window with \"Open a Course File\".");
-    EXPECT_EQ(script_.beeps, 1);
-    EXPECT_NE(read_bytes(path_), before_);
-    EXPECT_FALSE(read_course_file(path_).has_value());
-    EXPECT_EQ(open_course(), open_before);
-    EXPECT_TRUE(window_->isVisible());
+    for (const char* name : {"Text55", "Text56"}) {
+        script_.boxes.clear();
+        script_.beeps = 0;
+        child<QLineEdit>(name)->setText("1e39");
+        click("Command1");
+        ASSERT_EQ(script_.boxes.size(), 1u) << name;
+        EXPECT_EQ(script_.boxes[0].title, "File Error");
+        EXPECT_EQ(script_.boxes[0].style, 16);
+        EXPECT_EQ(script_.boxes[0].text,
+                  "The Course Rating and the Slope Rating must be numbers the course file can hold.\r\n"
+                  "The course file has not been changed.");
+        EXPECT_EQ(script_.beeps, 1);
+        EXPECT_EQ(read_bytes(path_), before_) << name;
+        EXPECT_EQ(open_course(), open_before);
+        EXPECT_TRUE(window_->isVisible());
+        child<QLineEdit>(name)->setText("71.3");
+    }
 }
 
 TEST(CourseEditorLoad, AFileThatNoLongerReadsOpensNothing) {

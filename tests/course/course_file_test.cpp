@@ -1,4 +1,8 @@
 #include "course/course_file.h"
+#include "course/open_course.h"
+#include "course/session.h"
+
+#include "platform/dialogs.h"
 
 #include "../support/reader_fuzz.h"
 #include "../support/save_faults.h"
@@ -8,10 +12,12 @@
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace course;
 using testing_support::data_file;
+using testing_support::files_in;
 using testing_support::read_bytes;
 using testing_support::write_bytes;
 
@@ -263,6 +269,48 @@ TEST_F(CourseFile, AFailedWriteLeavesTheOldFileWhole) {
     QFile::setPermissions(path("w.crs"), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(read_bytes(path("w.crs")), before);
     EXPECT_FALSE(read_course_file(path("missing.crs")).has_value());
+}
+
+// A value no read takes is never written: the old file stays and still opens.
+TEST_F(CourseFile, ANumberNoReadTakesIsNotWritten) {
+    CourseRecord r;
+    r.player_name = "old";
+    ASSERT_TRUE(write_course_file(path("w.crs"), r, CourseWriterKind::course_setup));
+    const QByteArray before = read_bytes(path("w.crs"));
+    for (float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
+        CourseRecord changed = r;
+        changed.course_rating = bad;
+        EXPECT_FALSE(write_course_file(path("w.crs"), changed, CourseWriterKind::course_edit)) << bad;
+        changed = r;
+        changed.slope_rating = bad;
+        EXPECT_FALSE(write_course_file(path("w.crs"), changed, CourseWriterKind::round_save)) << bad;
+    }
+    EXPECT_EQ(read_bytes(path("w.crs")), before);
+    EXPECT_EQ(files_in(dir_.path()), QStringList{"w.crs"});
+}
+
+// After a save, the open course is what the file holds, or stays as it was
+// with the golfer told.
+TEST_F(CourseFile, ASavedFileReopensAsTheOpenCourseOrIsTold) {
+    platform::ScriptedResponder script;
+    open_course() = CourseRecord{};
+    open_course().player_name = "open";
+    CourseRecord saved;
+    saved.player_name = "saved";
+    ASSERT_TRUE(write_course_file(path("s.crs"), saved, CourseWriterKind::course_edit));
+    EXPECT_TRUE(reopen_saved_course(nullptr, path("s.crs")));
+    EXPECT_EQ(open_course().player_name, "saved");
+    EXPECT_TRUE(script.boxes.empty());
+
+    write_bytes(path("s.crs"), "\"cut\",\"short\"\r\n");
+    EXPECT_FALSE(reopen_saved_course(nullptr, path("s.crs")));
+    EXPECT_EQ(open_course().player_name, "saved");
+    ASSERT_EQ(script.boxes.size(), 1u);
+    EXPECT_EQ(script.boxes[0].title, "File Error");
+    EXPECT_EQ(script.boxes[0].style, 16);
+    EXPECT_EQ(script.boxes[0].text, "The course file was saved but could not be read back:\r\n" + path("s.crs") +
+                                        "\r\n\r\nOpen it from the main window with \"Open a Course File\".");
+    EXPECT_EQ(script.beeps, 1);
 }
 
 // Whatever the bytes, the reader answers without crashing.
