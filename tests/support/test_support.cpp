@@ -1,6 +1,6 @@
 #include "test_support.h"
 
-#include "platform/printer.h"
+#include "platform/system_printer.h"
 
 #include <QDir>
 #include <QFile>
