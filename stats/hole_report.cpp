@@ -50,9 +50,4 @@ void print_hole_by_hole_report(const CourseRecord& c, StatisticsWork& work) {
     print_hole_by_hole_report(c, work, printer);
 }
 
-void hole_report_command(QWidget* parent, const CourseRecord& c, StatisticsWork& work) {
-    if (refuse_without_rounds(parent, c.rounds_played)) return;
-    print_hole_by_hole_report(c, work);
-}
-
 }  // namespace stats

@@ -4,8 +4,6 @@
 
 #include "platform/page_printer.h"
 
-class QWidget;
-
 namespace stats {
 
 // The line of hole h under the column headings.
@@ -17,8 +15,5 @@ platform::PrintLine ranking_report_line(const StatisticsWork& work, int position
 // holes best to worst, ranked afresh into `work`.
 void print_hole_by_hole_report(const CourseRecord& course, StatisticsWork& work, platform::PagePrinter& printer);
 void print_hole_by_hole_report(const CourseRecord& course, StatisticsWork& work);
-
-// The menu's form: refuses a course with no rounds, printing nothing.
-void hole_report_command(QWidget* parent, const CourseRecord& course, StatisticsWork& work);
 
 }  // namespace stats
