@@ -2,7 +2,7 @@
 
 #include "../support/reader_fuzz.h"
 #include "../support/save_faults.h"
-#include "../support/test_support.h"
+#include "../support/test_files.h"
 
 #include <QFile>
 #include <QRandomGenerator>
