@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "platform/system_printer.h"
+
 #include <QApplication>
 #include <QStyleFactory>
 
@@ -10,6 +12,8 @@ int main(int argc, char* argv[]) {
     // title is its caption alone.
     // One look on every desktop: the classic raised buttons and panels.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The printouts go to this machine's printer, or to a PDF file.
+    platform::use_system_printer();
     app::MainWindow window;
     window.start();
     return application.exec();

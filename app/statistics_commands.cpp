@@ -7,6 +7,7 @@
 #include "stats/all_course_stats_window.h"
 #include "stats/hole_stats_window.h"
 #include "stats/hole_report.h"
+#include "stats/report_commands.h"
 #include "stats/statistics_reports.h"
 #include "stats/general_stats_window.h"
 

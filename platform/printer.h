@@ -6,8 +6,6 @@
 #include <memory>
 #include <vector>
 
-class QPrinterInfo;
-
 namespace platform {
 
 // One printed document, filled line by line from the top of the page.
@@ -16,9 +14,9 @@ namespace platform {
 // for it, begun, drawn on and ended.
 //
 // A failure (the printer or the file cannot be opened, the job breaks on
-// the way) is reported to the user in a box by the device itself and the
-// document is abandoned: every later call does nothing. The printing code
-// never has to check, and the program goes on.
+// the way) is reported to the user by the device itself and the document
+// is abandoned: every later call does nothing. The printing code never has
+// to check, and the program goes on.
 class PageDevice {
 public:
     virtual ~PageDevice() = default;
@@ -74,16 +72,18 @@ using PrintBackendFactory = std::function<std::unique_ptr<PageDevice>(const QStr
 // to the system's.
 void set_print_backend_factory(PrintBackendFactory factory);
 PrintBackendFactory print_backend_factory();
+// A device of the installed factory, else of the system's; none when no
+// system printing is installed, and then nothing is printed.
 std::unique_ptr<PageDevice> make_print_device(const QString& what);
 
-// The system's choice: the given printer, or a PDF file when it is null
-// (the system has no printer).
-std::unique_ptr<PageDevice> system_print_device(const QString& what, const QPrinterInfo& printer);
-// A PDF file in pdf_folder(), named for the document and the day and never
-// over an earlier one; a box tells the user where it was written.
-std::unique_ptr<PageDevice> pdf_print_device(const QString& what);
-// TARNWICK_PDF_DIR when it is set, else the user's documents folder.
-QString pdf_folder();
+// Tells the user why a document was abandoned.
+using PrintFailureReport = std::function<void(const QString& why)>;
+// The system's printers and its way of telling a failure belong to the
+// toolkit: platform::use_system_printer() (system_printer.h) installs them.
+void set_system_printing(PrintBackendFactory devices, PrintFailureReport report);
+
+// Ends the text of a failure that left nothing on paper.
+inline const QString nothing_printed = QStringLiteral("\n\nNothing was printed.");
 
 // The font of a printed page before a size is set.
 constexpr double default_print_font_size = 10;

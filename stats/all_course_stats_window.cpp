@@ -1,6 +1,6 @@
 #include "all_course_stats_window.h"
 
-#include "statistics_reports.h"
+#include "report_commands.h"
 #include "stats_text.h"
 #include "window_parts.h"
 

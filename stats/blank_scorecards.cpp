@@ -1,6 +1,5 @@
 #include "blank_scorecards.h"
 
-#include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/page_printer.h"
 
@@ -68,25 +67,6 @@ void print_blank_scorecards(const CourseRecord& c, int cards) {
         if (sheet < sheets) p.new_page();
     }
     p.end_document();
-}
-
-void blank_scorecards_command(QWidget* parent, const CourseRecord& c) {
-    const auto answer = platform::input_box(
-        parent, QStringLiteral("How many scorecards do you need printed?  Two scorecards will be printed to every sheet"),
-        QStringLiteral("Scorecards"), QString());
-    if (!answer || answer->isEmpty()) return;
-    const double cards = std::trunc(platform::leading_value(*answer));
-    if (cards > kMostBlankScorecards) {
-        platform::beep();
-        platform::msg_box(parent,
-                          QStringLiteral("Please ask for no more than %1 scorecards at a time.").arg(kMostBlankScorecards),
-                          platform::style::exclamation, QStringLiteral("Scorecards"));
-        return;
-    }
-    // Below one card nothing is due, however far below: the number need not
-    // fit a whole number's range.
-    if (!(cards >= 1)) return;
-    print_blank_scorecards(c, static_cast<int>(cards));
 }
 
 }  // namespace stats

@@ -2,8 +2,6 @@
 
 #include "course/course_record.h"
 
-class QWidget;
-
 namespace stats {
 
 // The most cards one command prints: a slip of the keyboard must not send
@@ -16,8 +14,5 @@ int fairway_count(const course::CourseRecord& c);
 // Prints `cards` blank cards of the course, two to a sheet (an odd number
 // gets one more), one document; nothing for 0 or less.
 void print_blank_scorecards(const course::CourseRecord& c, int cards);
-
-// The "Print Blank Scorecards" command: asks how many, then prints them.
-void blank_scorecards_command(QWidget* parent, const course::CourseRecord& c);
 
 }  // namespace stats

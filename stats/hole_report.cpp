@@ -51,9 +51,4 @@ void print_hole_by_hole_report(const CourseRecord& c) {
     print_hole_by_hole_report(c, printer);
 }
 
-void hole_report_command(QWidget* parent, const CourseRecord& c) {
-    if (refuse_without_rounds(parent, c.rounds_played)) return;
-    print_hole_by_hole_report(c);
-}
-
 }  // namespace stats

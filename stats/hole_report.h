@@ -4,8 +4,6 @@
 
 #include "platform/page_printer.h"
 
-class QWidget;
-
 namespace stats {
 
 // The line of hole h under the column headings.
@@ -18,8 +16,5 @@ platform::PrintLine ranking_report_line(const HoleRanking& ranking, int position
 // averages and the ranking are left out.
 void print_hole_by_hole_report(const CourseRecord& course, platform::PagePrinter& printer);
 void print_hole_by_hole_report(const CourseRecord& course);
-
-// The menu's form: refuses a course with no rounds, printing nothing.
-void hole_report_command(QWidget* parent, const CourseRecord& course);
 
 }  // namespace stats

@@ -3,7 +3,6 @@
 #include "general_stats.h"
 #include "stats_text.h"
 
-#include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/page_printer.h"
 
@@ -180,24 +179,6 @@ void print_averages_report(const CourseRecord& c) {
     per_score("# of holes played per birdie", c.total_birdies, "##0.00");
     per_score("# of holes played per eagle", c.total_eagles, "###0.00");
     p.end_document();
-}
-
-bool refuse_without_rounds(QWidget* parent, double rounds_played) {
-    if (has_rounds(rounds_played)) return false;
-    platform::beep();
-    platform::msg_box(parent, QStringLiteral("Nothing to report. You have no scores entered in this file."),
-                      platform::style::information, QStringLiteral("Access Denied"));
-    return true;
-}
-
-bool statistics_report_command(QWidget* parent, const CourseRecord& c, StatisticsReport report) {
-    if (refuse_without_rounds(parent, c.rounds_played)) return false;
-    switch (report) {
-        case StatisticsReport::general: print_general_statistics_report(c); break;
-        case StatisticsReport::around_the_green: print_around_the_green_report(c); break;
-        case StatisticsReport::averages: print_averages_report(c); break;
-    }
-    return true;
 }
 
 }  // namespace stats

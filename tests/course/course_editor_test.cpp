@@ -1,5 +1,6 @@
 #include "course/course_file.h"
 #include "course/course_editor.h"
+#include "course/open_course.h"
 #include "course/session.h"
 
 #include "platform/dialogs.h"
@@ -19,6 +20,7 @@
 
 using namespace course;
 using testing_support::read_bytes;
+using testing_support::write_bytes;
 
 namespace {
 
@@ -376,3 +378,29 @@ TEST_F(CourseEditorTest, HelpOnDistances) {
 }
 
 }  // namespace
+
+// After a save, the open course is what the file holds, or stays as it was
+// with the golfer told.
+TEST(SavedCourse, ReopensAsTheOpenCourseOrIsTold) {
+    QTemporaryDir dir;
+    auto path = [&](const char* name) { return dir.filePath(name); };
+    platform::ScriptedResponder script;
+    open_course() = CourseRecord{};
+    open_course().player_name = "open";
+    CourseRecord saved;
+    saved.player_name = "saved";
+    ASSERT_TRUE(write_course_file(path("s.crs"), saved, CourseWriterKind::course_edit));
+    EXPECT_TRUE(reopen_saved_course(nullptr, path("s.crs")));
+    EXPECT_EQ(open_course().player_name, "saved");
+    EXPECT_TRUE(script.boxes.empty());
+
+    write_bytes(path("s.crs"), "\"cut\",\"short\"\r\n");
+    EXPECT_FALSE(reopen_saved_course(nullptr, path("s.crs")));
+    EXPECT_EQ(open_course().player_name, "saved");
+    ASSERT_EQ(script.boxes.size(), 1u);
+    EXPECT_EQ(script.boxes[0].title, "File Error");
+    EXPECT_EQ(script.boxes[0].style, 16);
+    EXPECT_EQ(script.boxes[0].text, "The course file was saved but could not be read back:\r\n" + path("s.crs") +
+                                        "\r\n\r\nOpen it from the main window with \"Open a Course File\".");
+    EXPECT_EQ(script.beeps, 1);
+}

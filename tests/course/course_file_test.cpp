@@ -1,12 +1,8 @@
 #include "course/course_file.h"
-#include "course/open_course.h"
-#include "course/session.h"
-
-#include "platform/dialogs.h"
 
 #include "../support/reader_fuzz.h"
 #include "../support/save_faults.h"
-#include "../support/test_support.h"
+#include "../support/test_files.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -287,30 +283,6 @@ TEST_F(CourseFile, ANumberNoReadTakesIsNotWritten) {
     }
     EXPECT_EQ(read_bytes(path("w.crs")), before);
     EXPECT_EQ(files_in(dir_.path()), QStringList{"w.crs"});
-}
-
-// After a save, the open course is what the file holds, or stays as it was
-// with the golfer told.
-TEST_F(CourseFile, ASavedFileReopensAsTheOpenCourseOrIsTold) {
-    platform::ScriptedResponder script;
-    open_course() = CourseRecord{};
-    open_course().player_name = "open";
-    CourseRecord saved;
-    saved.player_name = "saved";
-    ASSERT_TRUE(write_course_file(path("s.crs"), saved, CourseWriterKind::course_edit));
-    EXPECT_TRUE(reopen_saved_course(nullptr, path("s.crs")));
-    EXPECT_EQ(open_course().player_name, "saved");
-    EXPECT_TRUE(script.boxes.empty());
-
-    write_bytes(path("s.crs"), "\"cut\",\"short\"\r\n");
-    EXPECT_FALSE(reopen_saved_course(nullptr, path("s.crs")));
-    EXPECT_EQ(open_course().player_name, "saved");
-    ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].title, "File Error");
-    EXPECT_EQ(script.boxes[0].style, 16);
-    EXPECT_EQ(script.boxes[0].text, "The course file was saved but could not be read back:\r\n" + path("s.crs") +
-                                        "\r\n\r\nOpen it from the main window with \"Open a Course File\".");
-    EXPECT_EQ(script.beeps, 1);
 }
 
 // Whatever the bytes, the reader answers without crashing.

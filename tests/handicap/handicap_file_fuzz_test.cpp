@@ -1,7 +1,7 @@
 #include "handicap/handicap_record.h"
 
 #include "../support/reader_fuzz.h"
-#include "../support/test_support.h"
+#include "../support/test_files.h"
 
 #include <gtest/gtest.h>
 

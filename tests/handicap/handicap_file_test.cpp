@@ -1,6 +1,6 @@
 #include "handicap/handicap_record.h"
 
-#include "../support/test_support.h"
+#include "../support/test_files.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "handicap/handicap_figures.h"
 #include "handicap/handicap_rules.h"
 
-#include "../support/test_support.h"
+#include "../support/test_files.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

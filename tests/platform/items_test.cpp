@@ -2,7 +2,7 @@
 #include "platform/items.h"
 
 #include "../support/save_faults.h"
-#include "../support/test_support.h"
+#include "../support/test_files.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,6 +3,7 @@
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "platform/system_printer.h"
 
 #include "../support/test_support.h"
 

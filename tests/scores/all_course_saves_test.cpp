@@ -6,7 +6,7 @@
 
 #include "../support/reader_fuzz.h"
 #include "../support/save_faults.h"
-#include "../support/test_support.h"
+#include "../support/test_files.h"
 #include "sample_round.h"
 
 #include <QDir>

@@ -2,8 +2,9 @@
 
 #include "course/course_file.h"
 
-#include "../support/test_support.h"
+#include "../support/test_files.h"
 
+#include <QList>
 #include <gtest/gtest.h>
 #include <cfloat>
 #include <map>

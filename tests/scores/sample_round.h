@@ -4,7 +4,7 @@
 
 #include "course/course_file.h"
 
-#include "../support/test_support.h"
+#include "../support/test_files.h"
 
 namespace sample {
 

@@ -4,7 +4,7 @@
 
 #include "platform/printer.h"
 
-#include "../support/test_support.h"
+#include "../support/test_files.h"
 
 #include <gtest/gtest.h>
 

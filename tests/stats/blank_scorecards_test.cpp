@@ -1,4 +1,5 @@
 #include "stats/blank_scorecards.h"
+#include "stats/report_commands.h"
 
 #include "platform/dialogs.h"
 #include "platform/printer.h"

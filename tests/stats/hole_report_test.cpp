@@ -1,4 +1,5 @@
 #include "stats/hole_report.h"
+#include "stats/report_commands.h"
 
 #include "hole_fixture.h"
 #include "report_text.h"

@@ -1,4 +1,5 @@
 #include "stats/statistics_reports.h"
+#include "stats/report_commands.h"
 
 #include "platform/dialogs.h"
 #include "platform/printer.h"

@@ -1,6 +1,6 @@
 #include "save_faults.h"
 
-#include "test_support.h"
+#include "test_files.h"
 
 #include "platform/items.h"
 

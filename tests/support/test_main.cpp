@@ -1,3 +1,5 @@
+#include "platform/system_printer.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,5 +11,7 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // Printing as the program prints, unless a test records it.
+    platform::use_system_printer();
     return RUN_ALL_TESTS();
 }

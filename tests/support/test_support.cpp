@@ -1,6 +1,6 @@
 #include "test_support.h"
 
-#include "platform/printer.h"
+#include "platform/system_printer.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,19 +9,6 @@
 #include <QRegularExpression>
 
 namespace testing_support {
-
-QString data_file(const QString& name) { return QStringLiteral(TARNWICK_TEST_DATA "/") + name; }
-
-QByteArray read_bytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
-void write_bytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
-}
 
 namespace {
 

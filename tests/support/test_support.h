@@ -1,5 +1,7 @@
 #pragma once
 
+#include "test_files.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -10,11 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace testing_support {
-
-// Path of a file under tests/data.
-QString data_file(const QString& name);
-QByteArray read_bytes(const QString& path);
-void write_bytes(const QString& path, const QByteArray& bytes);
 
 // A word of a PDF page and its box, in points from the page's top left.
 struct PdfWord {

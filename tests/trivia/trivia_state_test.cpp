@@ -3,7 +3,7 @@
 #include "platform/paths.h"
 
 #include "../support/reader_fuzz.h"
-#include "../support/test_support.h"
+#include "../support/test_files.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
