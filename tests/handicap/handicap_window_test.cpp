@@ -742,12 +742,9 @@ TEST_F(Entry, ADayFirstLocaleReadsAndWritesItsOwnOrder) {
         {"en_GB", "21/12/2026", "03/04/26", "04/04/2026", "30/12/1899"},
         {"de_DE", "21.12.2026", "3.4.2026", "04.04.2026", "30.12.1899"},
     };
-    struct LocaleBack {
-        ~LocaleBack() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    } back;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
-        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        const testing_support::LocaleFor locale(c.locale);
         script_.boxes.clear();
         HandicapWindow* w = open_fresh();
         EXPECT_EQ(text_of(w, "Text1"), c.today);

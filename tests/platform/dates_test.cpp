@@ -1,5 +1,7 @@
 #include "platform/dates.h"
 
+#include "../support/test_files.h"
+
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -49,15 +51,7 @@ TEST(ParseDate, FormsAUserTypes) {
         EXPECT_FALSE(parse_date(QString::fromLatin1(bad)).has_value()) << bad;
 }
 
-namespace {
-
-// Sets the locale for one test and puts the tests' own back after it.
-struct LocaleFor {
-    explicit LocaleFor(const char* name) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
-    ~LocaleFor() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-};
-
-}  // namespace
+using testing_support::LocaleFor;
 
 // A round's day in the order of day and month that the locale writes.
 // Day 0 is "no date chosen": the end of 1899 and before are refused.

@@ -348,12 +348,9 @@ TEST_F(ScoreWindow, ADayFirstLocaleReadsAndWritesItsOwnOrder) {
         {"en_GB", "21/12/2026", "21/2/97", "22/02/1997", "30/12/1899"},
         {"de_DE", "21.12.2026", "21.02.1997", "22.02.1997", "30.12.1899"},
     };
-    struct LocaleBack {
-        ~LocaleBack() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    } back;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
-        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        const testing_support::LocaleFor locale(c.locale);
         course::session().round_date = 0;
         script_.boxes.clear();
         auto w = open_window();

@@ -1,3 +1,5 @@
+#include "test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -6,7 +8,7 @@
 // The logic's tests need no windows: a core application gives them the
 // program's folder, and the locale is fixed so dates read the same everywhere.
 int main(int argc, char** argv) {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QLocale::setDefault(testing_support::tests_locale());
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -17,4 +17,10 @@ void write_bytes(const QString& path, const QByteArray& bytes) {
     if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
 
+QLocale tests_locale() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+
+LocaleFor::LocaleFor(const char* name) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
+
+LocaleFor::~LocaleFor() { QLocale::setDefault(tests_locale()); }
+
 }  // namespace testing_support
