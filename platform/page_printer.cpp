@@ -67,14 +67,14 @@ void PagePrinter::print(const PrintLine& items) {
         switch (item.kind()) {
             case PrintItem::Kind::text:
                 if (item.text().isEmpty()) break;
-                page_.push_back({Drawn::Kind::text, x_, item.text()});
+                page_.push_back({Drawn::Kind::text, x_, item.text(), 0, false});
                 reach_ = std::max(reach_, x_ + d->text_width(inked(item.text())));
                 x_ += d->text_width(item.text());
                 break;
             case PrintItem::Kind::column: {
                 const double target = (std::max(item.column_number(), 1) - 1) * cw;
                 // Already past it: the next line.
-                if (x_ > target + kSlack * cw) page_.push_back({Drawn::Kind::line_end});
+                if (x_ > target + kSlack * cw) hold_line_end();
                 x_ = target;
                 break;
             }
@@ -88,8 +88,10 @@ void PagePrinter::print(const PrintLine& items) {
     }
 }
 
+void PagePrinter::hold_line_end() { page_.push_back({Drawn::Kind::line_end, 0, {}, 0, false}); }
+
 void PagePrinter::end_line() {
-    if (device()) page_.push_back({Drawn::Kind::line_end});
+    if (device()) hold_line_end();
     x_ = 0;
     line_open_ = false;
 }
@@ -101,7 +103,7 @@ void PagePrinter::line(const PrintLine& items) {
 
 void PagePrinter::new_page() {
     PageDevice* d = device();
-    if (d && line_open_) page_.push_back({Drawn::Kind::line_end});
+    if (d && line_open_) hold_line_end();
     finish_page();
     if (d) d->new_page();
     x_ = 0;
@@ -110,7 +112,7 @@ void PagePrinter::new_page() {
 
 void PagePrinter::end_document() {
     if (!device_) return;
-    if (line_open_ && !device_->failed()) page_.push_back({Drawn::Kind::line_end});
+    if (line_open_ && !device_->failed()) hold_line_end();
     finish_page();
     device_->end_document();
     device_.reset();

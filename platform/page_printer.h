@@ -103,6 +103,7 @@ private:
     PageDevice* device();
     double char_width() const;
     void set_device_font();
+    void hold_line_end();
     // Draws the page held so far, smaller if it must be, and starts the next.
     void finish_page();
     // How far right the page reaches with everything scaled by `scale`,
