@@ -3,6 +3,9 @@
 #include "course/course_rules.h"
 #include "platform/numbers.h"
 
+#include <cmath>
+#include <cstdint>
+
 namespace handicap {
 
 namespace {
@@ -23,6 +26,59 @@ QString plain_text(const QString& shortest) {
     else if (at >= mantissa.size()) plain = mantissa + QString(at - mantissa.size(), QLatin1Char('0'));
     else plain = mantissa.left(at) + QLatin1Char('.') + mantissa.mid(at);
     return negative ? QLatin1Char('-') + plain : plain;
+}
+
+// A number as its shortest text writes it, exactly: digits × 10^exponent.
+struct Written {
+    std::int64_t digits = 0;
+    int exponent = 0;
+};
+
+Written written(const QString& shortest) {
+    Written w;
+    bool negative = false, after_point = false;
+    for (qsizetype i = 0; i < shortest.size(); ++i) {
+        const QChar c = shortest[i];
+        if (c == u'-') {
+            negative = true;
+        } else if (c == u'.') {
+            after_point = true;
+        } else if (c == u'E' || c == u'e') {
+            w.exponent += shortest.mid(i + 1).toInt();
+            break;
+        } else if (c.isDigit()) {
+            w.digits = w.digits * 10 + c.digitValue();
+            if (after_point) --w.exponent;
+        }
+    }
+    if (negative) w.digits = -w.digits;
+    return w;
+}
+
+// i × s × 10^e ÷ 113 to the nearest whole number, halves to even. The
+// caller keeps the quotient between 1/4 and 1e15 in size, so that both
+// sides of the division fit.
+double exact_course_handicap(Written index, Written slope) {
+    __int128 over = static_cast<__int128>(index.digits) * slope.digits;  // below 1e30 in size
+    __int128 under = 113;
+    for (int e = index.exponent + slope.exponent; e > 0; --e) over *= 10;
+    for (int e = index.exponent + slope.exponent; e < 0; ++e) under *= 10;
+    __int128 whole = over / under;
+    const __int128 rest = over % under;
+    const __int128 twice_rest = rest < 0 ? -2 * rest : 2 * rest;
+    if (twice_rest > under || (twice_rest == under && whole % 2 != 0)) whole += over < 0 ? -1 : 1;
+    return static_cast<double>(whole);
+}
+
+double course_handicap_of(const QString& index, const QString& slope, double near) {
+    // Far from whole strokes either way the binary value decides alone: a
+    // quotient below 1/4 is 0, and beyond 1e15 none has a fraction to show.
+    if (!std::isfinite(near) || std::fabs(near) > 1e15) {
+        const double whole = platform::round_half_even(near);
+        return whole == 0 ? 0 : whole;
+    }
+    if (std::fabs(near) < 0.25) return 0;
+    return exact_course_handicap(written(index), written(slope));
 }
 
 double cut_text(const QString& shortest) {
@@ -50,10 +106,19 @@ QString preslope_text(int16 preslope_handicap) {
 
 QString index_text(float handicap_index) { return platform::format_number(handicap_index, QStringLiteral("#0.0")); }
 
+double course_handicap(float index, double slope) {
+    return course_handicap_of(platform::shortest(index), platform::shortest(slope),
+                              static_cast<double>(index) * slope / double{course::kStandardSlope});
+}
+
+double course_handicap(double index, double slope) {
+    return course_handicap_of(platform::shortest(index), platform::shortest(slope),
+                              index * slope / double{course::kStandardSlope});
+}
+
 std::optional<int> home_course_handicap(float handicap_index, int16 home_slope) {
     if (home_slope < 1) return std::nullopt;
-    const float exact = handicap_index * static_cast<float>(home_slope) / course::kStandardSlope;
-    const double whole = platform::round_half_even(exact);
+    const double whole = course_handicap(handicap_index, static_cast<double>(home_slope));
     if (!platform::fits_int16(whole)) return std::nullopt;
     return static_cast<int>(whole);
 }

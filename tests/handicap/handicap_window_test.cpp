@@ -141,6 +141,40 @@ TEST_F(HandicapWindowTest, OpeningAFileShowsItsRowsAndFigures) {
     EXPECT_EQ(text_of(handicap_window(), "Text1"), "12/21/2026");
 }
 
+// The home course handicap and the converter it opens give the golfer one
+// handicap for an index and a slope: exact halves go to the even number.
+TEST_F(HandicapWindowTest, TheWindowAndItsConverterShowOneHandicap) {
+    const struct {
+        float index;
+        int16 slope;
+        const char* shown;
+    } cases[] = {{11.3f, 85, " 8"}, {33.9f, 95, " 28"}, {33.9f, 115, " 34"}, {-11.3f, 85, "-8"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.index) + " at " + std::to_string(c.slope));
+        HandicapRecord r = new_handicap_record("Ada", c.slope);
+        r.handicap_index = c.index;
+        const QString path = dir_.filePath("half.hcp");
+        ASSERT_TRUE(write_handicap_file(path, r));
+        ASSERT_TRUE(open(OpenedFrom::button, path));
+        HandicapWindow* w = handicap_window();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(text_of(w, "Label88"), c.shown);
+
+        QString converted;
+        QTimer::singleShot(0, [&] {
+            QWidget* converter = QApplication::activeModalWidget();
+            ASSERT_NE(converter, nullptr);
+            EXPECT_EQ(converter->objectName(), "Form8");
+            child<QComboBox>(converter, "Combo1")->setEditText(QString::number(c.slope));
+            click(converter, "SSCommand1");
+            converted = text_of(converter, "SSPanel1");
+            click(converter, "SSCommand3");
+        });
+        click(w, "SSCommand2");
+        EXPECT_EQ(converted, c.shown);
+    }
+}
+
 TEST_F(HandicapWindowTest, AFileThatDoesNotReadIsToldAndChangesNothing) {
     ASSERT_TRUE(open(OpenedFrom::button, fixture_));
     HandicapWindow* first = handicap_window();
