@@ -6,6 +6,7 @@
 #include "handicap/handicap_figures.h"
 #include "handicap/handicap_record.h"
 #include "handicap/handicap_rules.h"
+#include "handicap/score_entry_link.h"
 
 #include "course/session.h"
 #include "platform/canvas.h"
@@ -341,12 +342,19 @@ TEST_F(HandicapWindowTest, EveryPictureFillsItsPlace) {
 // The scorecard with a saved round's Standard adjusted scores shown.
 class HandOver : public HandicapWindowTest {
 protected:
+    // As the main window connects them: the handicap window's Unload
+    // disables this scorecard's "Update Handicap".
+    struct Link : ScoreEntryLink {
+        scores::ScorecardWindow* scorecard = nullptr;
+        void disable_update_handicap() override { scorecard->disable_update_handicap(); }
+    };
     void SetUp() override {
         HandicapWindowTest::SetUp();
         course::open_course().course_rating = 70.5f;
         course::open_course().slope_rating = 125;
         scorecard_ = std::make_unique<scores::ScorecardWindow>(settings_);
-        scorecard_->update_handicap = hand_round_over;  // as the main window connects it
+        link_.scorecard = scorecard_.get();
+        scorecard_->update_handicap = [this](scores::ScorecardWindow& s) { hand_round_over(s, link_); };
         scorecard_->show();
         for (int n = 35; n <= 38; ++n) scorecard_->label(n)->setText(QString::number(n + 50));
         scorecard_->command(7)->setEnabled(true);
@@ -357,6 +365,7 @@ protected:
     }
     scores::AllStatsSettings settings_;
     std::unique_ptr<scores::ScorecardWindow> scorecard_;
+    Link link_;
 };
 
 TEST_F(HandOver, TheScoreOfTheHandicapBandIsHandedOver) {

@@ -132,7 +132,6 @@ TEST_F(ScoreWindow, OpensReadyForADate) {
     EXPECT_EQ(QApplication::focusWidget(), box(*w, 39));
     for (int n : {1, 2, 3, 4, 51, 52, 5, 19, 35, 42, 91, 94}) EXPECT_EQ(label(*w, n)->text(), "") << n;
     for (int n = 1; n <= 38; ++n) EXPECT_EQ(box(*w, n)->text(), "") << n;
-    EXPECT_EQ(ScorecardWindow::open_window(), w.get());
     EXPECT_TRUE(script_.boxes.empty());
 }
 
@@ -721,7 +720,6 @@ TEST_F(ScoreWindow, LeftOnlyThroughDoneOrCancel) {
         button(*w, leave)->setEnabled(true);
         click(*w, leave);
         EXPECT_FALSE(w->isVisible());
-        EXPECT_EQ(ScorecardWindow::open_window(), nullptr);
         EXPECT_EQ(w->round().handicap_file_loaded, 0);
         EXPECT_EQ(box(*w, 1)->text(), "");
         EXPECT_EQ(w->round().round_front_nine_score, 0);
