@@ -88,7 +88,8 @@ QString del_name(int r) { return QStringLiteral("Command%1").arg(r <= 3 ? r : r 
 
 }  // namespace
 
-HandicapWindow::HandicapWindow(QWidget* parent, ScoreEntryLink* score_entry) : QDialog(parent), score_entry_(score_entry) {
+HandicapWindow::HandicapWindow(QWidget* parent, ScoreEntryLink* score_entry)
+    : QDialog(parent), score_entry_(score_entry) {
     setObjectName(QStringLiteral("Form4"));
     // Sizable, but no title-bar close and no minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
