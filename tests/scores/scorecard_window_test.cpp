@@ -418,14 +418,14 @@ TEST_F(ScoreWindow, TabOrderIsTheOrderOfEntry) {
 TEST_F(ScoreWindow, SandShotHelp) {
     auto w = open_window();
     click(*w, "SSCommand1");
-    ASSERT_EQ(script_.boxes.size(), 1u);
-    EXPECT_EQ(script_.boxes[0].title, "How to enter Sand Shot totals");
-    EXPECT_EQ(script_.boxes[0].style, 64);
-    EXPECT_EQ(script_.boxes[0].text,
-              "Total # of Sand Shots refers to the number\r\nof Sand Shots made from bunkers this round.\r\n\r\n"
-              "A Sand Save is a Par made after taking a shot\r\nfrom a greenside bunker.\r\n\r\n"
-              "Attempts refers to the number of attempts to score a Sand\r\n"
-              "Save. This can not be less than the number of Sand Saves.");
+    testing_support::expect_help_boxes(
+        script_, {{.text = "Total # of Sand Shots refers to the number\r\n"
+                           "of Sand Shots made from bunkers this round.\r\n\r\n"
+                           "A Sand Save is a Par made after taking a shot\r\nfrom a greenside bunker.\r\n\r\n"
+                           "Attempts refers to the number of attempts to score a Sand\r\n"
+                           "Save. This can not be less than the number of Sand Saves.",
+                   .title = "How to enter Sand Shot totals",
+                   .style = 64}});
 }
 
 TEST_F(ScoreWindow, SavesTheRoundIntoTheCourseAndItsFile) {
