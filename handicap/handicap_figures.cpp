@@ -60,7 +60,7 @@ Written written(const QString& shortest) {
 // sides of the division fit.
 double exact_course_handicap(Written index, Written slope) {
     __int128 over = static_cast<__int128>(index.digits) * slope.digits;  // below 1e30 in size
-    __int128 under = 113;
+    __int128 under = static_cast<int>(course::kStandardSlope);
     for (int e = index.exponent + slope.exponent; e > 0; --e) over *= 10;
     for (int e = index.exponent + slope.exponent; e < 0; ++e) under *= 10;
     __int128 whole = over / under;
@@ -71,8 +71,9 @@ double exact_course_handicap(Written index, Written slope) {
 }
 
 double course_handicap_of(const QString& index, const QString& slope, double near) {
-    // Far from whole strokes either way the binary value decides alone: a
-    // quotient below 1/4 is 0, and beyond 1e15 none has a fraction to show.
+    // A quotient below 1/4 in size is 0 whatever its digits; one beyond
+    // 1e15, far past any handicap and past what the exact sum holds, is
+    // rounded as its binary value gives it.
     if (!std::isfinite(near) || std::fabs(near) > 1e15) {
         const double whole = platform::round_half_even(near);
         return whole == 0 ? 0 : whole;
