@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
 
 namespace handicap {
 
@@ -55,31 +57,41 @@ Written written(const QString& shortest) {
     return w;
 }
 
-// i × s × 10^e ÷ 113 to the nearest whole number, halves to even. The
-// caller keeps the quotient between 1/4 and 1e15 in size, so that both
-// sides of the division fit.
-double exact_course_handicap(Written index, Written slope) {
-    __int128 over = static_cast<__int128>(index.digits) * slope.digits;  // below 1e30 in size
-    __int128 under = static_cast<int>(course::kStandardSlope);
-    for (int e = index.exponent + slope.exponent; e > 0; --e) over *= 10;
-    for (int e = index.exponent + slope.exponent; e < 0; ++e) under *= 10;
-    __int128 whole = over / under;
-    const __int128 rest = over % under;
-    const __int128 twice_rest = rest < 0 ? -2 * rest : 2 * rest;
-    if (twice_rest > under || (twice_rest == under && whole % 2 != 0)) whole += over < 0 ? -1 : 1;
+// a × b into `out`; false, leaving `out` alone, when it would not fit.
+bool multiply(std::int64_t a, std::int64_t b, std::int64_t& out) {
+    if (a != 0 && std::llabs(b) > std::numeric_limits<std::int64_t>::max() / std::llabs(a)) return false;
+    out = a * b;
+    return true;
+}
+
+// i × s × 10^e ÷ 113 to the nearest whole number, halves to even, in whole
+// numbers; none when a step would not fit in 64 bits (only a number typed
+// with very many digits comes near).
+std::optional<double> exact_course_handicap(Written index, Written slope) {
+    std::int64_t over = 0;
+    std::int64_t under = static_cast<std::int64_t>(course::kStandardSlope);
+    if (!multiply(index.digits, slope.digits, over)) return std::nullopt;
+    for (int e = index.exponent + slope.exponent; e > 0; --e)
+        if (!multiply(over, 10, over)) return std::nullopt;
+    for (int e = index.exponent + slope.exponent; e < 0; ++e)
+        if (!multiply(under, 10, under)) return std::nullopt;
+    std::int64_t whole = over / under;
+    const std::int64_t rest = std::llabs(over % under);
+    // Twice the rest against the divisor, without doubling either.
+    if (rest > under - rest || (rest == under - rest && whole % 2 != 0)) whole += over < 0 ? -1 : 1;
     return static_cast<double>(whole);
 }
 
 double course_handicap_of(const QString& index, const QString& slope, double near) {
     // A quotient below 1/4 in size is 0 whatever its digits; one beyond
-    // 1e15, far past any handicap and past what the exact sum holds, is
-    // rounded as its binary value gives it.
-    if (!std::isfinite(near) || std::fabs(near) > 1e15) {
-        const double whole = platform::round_half_even(near);
-        return whole == 0 ? 0 : whole;
+    // 1e15, far past any handicap, or one whose digits the exact sum cannot
+    // hold, is rounded as its binary value gives it.
+    if (std::isfinite(near) && std::fabs(near) < 0.25) return 0;
+    if (std::isfinite(near) && std::fabs(near) <= 1e15) {
+        if (const std::optional<double> exact = exact_course_handicap(written(index), written(slope))) return *exact;
     }
-    if (std::fabs(near) < 0.25) return 0;
-    return exact_course_handicap(written(index), written(slope));
+    const double whole = platform::round_half_even(near);
+    return whole == 0 ? 0 : whole;
 }
 
 double cut_text(const QString& shortest) {

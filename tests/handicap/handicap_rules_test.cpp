@@ -366,6 +366,8 @@ TEST(CourseHandicap, HalvesGoToTheEvenNumberInBothWindows) {
     EXPECT_EQ(converter_shown("0.565", "100"), " 0");   // 0.5
     EXPECT_EQ(converter_shown("22.6", "42.5"), " 8");   // 8.5
     EXPECT_EQ(converter_shown("99999", "150"), " 132742");
+    // Digits past what whole 64-bit numbers hold: the binary value decides.
+    EXPECT_EQ(converter_shown("1.23456789012345", "123.456789012345"), " 1");
     // An index read from a file with more decimals than the window shows.
     EXPECT_EQ(home_course_handicap_text(1.695f, 100, "none"), " 2");  // 1.5
 }
