@@ -5,6 +5,7 @@
 #include "course/session.h"
 #include "course/new_course_window.h"
 #include "handicap/handicap_commands.h"
+#include "handicap/score_entry_link.h"
 #include "scores/all_course_dialog.h"
 #include "scores/scorecard_window.h"
 #include "stats/general_stats.h"
@@ -63,6 +64,17 @@ protected:
 private:
     std::future<QImage> decoding_;
     QPixmap picture_;
+};
+
+// The handicap window, shown from the scorecard's "Update Handicap",
+// disables that button of this scorecard when it closes.
+class ScorecardLink final : public handicap::ScoreEntryLink {
+public:
+    explicit ScorecardLink(scores::ScorecardWindow& scorecard) : scorecard_(scorecard) {}
+    void disable_update_handicap() override { scorecard_.disable_update_handicap(); }
+
+private:
+    scores::ScorecardWindow& scorecard_;
 };
 
 }  // namespace
@@ -341,7 +353,10 @@ void MainWindow::enter_scores() {
         scores::AllCourseStep step(all_stats, CMDialog1, [this] { action("AllCourse")->setChecked(false); });
         step.run(&w, w.round(), course::open_course());
     };
-    window.update_handicap = [](scores::ScorecardWindow& w) { handicap::hand_round_over(w); };
+    window.update_handicap = [](scores::ScorecardWindow& w) {
+        ScorecardLink link(w);
+        handicap::hand_round_over(w, link);
+    };
     window.exec();
 }
 

@@ -63,7 +63,7 @@ void show_handicap_window(QWidget* parent) {
     w->show();
 }
 
-void show_handicap_window_modal(QWidget* parent) {
+void show_handicap_window_modal(QWidget* parent, ScoreEntryLink& score_entry) {
     // A window open beside the main window still shows the file it opened
     // with: it makes way for one that loads the file just read, and the
     // score just handed over stays for the new one.
@@ -71,7 +71,7 @@ void show_handicap_window_modal(QWidget* parent) {
     const int16 pending = session.pending_adjusted_score;
     close_handicap_window();
     session.pending_adjusted_score = pending;
-    HandicapWindow w(parent);
+    HandicapWindow w(parent, &score_entry);
     g_window = &w;
     w.exec();
 }
@@ -122,7 +122,7 @@ void new_handicap_file_command(QWidget* parent, platform::CommonDialog& dialog) 
     if (form.saved()) show_handicap_window(parent);
 }
 
-void hand_round_over(scores::ScorecardWindow& scorecard) {
+void hand_round_over(scores::ScorecardWindow& scorecard, ScoreEntryLink& score_entry) {
     course::SessionState& session = course::session();
     // The Standard adjusted score of the band the course handicap falls in.
     const int16 course_handicap = course::open_course().course_handicap;
@@ -145,7 +145,7 @@ void hand_round_over(scores::ScorecardWindow& scorecard) {
         if (!open_handicap_file_at(&scorecard, dialog.file_name)) return;
         round.handicap_file_loaded = -1;
     }
-    show_handicap_window_modal(&scorecard);
+    show_handicap_window_modal(&scorecard, score_entry);
 }
 
 }  // namespace handicap

@@ -23,6 +23,17 @@ QString preslope_text(int16 preslope_handicap);
 // The handicap index as shown, one decimal.
 QString index_text(float handicap_index);
 
+// The handicap for a course of `slope`: index × slope ÷ 113, rounded to
+// whole strokes with halves to the even number. Worked exactly on the
+// numbers as the golfer sees them, their shortest decimal texts (7 digits
+// for a single, as the handicap window shows the index; 15 for a double, as
+// a box reads), not on their binary values, which lie a little above or
+// below: 11.3 at slope 85 is 8.5 and gives 8. One rule for the handicap
+// window, its report and the converter. Kept whole whatever its size; not a
+// number, or infinite, when the product is.
+double course_handicap(float index, double slope);
+double course_handicap(double index, double slope);
+
 // The index at the home slope over 113, rounded halves to even; none when
 // no home slope is given or the result would not fit its 16-bit field.
 std::optional<int> home_course_handicap(float handicap_index, int16 home_slope);

@@ -9,6 +9,7 @@
 #include "course/course_rules.h"
 #include "course/session.h"
 #include "handicap_commands.h"
+#include "score_entry_link.h"
 
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
@@ -17,7 +18,6 @@
 #include "platform/fonts.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
-#include "scores/scorecard_window.h"
 #include "ui/controls.h"
 #include "ui/date_entry.h"
 #include "ui/drawing3d.h"
@@ -88,7 +88,8 @@ QString del_name(int r) { return QStringLiteral("Command%1").arg(r <= 3 ? r : r 
 
 }  // namespace
 
-HandicapWindow::HandicapWindow(QWidget* parent) : QDialog(parent) {
+HandicapWindow::HandicapWindow(QWidget* parent, ScoreEntryLink* score_entry)
+    : QDialog(parent), score_entry_(score_entry) {
     setObjectName(QStringLiteral("Form4"));
     // Sizable, but no title-bar close and no minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -323,7 +324,7 @@ void HandicapWindow::unload() {
     if (unloaded_ || !loaded_) return;
     unloaded_ = true;
     course::session().pending_adjusted_score = 0;
-    if (scores::ScorecardWindow* scorecard = scores::ScorecardWindow::open_window()) scorecard->disable_update_handicap();
+    if (score_entry_) score_entry_->disable_update_handicap();
 }
 
 void HandicapWindow::connect_entry_panel() {

@@ -21,13 +21,16 @@ class TextBox;
 
 namespace handicap {
 
+class ScoreEntryLink;
+
 // The handicap window: the open handicap file as a grid of 20 differential
 // rows with its three figures, the entry panel of a new differential and
 // the commands of the handicap file. One at a time; left only through "Done".
 class HandicapWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit HandicapWindow(QWidget* parent = nullptr);
+    // Opened from score entry, `score_entry` is what its Unload disables there.
+    explicit HandicapWindow(QWidget* parent = nullptr, ScoreEntryLink* score_entry = nullptr);
     ~HandicapWindow() override;
 
     // Puts every dated row on the grid and shows the number used.
@@ -60,7 +63,7 @@ public:
     void minus_click() { step_date(-1); }
     const HandicapEntry& entry() const { return entry_; }
 
-    // Clears the handed-over score and the scorecard's "Update Handicap";
+    // Clears the handed-over score and score entry's "Update Handicap";
     // runs once, however the window goes.
     void unload();
     void done_click();
@@ -118,6 +121,7 @@ private:
     QPushButton* save_ = nullptr;                 // SSCommand5
     QPushButton* next_ = nullptr;                 // SSCommand4
     HandicapEntry entry_;
+    ScoreEntryLink* score_entry_ = nullptr;
     std::unique_ptr<ui::DateEntry> date_;  // Text1
     bool row_deleted_ = false;
     // A grid date box that was refused keeps the focus; the commands that

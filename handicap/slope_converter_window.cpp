@@ -1,5 +1,6 @@
 #include "slope_converter_window.h"
 
+#include "handicap_figures.h"
 #include "handicap_record.h"
 #include "slope_converter.h"
 
@@ -93,7 +94,7 @@ SlopeConverterWindow::SlopeConverterWindow(float handicap_index, QWidget* parent
 void SlopeConverterWindow::calculate() {
     const double index = platform::leading_value(index_->text());
     const double slope = platform::leading_value(slope_->currentText());
-    result_->setText(converter_result_text(course_handicap_for_slope(index, slope)));
+    result_->setText(converter_result_text(course_handicap(index, slope)));
 }
 
 void SlopeConverterWindow::clear() {

@@ -15,7 +15,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <cfloat>
 #include <cmath>
@@ -79,8 +78,6 @@ QLabel* caption(QWidget* parent, const QString& text, int left, int top, int wid
     return l;
 }
 
-QPointer<ScorecardWindow> g_open_window;
-
 // A message of the save in its box: a question asks OK or Cancel; what
 // asks or stops the save comes with a beep, what only tells does not.
 platform::Answer show_save_message(QWidget* parent, const SaveMessage& m) {
@@ -112,8 +109,6 @@ ScorecardWindow::~ScorecardWindow() {
         b->disconnect(this);
     }
 }
-
-ScorecardWindow* ScorecardWindow::open_window() { return g_open_window.data(); }
 
 void ScorecardWindow::build() {
     setFont(ui::window_font(false));
@@ -302,17 +297,11 @@ void ScorecardWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) load();
 }
 
-void ScorecardWindow::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous() && g_open_window == this) g_open_window = nullptr;
-}
-
 // Left only through "Done" and "Cancel": no title-bar close, no Escape.
 void ScorecardWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 void ScorecardWindow::reject() {}
 
 void ScorecardWindow::load() {
-    g_open_window = this;
     ui::center_form(this);
     const course::CourseRecord& course = course::open_course();
     const course::SessionState& session = course::session();

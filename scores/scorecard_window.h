@@ -45,9 +45,8 @@ public:
     RoundEntry& round() { return round_; }
     const RoundEntry& round() const { return round_; }
 
-    // The scorecard window while it is shown, else nullptr: the handicap
-    // window disables "Update Handicap" there when it closes.
-    static ScorecardWindow* open_window();
+    // The handicap window disables "Update Handicap" when it closes, through
+    // the link that app gives it.
     void disable_update_handicap();
 
     // The commands, as the buttons call them.
@@ -66,7 +65,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 

@@ -35,7 +35,10 @@ protected:
     // closed through its OK button.
     QString modal_window_of(const std::function<void()>& command) {
         QString seen;
-        QTimer::singleShot(0, [&] {
+        // Owned here, so that a command that shows nothing leaves no timer
+        // behind to fire in a later test.
+        QObject guard;
+        QTimer::singleShot(0, &guard, [&] {
             auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!d) return;
             seen = d->objectName() + ": " + d->windowTitle();

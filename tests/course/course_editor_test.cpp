@@ -361,20 +361,18 @@ TEST_F(CourseEditorTest, EscapeAndEnterLoseNothingTyped) {
 TEST_F(CourseEditorTest, HelpOnDistances) {
     open("edit_with_rounds.crs");
     click("Command6");
-    ASSERT_EQ(script_.boxes.size(), 1u);
-    EXPECT_EQ(script_.boxes[0].title, "Distance Conversions");
-    EXPECT_EQ(script_.boxes[0].style, 64);
-    EXPECT_EQ(script_.boxes[0].text,
-              "Click the Convert Yards to Metres button to change the distance\r\n"
-              "measurements between Yards and Metres.  Click again\r\n"
-              "to change back.  All distances and captions will be\r\n"
-              "shown in your preferred scale.\r\n\r\n"
-              "If you are using a old course file where you have entered\r\n"
-              "metric distances but the program shows the captions in yards\r\n"
-              "Click Change Distance Captions Only.  This will change all\r\n"
-              "all program captions to Yards.\r\n\r\n"
-              "Click SAVE to record the changes in your course file.");
-    EXPECT_EQ(script_.beeps, 0);
+    testing_support::expect_help_boxes(
+        script_, {{.text = "Click the Convert Yards to Metres button to change the distance\r\n"
+                           "measurements between Yards and Metres.  Click again\r\n"
+                           "to change back.  All distances and captions will be\r\n"
+                           "shown in your preferred scale.\r\n\r\n"
+                           "If you are using a old course file where you have entered\r\n"
+                           "metric distances but the program shows the captions in yards\r\n"
+                           "Click Change Distance Captions Only.  This will change all\r\n"
+                           "all program captions to Yards.\r\n\r\n"
+                           "Click SAVE to record the changes in your course file.",
+                   .title = "Distance Conversions",
+                   .style = 64}});
 }
 
 }  // namespace

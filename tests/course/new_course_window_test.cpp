@@ -442,25 +442,23 @@ TEST_F(NewCourse, EscapeAndEnterLoseNothingTyped) {
 TEST_F(NewCourse, HelpBoxes) {
     child<QPushButton>("Command3")->click();
     child<QPushButton>("command7")->click();
-    ASSERT_EQ(script_.boxes.size(), 2u);
-    EXPECT_EQ(script_.boxes[0].title, "How to Enter Scorecard Data");
-    EXPECT_EQ(script_.boxes[0].style, 48);
-    EXPECT_EQ(script_.boxes[0].text,
-              "Enter the par, yards & hole handicap as found on your scorecard. Press the TAB key between entries. "
-              "The program will cycle through each category completely before moving on to the next.\r\n\r\n"
-              "The hole handicap is the difficulty rating of the hole. Nearly all golf courses allocate the odd "
-              "numbers in the order of difficulty to the Front 9 and the even numbers to the Back 9.\r\n"
-              "The hole handicap is most often used in match play events.");
-    EXPECT_EQ(script_.boxes[1].title, "How to Set up a 9 Hole Course");
-    EXPECT_EQ(script_.boxes[1].style, 48);
-    EXPECT_EQ(script_.boxes[1].text,
-              "To set up a nine hole course you must first copy the information you entered for the front 9 into "
-              "the back 9. You can quickly do this by clicking the appropriate buttons above.\r\n\r\n"
-              "COPY HDCP TO BACK 9 button assumes odd holes on the front 9 and even holes on the back 9. You may "
-              "need to manually correct this if it is different on your course. Check your scorecard first.\r\n\r\n"
-              "This will set up a 9 hole course as if it had 18 holes. All you need to do then is save two "
-              "consecutive scores and enter them together in the NEW SCORE dialog box.");
-    EXPECT_EQ(script_.beeps, 0);
+    testing_support::expect_help_boxes(
+        script_,
+        {{.text = "Enter the par, yards & hole handicap as found on your scorecard. Press the TAB key between entries. "
+                  "The program will cycle through each category completely before moving on to the next.\r\n\r\n"
+                  "The hole handicap is the difficulty rating of the hole. Nearly all golf courses allocate the odd "
+                  "numbers in the order of difficulty to the Front 9 and the even numbers to the Back 9.\r\n"
+                  "The hole handicap is most often used in match play events.",
+          .title = "How to Enter Scorecard Data",
+          .style = 48},
+         {.text = "To set up a nine hole course you must first copy the information you entered for the front 9 into "
+                  "the back 9. You can quickly do this by clicking the appropriate buttons above.\r\n\r\n"
+                  "COPY HDCP TO BACK 9 button assumes odd holes on the front 9 and even holes on the back 9. You may "
+                  "need to manually correct this if it is different on your course. Check your scorecard first.\r\n\r\n"
+                  "This will set up a 9 hole course as if it had 18 holes. All you need to do then is save two "
+                  "consecutive scores and enter them together in the NEW SCORE dialog box.",
+          .title = "How to Set up a 9 Hole Course",
+          .style = 48}});
 }
 
 }  // namespace

@@ -94,6 +94,11 @@ TEST(HandicapReport, TheFiguresInEveryForm) {
          "Pre-Slope Handicap:  0"},
         {"Ada", 125, 0, 0, "HANDICAP STATISTICS for Ada", "Handicap Index:  0.0", "Home Course Handicap:  0",
          "Pre-Slope Handicap:  0"},
+        // Exact halves go to the even number, as the window shows them.
+        {"Ada", 95, 0, 33.9f, "HANDICAP STATISTICS for Ada", "Handicap Index:  33.9", "Home Course Handicap:  28",
+         "Pre-Slope Handicap:  0"},
+        {"Ada", 85, kPlusHandicap, -11.3f, "HANDICAP STATISTICS for Ada", "Handicap Index:  -11.3",
+         "Home Course Handicap:  -8", "Pre-Slope Handicap:  +1"},
         // A home slope out of range gives no handicap rather than a wrong one.
         {"Ada", 32767, 40, 120, "HANDICAP STATISTICS for Ada", "Handicap Index:  120.0", "Home Course Handicap:  N/A",
          "Pre-Slope Handicap:  40"},

@@ -1,5 +1,8 @@
 #include "handicap/handicap_figures.h"
 #include "handicap/handicap_rules.h"
+#include "handicap/slope_converter.h"
+
+#include "platform/numbers.h"
 
 #include "../support/test_files.h"
 
@@ -314,6 +317,81 @@ TEST(HandicapFigures, TheFormsThatAreShown) {
     EXPECT_EQ(index_text(0), "0.0");
     const std::pair<int, int> used[] = {{0, 0}, {4, 0}, {5, 1}, {6, 2}, {7, 2}, {17, 7}, {18, 8}, {19, 9}, {20, 10}, {21, 10}};
     for (auto [count, k] : used) EXPECT_EQ(differentials_used(count), k) << count;
+}
+
+// What each window shows for an index as the record holds it, a single
+// read from its one-decimal text, and as the converter's box reads it.
+QString home_shown(const QString& index, int slope) {
+    return home_course_handicap_text(index.toFloat(), static_cast<int16>(slope), "none");
+}
+QString converter_shown(const QString& index, const QString& slope) {
+    return converter_result_text(course_handicap(platform::leading_value(index), platform::leading_value(slope)));
+}
+
+// Exact halves go to the even number in both windows, whichever side of the
+// half the binary value of the index falls.
+TEST(CourseHandicap, HalvesGoToTheEvenNumberInBothWindows) {
+    const struct {
+        const char* index;
+        int slope;
+        const char* shown;
+    } cases[] = {
+        {"11.3", 85, " 8"},     // 8.5: the converter said 9
+        {"33.9", 95, " 28"},    // 28.5: the handicap window said 29
+        {"33.9", 115, " 34"},   // 34.5: the handicap window said 35
+        {"11.3", 95, " 10"},    // 9.5
+        {"11.3", 105, " 10"},   // 10.5
+        {"33.9", 85, " 26"},    // 25.5
+        {"10.5", 113, " 10"},
+        {"11.5", 113, " 12"},
+        {"12.5", 113, " 12"},
+        {"13.5", 113, " 14"},
+        // A plus handicap is negative, and its halves go to the even number too.
+        {"-11.3", 85, "-8"},
+        {"-33.9", 95, "-28"},
+        {"-2.5", 113, "-2"},
+        {"-1.5", 113, "-2"},
+        {"-0.5", 113, " 0"},    // not "-0"
+        {"-0.2", 113, " 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.index) + " at " + std::to_string(c.slope));
+        EXPECT_EQ(home_shown(c.index, c.slope), c.shown);
+        EXPECT_EQ(converter_shown(QString(" ") + c.index, QString::number(c.slope)), c.shown);
+    }
+    // The converter takes what is typed as it reads: more decimals, a slope
+    // with a fraction, a slope outside the list.
+    EXPECT_EQ(converter_shown(" 11.30", "85.0"), " 8");
+    EXPECT_EQ(converter_shown("1.695", "100"), " 2");   // 1.5
+    EXPECT_EQ(converter_shown("0.565", "100"), " 0");   // 0.5
+    EXPECT_EQ(converter_shown("22.6", "42.5"), " 8");   // 8.5
+    EXPECT_EQ(converter_shown("99999", "150"), " 132742");
+    // Digits past what whole 64-bit numbers hold: the binary value decides.
+    EXPECT_EQ(converter_shown("1.23456789012345", "123.456789012345"), " 1");
+    // An index read from a file with more decimals than the window shows.
+    EXPECT_EQ(home_course_handicap_text(1.695f, 100, "none"), " 2");  // 1.5
+}
+
+// Every index of a tenth from 0.0 to 40.0 at every slope of the converter's
+// list: both windows show index x slope / 113 to the nearest whole number,
+// halves to even, worked out here in whole tenths.
+TEST(CourseHandicap, BothWindowsAgreeWithTheExactRuleOverTheUsualRange) {
+    int halves = 0;
+    for (int tenths = 0; tenths <= 400; ++tenths) {
+        const QString index = QString::number(tenths / 10) + "." + QString::number(tenths % 10);
+        for (int slope = 80; slope <= 150; ++slope) {
+            const int over = tenths * slope;
+            int whole = over / 1130;
+            const int twice_rest = 2 * (over % 1130);
+            if (twice_rest > 1130 || (twice_rest == 1130 && whole % 2 != 0)) ++whole;
+            if (twice_rest == 1130) ++halves;
+            const QString expected = " " + QString::number(whole);
+            ASSERT_EQ(home_shown(index, slope), expected) << index.toStdString() << " at " << slope;
+            ASSERT_EQ(converter_shown(" " + index, QString::number(slope)), expected)
+                << index.toStdString() << " at " << slope;
+        }
+    }
+    EXPECT_EQ(halves, 54);  // at slope 113 and at the multiples of 11.3
 }
 
 // The cut takes the plain decimal text, never an exponent: a value below

@@ -6,6 +6,7 @@
 #include "handicap/handicap_figures.h"
 #include "handicap/handicap_record.h"
 #include "handicap/handicap_rules.h"
+#include "handicap/score_entry_link.h"
 
 #include "course/session.h"
 #include "platform/canvas.h"
@@ -139,6 +140,40 @@ TEST_F(HandicapWindowTest, OpeningAFileShowsItsRowsAndFigures) {
     ASSERT_TRUE(open(OpenedFrom::menu, fixture_));
     EXPECT_EQ(course::session().round_date, 0);
     EXPECT_EQ(text_of(handicap_window(), "Text1"), "12/21/2026");
+}
+
+// The home course handicap and the converter it opens give the golfer one
+// handicap for an index and a slope: exact halves go to the even number.
+TEST_F(HandicapWindowTest, TheWindowAndItsConverterShowOneHandicap) {
+    const struct {
+        float index;
+        int16 slope;
+        const char* shown;
+    } cases[] = {{11.3f, 85, " 8"}, {33.9f, 95, " 28"}, {33.9f, 115, " 34"}, {-11.3f, 85, "-8"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.index) + " at " + std::to_string(c.slope));
+        HandicapRecord r = new_handicap_record("Ada", c.slope);
+        r.handicap_index = c.index;
+        const QString path = dir_.filePath("half.hcp");
+        ASSERT_TRUE(write_handicap_file(path, r));
+        ASSERT_TRUE(open(OpenedFrom::button, path));
+        HandicapWindow* w = handicap_window();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(text_of(w, "Label88"), c.shown);
+
+        QString converted;
+        QTimer::singleShot(0, [&] {
+            QWidget* converter = QApplication::activeModalWidget();
+            ASSERT_NE(converter, nullptr);
+            EXPECT_EQ(converter->objectName(), "Form8");
+            child<QComboBox>(converter, "Combo1")->setEditText(QString::number(c.slope));
+            click(converter, "SSCommand1");
+            converted = text_of(converter, "SSPanel1");
+            click(converter, "SSCommand3");
+        });
+        click(w, "SSCommand2");
+        EXPECT_EQ(converted, c.shown);
+    }
 }
 
 TEST_F(HandicapWindowTest, AFileThatDoesNotReadIsToldAndChangesNothing) {
@@ -307,12 +342,19 @@ TEST_F(HandicapWindowTest, EveryPictureFillsItsPlace) {
 // The scorecard with a saved round's Standard adjusted scores shown.
 class HandOver : public HandicapWindowTest {
 protected:
+    // As the main window connects them: the handicap window's Unload
+    // disables this scorecard's "Update Handicap".
+    struct Link : ScoreEntryLink {
+        scores::ScorecardWindow* scorecard = nullptr;
+        void disable_update_handicap() override { scorecard->disable_update_handicap(); }
+    };
     void SetUp() override {
         HandicapWindowTest::SetUp();
         course::open_course().course_rating = 70.5f;
         course::open_course().slope_rating = 125;
         scorecard_ = std::make_unique<scores::ScorecardWindow>(settings_);
-        scorecard_->update_handicap = hand_round_over;  // as the main window connects it
+        link_.scorecard = scorecard_.get();
+        scorecard_->update_handicap = [this](scores::ScorecardWindow& s) { hand_round_over(s, link_); };
         scorecard_->show();
         for (int n = 35; n <= 38; ++n) scorecard_->label(n)->setText(QString::number(n + 50));
         scorecard_->command(7)->setEnabled(true);
@@ -323,6 +365,7 @@ protected:
     }
     scores::AllStatsSettings settings_;
     std::unique_ptr<scores::ScorecardWindow> scorecard_;
+    Link link_;
 };
 
 TEST_F(HandOver, TheScoreOfTheHandicapBandIsHandedOver) {

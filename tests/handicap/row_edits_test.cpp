@@ -183,7 +183,7 @@ TEST_F(GridEdits, ARevisedDateResortsRecomputesAndRewrites) {
 
     // Left unchanged, the box still recomputes and rewrites the file.
     QFile::remove(path_);
-    type_and_leave(w, w->date_box(1), platform::short_date(46354));
+    type_and_leave(w, w->date_box(1), "11/28/2026");
     EXPECT_EQ(file(), handicap_file_bytes(handicap_record()));
     EXPECT_EQ(handicap_record().date_by_row, before.date_by_row);
 
@@ -196,7 +196,7 @@ TEST_F(GridEdits, ARevisedDateResortsRecomputesAndRewrites) {
     EXPECT_EQ(file(), handicap_file_bytes(expected));
     EXPECT_EQ(text_of(w, "Text8"), "11/10/2026");
     EXPECT_EQ(text_of(w, "Text18"), " 88");
-    EXPECT_EQ(text_of(w, "Text6"), platform::short_date(46347));
+    EXPECT_EQ(text_of(w, "Text6"), "11/21/2026");
     EXPECT_TRUE(script_.boxes.empty());
 }
 
@@ -368,7 +368,7 @@ TEST_F(GridEdits, ADeletionLetsTheOverflowRowBackIn) {
     EXPECT_EQ(handicap_record().date_by_row[kOverflowRow], 0);
     EXPECT_EQ(file(), handicap_file_bytes(expected));
     EXPECT_EQ(file().split('\n').at(22), "95,46214,23.7,21.4,0,0,0\r");  // the line of row 20
-    EXPECT_EQ(text_of(w, "Text35"), platform::short_date(46214));
+    EXPECT_EQ(text_of(w, "Text35"), "7/11/2026");
 }
 
 TEST_F(GridEdits, AnEditThatCannotBeWrittenIsToldAndChangesNothing) {

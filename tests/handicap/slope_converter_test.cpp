@@ -1,5 +1,6 @@
 #include "handicap/slope_converter_window.h"
 #include "handicap/slope_converter.h"
+#include "handicap/handicap_figures.h"
 
 #include "../support/test_support.h"
 
@@ -31,7 +32,7 @@ TEST(SlopeConverter, HandicapForACourseOfAnySlope) {
         {-0.2, 113, " 0"},         // -0.2 rounds to nothing, shown as 0
     };
     for (const auto& c : cases)
-        EXPECT_EQ(converter_result_text(course_handicap_for_slope(c.index, c.slope)), c.shown)
+        EXPECT_EQ(converter_result_text(course_handicap(c.index, c.slope)), c.shown)
             << c.index << " at " << c.slope;
 }
 

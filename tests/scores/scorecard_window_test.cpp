@@ -132,7 +132,6 @@ TEST_F(ScoreWindow, OpensReadyForADate) {
     EXPECT_EQ(QApplication::focusWidget(), box(*w, 39));
     for (int n : {1, 2, 3, 4, 51, 52, 5, 19, 35, 42, 91, 94}) EXPECT_EQ(label(*w, n)->text(), "") << n;
     for (int n = 1; n <= 38; ++n) EXPECT_EQ(box(*w, n)->text(), "") << n;
-    EXPECT_EQ(ScorecardWindow::open_window(), w.get());
     EXPECT_TRUE(script_.boxes.empty());
 }
 
@@ -419,14 +418,14 @@ TEST_F(ScoreWindow, TabOrderIsTheOrderOfEntry) {
 TEST_F(ScoreWindow, SandShotHelp) {
     auto w = open_window();
     click(*w, "SSCommand1");
-    ASSERT_EQ(script_.boxes.size(), 1u);
-    EXPECT_EQ(script_.boxes[0].title, "How to enter Sand Shot totals");
-    EXPECT_EQ(script_.boxes[0].style, 64);
-    EXPECT_EQ(script_.boxes[0].text,
-              "Total # of Sand Shots refers to the number\r\nof Sand Shots made from bunkers this round.\r\n\r\n"
-              "A Sand Save is a Par made after taking a shot\r\nfrom a greenside bunker.\r\n\r\n"
-              "Attempts refers to the number of attempts to score a Sand\r\n"
-              "Save. This can not be less than the number of Sand Saves.");
+    testing_support::expect_help_boxes(
+        script_, {{.text = "Total # of Sand Shots refers to the number\r\n"
+                           "of Sand Shots made from bunkers this round.\r\n\r\n"
+                           "A Sand Save is a Par made after taking a shot\r\nfrom a greenside bunker.\r\n\r\n"
+                           "Attempts refers to the number of attempts to score a Sand\r\n"
+                           "Save. This can not be less than the number of Sand Saves.",
+                   .title = "How to enter Sand Shot totals",
+                   .style = 64}});
 }
 
 TEST_F(ScoreWindow, SavesTheRoundIntoTheCourseAndItsFile) {
@@ -721,7 +720,6 @@ TEST_F(ScoreWindow, LeftOnlyThroughDoneOrCancel) {
         button(*w, leave)->setEnabled(true);
         click(*w, leave);
         EXPECT_FALSE(w->isVisible());
-        EXPECT_EQ(ScorecardWindow::open_window(), nullptr);
         EXPECT_EQ(w->round().handicap_file_loaded, 0);
         EXPECT_EQ(box(*w, 1)->text(), "");
         EXPECT_EQ(w->round().round_front_nine_score, 0);

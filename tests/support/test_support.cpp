@@ -73,4 +73,16 @@ PdfPrintout print_through_pdf(const std::function<void()>& print, Paper paper) {
     return out;
 }
 
+void expect_help_boxes(const platform::ScriptedResponder& script,
+                       const std::vector<platform::ScriptedResponder::Box>& expected) {
+    ASSERT_EQ(script.boxes.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].title.toStdString());
+        EXPECT_EQ(script.boxes[i].title, expected[i].title);
+        EXPECT_EQ(script.boxes[i].style, expected[i].style);
+        EXPECT_EQ(script.boxes[i].text, expected[i].text);
+    }
+    EXPECT_EQ(script.beeps, 0);
+}
+
 }  // namespace testing_support

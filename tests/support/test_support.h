@@ -2,6 +2,8 @@
 
 #include "test_files.h"
 
+#include "platform/dialogs.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -43,5 +45,10 @@ T* child(const QWidget* window, const char* name) {
     EXPECT_NE(w, nullptr) << name;
     return w;
 }
+
+// A help button's boxes: exactly these were shown, in order, each with its
+// title, style and text, and nothing beeped.
+void expect_help_boxes(const platform::ScriptedResponder& script,
+                       const std::vector<platform::ScriptedResponder::Box>& expected);
 
 }  // namespace testing_support

@@ -73,13 +73,13 @@ TEST_F(HelpSearch, NotFoundLeavesEverythingAndSaysWhere) {
 
     platform::ScriptedResponder script;
     ui::show_help_contents(nullptr, found);
-    ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].title, "Tarnwick Help not available");
-    EXPECT_EQ(script.boxes[0].style, 48);
-    EXPECT_EQ(script.boxes[0].text,
-              "kelvard.hlp not found in your path.\r\n\r\nWindows searches your PATH environment variable for "
-              "help files, so you need to copy kelvard.hlp to a directory included in your PATH if you wish to "
-              "obtain help while running TARNWICK.");
+    testing_support::expect_help_boxes(
+        script, {{.text = "kelvard.hlp not found in your path.\r\n\r\n"
+                          "Windows searches your PATH environment variable for help files, so you need to copy "
+                          "kelvard.hlp to a directory included in your PATH if you wish to obtain help while running "
+                          "TARNWICK.",
+                  .title = "Tarnwick Help not available",
+                  .style = 48}});
 }
 
 TEST_F(HelpSearch, ContentsShowsTheHelpFileInOurWindow) {

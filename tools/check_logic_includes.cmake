@@ -1,0 +1,138 @@
+cmake_minimum_required(VERSION 3.25)
+
+# Fails when a source of a logic target includes a header of a Qt module
+# other than QtCore, however it is spelt (<QColor>, <QtGui/QColor>, <QtGui>,
+# "qwidget.h"), or a project header that no logic target holds (a header of
+# a window target such as platform/dialogs.h). Such an include compiles with
+# a logic target's flags, as every Qt header and every folder lie on its
+# include path; only this check keeps the logic on QtCore.
+#
+#   cmake -DMANIFEST=<file> -P check_logic_includes.cmake
+#
+# The manifest, written by the configure, sets SOURCE_ROOT, QT_INCLUDE_ROOT
+# (the folder that holds QtCore/), LOGIC_SOURCES and WINDOW_HEADERS (full
+# paths), and WINDOW_TARGETS (the target of each window header, in order).
+
+if(NOT MANIFEST OR NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "check_logic_includes: no manifest given (-DMANIFEST=...)")
+endif()
+include("${MANIFEST}")
+if(NOT IS_DIRECTORY "${QT_INCLUDE_ROOT}/QtCore")
+  message(FATAL_ERROR "check_logic_includes: no QtCore headers under '${QT_INCLUDE_ROOT}'")
+endif()
+
+# Qt's headers by module, in lower case: file systems and spellings differ.
+set(core_headers)
+set(toolkit_headers)
+set(toolkit_modules)
+set(toolkit_module_names)  # as Qt spells them
+set(toolkit_header_modules)  # the module of each toolkit header
+file(GLOB modules LIST_DIRECTORIES true RELATIVE "${QT_INCLUDE_ROOT}" "${QT_INCLUDE_ROOT}/Qt*")
+foreach(module IN LISTS modules)
+  if(NOT IS_DIRECTORY "${QT_INCLUDE_ROOT}/${module}")
+    continue()
+  endif()
+  file(GLOB names RELATIVE "${QT_INCLUDE_ROOT}/${module}" "${QT_INCLUDE_ROOT}/${module}/*")
+  string(TOLOWER "${names}" names)
+  string(TOLOWER "${module}" lower)
+  if(lower STREQUAL "qtcore")
+    list(APPEND core_headers ${names})
+  else()
+    list(APPEND toolkit_modules ${lower})
+    list(APPEND toolkit_module_names ${module})
+    list(APPEND toolkit_headers ${names})
+    foreach(name IN LISTS names)
+      list(APPEND toolkit_header_modules ${module})
+    endforeach()
+  endif()
+endforeach()
+
+set(logic_files)
+foreach(source IN LISTS LOGIC_SOURCES)
+  get_filename_component(source "${source}" ABSOLUTE)
+  list(APPEND logic_files "${source}")
+endforeach()
+set(window_files)
+foreach(header IN LISTS WINDOW_HEADERS)
+  get_filename_component(header "${header}" ABSOLUTE)
+  list(APPEND window_files "${header}")
+endforeach()
+
+# Why `name`, included from `source` as `form` (< or "), is refused; empty
+# when it is allowed.
+function(refusal source form name out)
+  set(${out} "" PARENT_SCOPE)
+  string(TOLOWER "${name}" lower)
+  string(REGEX MATCH "^[^/]+" first "${lower}")
+  list(FIND toolkit_modules "${first}" module_at)
+  if(module_at GREATER_EQUAL 0)
+    list(GET toolkit_module_names ${module_at} module)
+    set(${out} "a header of Qt's ${module}, not of QtCore" PARENT_SCOPE)
+    return()
+  endif()
+  if(NOT lower MATCHES "/")
+    list(FIND core_headers "${lower}" core_at)
+    if(core_at GREATER_EQUAL 0)
+      return()
+    endif()
+    list(FIND toolkit_headers "${lower}" toolkit_at)
+    if(toolkit_at GREATER_EQUAL 0)
+      list(GET toolkit_header_modules ${toolkit_at} module)
+      set(${out} "a header of Qt's ${module}, not of QtCore" PARENT_SCOPE)
+      return()
+    endif()
+  endif()
+  # The project's own headers: beside the source for the quoted form, then
+  # from the top of the tree, which is on every target's include path.
+  get_filename_component(here "${source}" DIRECTORY)
+  set(places "${SOURCE_ROOT}/${name}")
+  if(form STREQUAL "\"")
+    list(PREPEND places "${here}/${name}")
+  endif()
+  foreach(place IN LISTS places)
+    get_filename_component(place "${place}" ABSOLUTE)
+    if(NOT EXISTS "${place}" OR IS_DIRECTORY "${place}")
+      continue()
+    endif()
+    list(FIND window_files "${place}" window_at)
+    if(window_at GREATER_EQUAL 0)
+      list(GET WINDOW_TARGETS ${window_at} target)
+      set(${out} "a header of the window target '${target}'" PARENT_SCOPE)
+      return()
+    endif()
+    file(RELATIVE_PATH inside "${SOURCE_ROOT}" "${place}")
+    if(NOT inside MATCHES "^\\.\\./" AND NOT "${place}" IN_LIST logic_files)
+      set(${out} "a project header that no logic target holds" PARENT_SCOPE)
+    endif()
+    return()
+  endforeach()
+endfunction()
+
+set(refused 0)
+foreach(source IN LISTS logic_files)
+  if(NOT EXISTS "${source}")
+    message(NOTICE "${source}: listed in a logic target, but missing")
+    math(EXPR refused "${refused} + 1")
+    continue()
+  endif()
+  file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include(_next)?([ \t<\"]|$)")
+  foreach(line IN LISTS lines)
+    file(RELATIVE_PATH shown "${SOURCE_ROOT}" "${source}")
+    if(line MATCHES "^[ \t]*#[ \t]*include(_next)?[ \t]*([<\"])([^>\"]+)[>\"]")
+      refusal("${source}" "${CMAKE_MATCH_2}" "${CMAKE_MATCH_3}" why)
+    else()
+      set(why "an include whose file the check cannot read")
+    endif()
+    if(why)
+      string(STRIP "${line}" line)
+      message(NOTICE "${shown}: ${line}: ${why}")
+      math(EXPR refused "${refused} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+if(refused GREATER 0)
+  message(FATAL_ERROR "${refused} include(s) in logic sources reach past QtCore or into a window target")
+endif()
+list(LENGTH logic_files count)
+message(STATUS "${count} logic sources include QtCore and logic headers only")
