@@ -152,7 +152,7 @@ bool ItemReader::next(Item& item) {
     const char* d = bytes_.constData();
     const qsizetype n = bytes_.size();
     while (pos_ < n && is_blank(d[pos_])) ++pos_;
-    // A comma at the very end is a line cut short: its item never came.
+    // No item left. After a comma that is a line cut short, and at_end() says so.
     if (pos_ >= n) return false;
     item_due_ = false;
     if (d[pos_] == '"' || d[pos_] == '#') {
