@@ -231,6 +231,11 @@ bool count_in_range(int16 n) { return n >= 0 && n <= kLast20; }
 
 }  // namespace
 
+// Sections B, C and D are found by what follows the one before: the end of
+// the file, or a whole section. The sections hold 20, 181 and 421 items, so
+// an item too many or too few anywhere never reads as a course with one
+// section more or less: it leaves a section begun and not complete, or
+// something after the last, and the file is refused.
 std::optional<CourseRecord> parse_course_file(const QByteArray& bytes) {
     CourseRecord r;
     Reader v(bytes);
@@ -245,7 +250,7 @@ std::optional<CourseRecord> parse_course_file(const QByteArray& bytes) {
     if (!v.ok || !count_in_range(r.last20_count)) return std::nullopt;
     if (v.at_end()) return r;
     section_d(r, v);
-    if (!v.ok || !count_in_range(r.last20_card_count)) return std::nullopt;
+    if (!v.ok || !count_in_range(r.last20_card_count) || !v.at_end()) return std::nullopt;
     return r;
 }
 

@@ -15,7 +15,8 @@ constexpr int kCourseFileLines = 112;
 constexpr int kCourseFileItems = 854;
 
 // Reads a whole course file into a new record. Files of older versions may
-// end after line 48, 50 or 69; a section that has begun must be complete.
+// end after line 48, 50 or 69; a section that has begun must be complete,
+// and nothing may follow the last section present.
 std::optional<CourseRecord> read_course_file(const QString& path);
 std::optional<CourseRecord> parse_course_file(const QByteArray& bytes);
 

@@ -66,7 +66,8 @@ std::optional<HandicapRecord> parse_handicap_file(const QByteArray& bytes) {
     HandicapRecord r;
     Reader v(bytes);
     layout(r, v);
-    if (!v.ok) return std::nullopt;
+    // An item left over means every item before it may stand one place off.
+    if (!v.ok || !v.items.at_end()) return std::nullopt;
     // The file cannot carry a double quote in the name; one that stood bare
     // in a file written elsewhere is kept as the writer would store it.
     r.handicap_player_name.replace(u'"', u'\'');

@@ -51,8 +51,8 @@ HandicapRecord& handicap_record();
 // The empty record a new file holds.
 HandicapRecord new_handicap_record(const QString& player_name, int16 home_slope);
 
-// The 145 items in order; line breaks do not matter. The overflow slot
-// comes back empty.
+// The 145 items in order; line breaks do not matter, and nothing may
+// follow the last. The overflow slot comes back empty.
 std::optional<HandicapRecord> parse_handicap_file(const QByteArray& bytes);
 std::optional<HandicapRecord> read_handicap_file(const QString& path, platform::FileProblem* problem = nullptr);
 

@@ -109,6 +109,13 @@ ItemReader::ItemReader(const QByteArray& bytes) : bytes_(bytes) {
     } else {
         latin1_ = true;
     }
+    skip_line_ends();  // empty lines before the first item carry none
+}
+
+void ItemReader::skip_line_ends() {
+    const char* d = bytes_.constData();
+    const qsizetype n = bytes_.size();
+    while (pos_ < n && (is_blank(d[pos_]) || is_line_end(d[pos_]))) ++pos_;
 }
 
 QString ItemReader::decoded(const Item& item) const {
@@ -136,18 +143,18 @@ bool ItemReader::number_of(const Item& item, double& out) const {
 }
 
 bool ItemReader::at_end() {
-    const char* d = bytes_.constData();
-    const qsizetype n = bytes_.size();
-    while (pos_ < n && (is_blank(d[pos_]) || is_line_end(d[pos_]))) ++pos_;
-    return pos_ >= n;
+    if (item_due_) return false;
+    skip_line_ends();
+    return pos_ >= bytes_.size();
 }
 
 bool ItemReader::next(Item& item) {
     const char* d = bytes_.constData();
     const qsizetype n = bytes_.size();
     while (pos_ < n && is_blank(d[pos_])) ++pos_;
-    // A line end left by the previous item belongs to it; skip one run.
+    // No item left. After a comma that is a line cut short, and at_end() says so.
     if (pos_ >= n) return false;
+    item_due_ = false;
     if (d[pos_] == '"' || d[pos_] == '#') {
         // The quote and the # are ASCII, so in UTF-8 they never stand inside a character.
         const char mark = d[pos_];
@@ -168,10 +175,10 @@ bool ItemReader::next(Item& item) {
     if (pos_ < n) {
         if (d[pos_] == ',') {
             ++pos_;
+            item_due_ = true;
         } else {
-            // CR LF, a lone CR or a lone LF ends the item.
-            if (d[pos_] == '\r' && pos_ + 1 < n && d[pos_ + 1] == '\n') ++pos_;
-            ++pos_;
+            // CR LF, a lone CR or LF, and any empty lines after it: one line end.
+            skip_line_ends();
         }
     }
     return true;

@@ -12,6 +12,12 @@ namespace platform {
 // its target untouched, when the data ends or the item is not of the
 // asked type; the caller then abandons the whole record. A text read holds
 // no double quote or line break, as a writer would have written it.
+//
+// Line breaks carry no item: a run of line ends and blank lines (CR LF,
+// LF CR, an empty line) is one line end, so a file edited by hand reads as
+// it was written. An empty item is one that stands between two commas, or
+// between a comma and a line end; a comma at the very end is a line cut
+// short, so at_end() is false after it.
 class ItemReader {
 public:
     explicit ItemReader(const QByteArray& bytes);
@@ -24,7 +30,9 @@ public:
     bool read_date(double& out);  // a day number or a #yyyy-mm-dd# literal
     bool skip();                  // an item of any kind, discarded
 
-    // True when nothing but blanks and line ends is left.
+    // True when nothing but blanks and line ends is left. A reader checks
+    // it after its record's last item: anything more means the items did
+    // not fall where they belong, and the file is refused.
     bool at_end();
 
 private:
@@ -36,6 +44,7 @@ private:
         Kind kind = Kind::Bare;
     };
     bool next(Item& item);
+    void skip_line_ends();  // and blanks, which a line of its own may hold
     QString decoded(const Item& item) const;
     bool number_of(const Item& item, double& out) const;
 
@@ -44,6 +53,8 @@ private:
     QByteArray bytes_;
     qsizetype pos_ = 0;
     bool latin1_ = false;
+    // A comma was the last separator: an item must follow it, if only an empty one.
+    bool item_due_ = false;
 };
 
 // Builds the text of a record file line by line: items joined by commas,

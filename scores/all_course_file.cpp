@@ -130,7 +130,8 @@ std::optional<AllCourseRecord> parse_all_course_file(const QByteArray& bytes) {
     AllCourseRecord r;
     Reader v(bytes);
     layout(r, v);
-    if (!v.ok) return std::nullopt;
+    // An item left over means the items before it did not fall in place.
+    if (!v.ok || !v.items.at_end()) return std::nullopt;
     return r;
 }
 

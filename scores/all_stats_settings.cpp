@@ -10,7 +10,8 @@ QString all_stats_settings_path() { return platform::program_file(QStringLiteral
 std::optional<AllStatsSettings> parse_all_stats_settings(const QByteArray& bytes) {
     platform::ItemReader items(bytes);
     AllStatsSettings read;
-    if (!items.read_int16(read.all_course_stats_enabled) || !items.read_text(read.all_course_file_path))
+    if (!items.read_int16(read.all_course_stats_enabled) || !items.read_text(read.all_course_file_path) ||
+        !items.at_end())
         return std::nullopt;
     return read;
 }

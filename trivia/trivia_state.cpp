@@ -38,7 +38,7 @@ std::optional<TriviaFileItems> parse_trivia_state(const QByteArray& bytes) {
     platform::ItemReader items(bytes);
     TriviaFileItems read;
     if (!items.read_date(read.date.day) || !items.read_number(read.questions_done) ||
-        !items.read_number(read.total_points) || !items.read_int16(read.enabled) ||
+        !items.read_number(read.total_points) || !items.read_int16(read.enabled) || !items.at_end() ||
         !stored_whole(read.questions_done, read.questions_done) || !stored_whole(read.total_points, read.total_points))
         return std::nullopt;
     // The first item is a literal exactly when it does not read as a number.

@@ -1,5 +1,6 @@
 #include "course/course_file.h"
 
+#include "../support/damaged_copies.h"
 #include "../support/reader_fuzz.h"
 #include "../support/save_faults.h"
 #include "../support/test_files.h"
@@ -343,6 +344,27 @@ TEST_F(CourseFile, WhatTheReaderAcceptsReadsBackTheSameAfterAWrite) {
     seeds.push_back(first_lines(seeds[0], 69));
     testing_support::fuzz_reader(course_format(), seeds, 3000);
     testing_support::replay_fuzz_fixtures(course_format(), "course");
+}
+
+// An item more or less, anywhere, must not read as another course: not in
+// section A, where a text may land on a number and go unnoticed, nor in
+// the later sections, where an item too many could start another section.
+TEST_F(CourseFile, ADamagedCopyIsRefusedOrReadAsTheSameCourse) {
+    const QByteArray complete = distinct_file(kEditFiller49, kRoundsFiller50);
+    const std::pair<const char*, QByteArray> goods[] = {
+        {"a complete file", complete},
+        {"a new course's file", read_bytes(data_file("new_course_expected.crs"))},
+        {"section A only", read_bytes(data_file("section_a_only.crs"))},
+        {"sections A and B", first_lines(complete, 50)},
+        {"sections A, B and C", first_lines(complete, 69)},
+    };
+    for (const auto& [what, good] : goods) {
+        SCOPED_TRACE(what);
+        testing_support::expect_damage_never_misread(course_format(), good);
+    }
+    // Ten items more are a whole line, yet no section of that size.
+    EXPECT_FALSE(parse_course_file(complete + "0,0,0,0,0,0,0,0,0,0\r\n").has_value());
+    EXPECT_FALSE(parse_course_file(first_lines(complete, 50) + "0,0,0,0,0,0,0,0,0,0\r\n").has_value());
 }
 
 TEST_F(CourseFile, AFullDiskOrAWriteCutShortLeavesTheOldFileWhole) {

@@ -23,7 +23,7 @@ testing_support::RecordFormat<HandicapRecord> handicap_format() {
 
 TEST(HandicapFileFuzz, WhatTheReaderAcceptsReadsBackTheSameAfterAWrite) {
     const QByteArray twenty = read_bytes(data_file("twenty_rows.hcp"));
-    QByteArray one_line = twenty;
+    QByteArray one_line = twenty.chopped(2);
     one_line.replace("\r\n", ",");
     const std::vector<QByteArray> seeds = {
         twenty,

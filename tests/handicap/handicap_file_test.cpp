@@ -1,5 +1,6 @@
 #include "handicap/handicap_record.h"
 
+#include "../support/damaged_copies.h"
 #include "../support/test_files.h"
 
 #include <QTemporaryDir>
@@ -46,16 +47,27 @@ TEST(HandicapFile, ItemsReadAlikeOnAnyLineBreaks) {
     const QByteArray bytes = read_bytes(data_file("twenty_rows.hcp"));
     const auto expected = parse_handicap_file(bytes);
     ASSERT_TRUE(expected.has_value());
-    QByteArray one_line = bytes;
+    QByteArray one_line = bytes.chopped(2);
     one_line.replace("\r\n", ",");
     QByteArray one_per_line = bytes;
     one_per_line.replace(",", "\n");
-    QByteArray blanks_and_more = bytes;
-    blanks_and_more.replace(",", " , ");
-    blanks_and_more += "1,2,3\r\n";  // anything after the 145th item is ignored
-    for (const QByteArray& variant : {one_line, one_per_line, blanks_and_more}) {
+    QByteArray blanks = bytes;
+    blanks.replace(",", " , ");
+    for (const QByteArray& variant : {one_line, one_per_line, blanks}) {
         SCOPED_TRACE(variant.left(40).toStdString());
         EXPECT_EQ(parse_handicap_file(variant), expected);
+    }
+}
+
+// One empty line after the name once read every row one item late, and
+// the next save wrote that reading back over the golfer's rows.
+TEST(HandicapFile, ADamagedCopyIsRefusedOrReadAsTheSameRecord) {
+    testing_support::RecordFormat<HandicapRecord> format;
+    format.parse = parse_handicap_file;
+    format.write = handicap_file_bytes;
+    for (const QByteArray& good : {read_bytes(data_file("twenty_rows.hcp")), new_file_text("Ben Hale", "118")}) {
+        SCOPED_TRACE(good.left(12).toStdString());
+        testing_support::expect_damage_never_misread(format, good);
     }
 }
 
@@ -68,8 +80,11 @@ TEST(HandicapFile, FilesThatDoNotReadFail) {
     letters.replace("88,46354", "88,4635x");
     QByteArray slope_too_big = bytes;
     slope_too_big.replace("\r\n125\r\n", "\r\n40000\r\n");
+    // Items after the 145th: every item before may stand one place off.
+    const QByteArray more = bytes + "1,2,3\r\n";
+    const QByteArray comma = bytes.chopped(2) + ",";
     for (const QByteArray& bad : {bytes.left(line24), bytes.left(line24 + 3), text_for_number, letters,
-                                  slope_too_big, QByteArray()}) {
+                                  slope_too_big, QByteArray(), more, comma}) {
         SCOPED_TRACE(bad.right(30).toStdString());
         EXPECT_FALSE(parse_handicap_file(bad).has_value());
     }

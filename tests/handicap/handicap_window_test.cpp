@@ -628,6 +628,50 @@ TEST_F(Entry, ASavedDifferentialIsAddedShownAndWritten) {
     EXPECT_EQ(read_bytes(fresh_), handicap_file_bytes(handicap_record()));
 }
 
+// A hand-edited file: an empty line after the name reads as the file it
+// was, so Save Differential writes the golfer's own rows; an item too many
+// is refused and told, the window keeps its file, and nothing is written
+// over the damaged one.
+TEST_F(Entry, AHandEditedFileIsReadWholeOrRefusedAndNeverScrambled) {
+    const QByteArray good = read_bytes(fixture_);
+    ASSERT_TRUE(open(OpenedFrom::menu, fixture_));
+    HandicapWindow* w = active(handicap_window());
+    enter(w, "12/5/2026", "85", "70.3", "120");
+    click(w, "SSCommand5");
+    const QByteArray saved = read_bytes(fixture_);
+    ASSERT_NE(saved, good);
+
+    const QString edited = dir_.filePath("edited.hcp");
+    write_bytes(edited, QByteArray(good).replace("\"Ada Marsh\"\r\n", "\"Ada Marsh\"\r\n\r\n"));
+    script_.boxes.clear();
+    ASSERT_TRUE(open(OpenedFrom::menu, edited));
+    EXPECT_TRUE(script_.boxes.empty());
+    w = active(handicap_window());
+    EXPECT_EQ(text_of(w, "Text6"), "11/28/2026");  // row 1 in its place
+    EXPECT_EQ(text_of(w, "Label1"), " 13");
+    enter(w, "12/5/2026", "85", "70.3", "120");
+    click(w, "SSCommand5");
+    EXPECT_EQ(read_bytes(edited), saved);
+
+    const QString longer = dir_.filePath("longer.hcp");
+    const QByteArray longer_bytes = QByteArray(good).replace("\r\n125\r\n", "\r\n125,0\r\n");
+    write_bytes(longer, longer_bytes);
+    const HandicapRecord before = handicap_record();
+    script_.boxes.clear();
+    EXPECT_FALSE(open(OpenedFrom::menu, longer));
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].text, "The handicap file\r\n" + longer +
+                                         "\r\ncould not be read. It is incomplete or is not a handicap file.");
+    EXPECT_EQ(script_.boxes[0].title, "File Error");
+    EXPECT_EQ(handicap_record(), before);
+    EXPECT_EQ(course::session().handicap_file_path, edited);
+    w = active(handicap_window());
+    enter(w, "12/6/2026", "90", "70.3", "120");
+    click(w, "SSCommand5");
+    EXPECT_EQ(read_bytes(longer), longer_bytes);
+    EXPECT_NE(read_bytes(edited), saved);  // the save went to the file the window shows
+}
+
 TEST_F(Entry, ATournamentRoundOnAFullList) {
     ASSERT_TRUE(open(OpenedFrom::button, fixture_));
     HandicapWindow* w = active(handicap_window());

@@ -42,6 +42,63 @@ TEST(ItemReader, TakesItemsInOrderAcrossLines) {
     EXPECT_FALSE(r.read_int16(i));
 }
 
+// Line breaks carry no item: however a line ends, and however many empty
+// lines follow it, the items read the same; only commas make empty items.
+TEST(ItemReader, ARunOfLineEndsIsOneLineEnd) {
+    struct Case {
+        QByteArray data;
+        std::vector<double> items;
+        bool at_end;  // after the items
+    } cases[] = {
+        {"1,2\r\n3\r\n", {1, 2, 3}, true},
+        {"1,2\n3\n", {1, 2, 3}, true},
+        {"1,2\r3\r", {1, 2, 3}, true},
+        {"1,2\r\n\r\n3", {1, 2, 3}, true},
+        {"1,2\n\r3\n\r", {1, 2, 3}, true},
+        {"1,2\r\r\n3", {1, 2, 3}, true},
+        {"1,2\r\n  \t \r\n3 \r\n \r\n", {1, 2, 3}, true},  // lines of blanks
+        {"\r\n\r\n1,2,3", {1, 2, 3}, true},
+        // Empty items: between two commas, or a comma and a line end or the end.
+        {"1,,3", {1, 0, 3}, true},
+        {"1,\r\n3", {1, 0, 3}, true},
+        {"1\r\n,3", {1, 0, 3}, true},
+        {"1, \r\n\r\n3", {1, 0, 3}, true},
+        {"1,2,\r\n", {1, 2, 0}, true},
+        // Something left after the items, a comma at the very end too: it
+        // ends a line cut short.
+        {"1,2,", {1, 2}, false},
+        {"1,2,3,", {1, 2, 3}, false},
+        {"1,2,3\r\n4", {1, 2, 3}, false},
+        {"1,2,3\r\n,", {1, 2, 3}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.data.toStdString()));
+        ItemReader r(c.data);
+        for (double expected : c.items) {
+            double d = -1;
+            ASSERT_TRUE(r.read_number(d));
+            EXPECT_EQ(d, expected);
+        }
+        EXPECT_EQ(r.at_end(), c.at_end);
+    }
+    // A text keeps a line break inside its quotes, as before.
+    ItemReader quoted("\"a\r\n\r\nb\"\r\n\r\n5");
+    QString t;
+    double d = 0;
+    ASSERT_TRUE(quoted.read_text(t));
+    EXPECT_EQ(t, "a    b");
+    ASSERT_TRUE(quoted.read_number(d));
+    EXPECT_EQ(d, 5);
+    EXPECT_TRUE(quoted.at_end());
+    // An empty line after a byte-order mark, before the first item.
+    ItemReader marked("\xef\xbb\xbf\r\n\"\xc3\xa9\",2");
+    ASSERT_TRUE(marked.read_text(t));
+    EXPECT_EQ(t, QString::fromUtf8("\xc3\xa9"));
+    ASSERT_TRUE(marked.read_number(d));
+    EXPECT_EQ(d, 2);
+    EXPECT_TRUE(marked.at_end());
+}
+
 TEST(ItemReader, RefusesWhatDoesNotFitTheField) {
     struct Case {
         const char* data;

@@ -4,6 +4,7 @@
 #include "platform/dates.h"
 #include "platform/paths.h"
 
+#include "../support/damaged_copies.h"
 #include "../support/reader_fuzz.h"
 #include "../support/save_faults.h"
 #include "../support/test_files.h"
@@ -83,6 +84,21 @@ testing_support::RecordFormat<AllStatsSettings> settings_format() {
     f.write = all_stats_settings_bytes;
     f.lines = 1;
     return f;
+}
+
+// One empty line after the name once read as an empty history, and ADD
+// wrote every total into the wrong field.
+TEST(AllCourseReaders, ADamagedCopyIsRefusedOrReadAsTheSameRecord) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(create_all_course_file(dir.filePath("new.hty"), "N/A", platform::day_number(QDate(1997, 2, 21))));
+    for (const QByteArray& good : {read_bytes(dir.filePath("new.hty")), all_course_file_bytes(after_two_rounds())}) {
+        SCOPED_TRACE(good.left(12).toStdString());
+        testing_support::expect_damage_never_misread(all_course_format(), good);
+    }
+    for (const QByteArray good : {"1,\"\"\r\n", "0,\"/home/jack/golf/all courses, 2026.hty\"\r\n"}) {
+        SCOPED_TRACE(good.toStdString());
+        testing_support::expect_damage_never_misread(settings_format(), good);
+    }
 }
 
 TEST(AllCourseReaders, WhatTheyAcceptReadsBackTheSameAfterAWrite) {

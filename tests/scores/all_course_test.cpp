@@ -218,6 +218,40 @@ TEST_F(AllCourseStepTest, AMissingFileIsToldAndTheWindowComesBack) {
     EXPECT_EQ(all->rounds_played, 1);
 }
 
+// A hand-edited file: an empty line after the name reads as the file it
+// was, so ADD adds to the golfer's own totals; an item too many makes it no
+// all-course file, the window comes back and nothing is written.
+TEST_F(AllCourseStepTest, AHandEditedFileIsReadWholeOrLeftAsItIs) {
+    AllCourseRecord three;
+    three.player_name = "Jack";
+    for (double day : {46370, 46371, 46372}) add_round(three, round_of_77(), pine_valley(), day);
+    const QByteArray good = all_course_file_bytes(three);
+    AllCourseRecord four = three;
+    add_round(four, round_of_77(), pine_valley(), kTodayNumber);
+
+    const QString path = dir_.filePath("all.hty");
+    write_bytes(path, QByteArray(good).replace("\"Jack\"\r\n", "\"Jack\"\r\n\r\n"));
+    write_bytes(platform::program_file("allstats.dat"), "1,\"" + path.toUtf8() + "\"\r\n");
+    actions_.push_back([&](AllCourseDialog& w) { click(w, "SSCommand1"); });
+    run();
+    EXPECT_EQ(shown_, 1);
+    EXPECT_TRUE(script_.boxes.empty());
+    EXPECT_EQ(read_bytes(path), all_course_file_bytes(four));
+
+    const QByteArray longer = QByteArray(good).replace("\"Jack\"\r\n3\r\n", "\"Jack\"\r\n3,0\r\n");
+    ASSERT_NE(longer, good);
+    write_bytes(path, longer);
+    const QByteArray settings = read_bytes(platform::program_file("allstats.dat"));
+    shown_ = 0;
+    actions_.push_back([&](AllCourseDialog& w) { click(w, "SSCommand1"); });
+    actions_.push_back([&](AllCourseDialog& w) { click(w, "SSCommand2"); });
+    run();
+    EXPECT_EQ(shown_, 2);
+    EXPECT_TRUE(script_.boxes.empty());
+    EXPECT_EQ(read_bytes(path), longer);
+    EXPECT_EQ(read_bytes(platform::program_file("allstats.dat")), settings);
+}
+
 TEST_F(AllCourseStepTest, TheCheckBoxAndNo) {
     actions_.push_back([&](AllCourseDialog& w) {
         auto* box = w.findChild<QCheckBox*>("SSCheck1");

@@ -88,7 +88,11 @@ TEST(AllCourseStatsWindow, AFileThatDoesNotReadIsNotShown) {
     QTemporaryDir dir;
     const QString cut = dir.filePath("cut.hty");
     testing_support::write_bytes(cut, testing_support::read_bytes(data_file("all_course_literal.hty")).left(60));
-    for (const QString& path : {dir.filePath("missing.hty"), cut}) {
+    // An item too many would leave every item after it one field off.
+    const QString longer = dir.filePath("longer.hty");
+    testing_support::write_bytes(
+        longer, testing_support::read_bytes(data_file("all_course_literal.hty")).replace("\r\n10\r\n", "\r\n10,0\r\n"));
+    for (const QString& path : {dir.filePath("missing.hty"), cut, longer}) {
         AllCourseStatsWindow w;
         EXPECT_FALSE(w.load(path)) << path.toStdString();
     }

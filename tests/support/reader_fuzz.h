@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <algorithm>
+#include <iterator>
 #include <functional>
 #include <optional>
 #include <string>
@@ -58,6 +60,66 @@ bool round_trip_holds(const RecordFormat<Record>& format, const QByteArray& byte
     return true;
 }
 
+// Where the reader finds a line end after an item: the first byte of each
+// run of line ends, found by the reader's own rules (a text or a date
+// literal may hold a line break that ends nothing).
+inline std::vector<qsizetype> line_ends_as_read(const QByteArray& b) {
+    auto line_end = [](char c) { return c == '\r' || c == '\n'; };
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const qsizetype n = b.size();
+    qsizetype i = 0;
+    const bool ascii = std::all_of(b.begin(), b.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii && b.startsWith("\xEF\xBB\xBF") && QByteArrayView(b).isValidUtf8()) i = 3;
+    std::vector<qsizetype> at;
+    while (i < n && (blank(b[i]) || line_end(b[i]))) ++i;
+    while (i < n) {
+        while (i < n && blank(b[i])) ++i;
+        if (i < n && (b[i] == '"' || b[i] == '#')) {
+            const qsizetype close = b.indexOf(b[i], i + 1);
+            if (close < 0) break;
+            i = close + 1;
+        }
+        while (i < n && b[i] != ',' && !line_end(b[i])) ++i;
+        if (i >= n) break;
+        if (b[i] == ',') {
+            ++i;
+            continue;
+        }
+        at.push_back(i);
+        while (i < n && (blank(b[i]) || line_end(b[i]))) ++i;
+    }
+    return at;
+}
+
+// For bytes the reader accepts: an empty line, or LF CR, at a line end
+// reads as the same record; one item added to a line is refused or reads
+// the same. False (with a failure) when not.
+template <class Record>
+bool damage_is_never_misread(const RecordFormat<Record>& format, const QByteArray& bytes, QRandomGenerator& rng,
+                             const std::string& what) {
+    const std::optional<Record> record = format.parse(bytes);
+    const std::vector<qsizetype> ends = line_ends_as_read(bytes);
+    if (!record || ends.empty()) return true;
+    // Whole items of every kind, none of which can open or close another.
+    static const QByteArray added[] = {"0", "-1", "2.5", "32767", "\"\"", "\"a, b\"", "#1997-02-21#", "", " ", "x"};
+    const qsizetype at = ends[rng.bounded(static_cast<quint32>(ends.size()))];
+    QByteArray line_break = bytes, item = bytes;
+    line_break.insert(at, rng.bounded(2) ? QByteArray("\r\n") : QByteArray("\n\r"));
+    item.insert(at, ',' + added[rng.bounded(static_cast<quint32>(std::size(added)))]);
+    const std::optional<Record> broken = format.parse(line_break);
+    if (!broken || !format.same(*broken, *record)) {
+        ADD_FAILURE() << what << ": a line end more at byte " << at << (broken ? " reads as another record\n" : " is refused\n")
+                      << shown(bytes);
+        return false;
+    }
+    const std::optional<Record> longer = format.parse(item);
+    if (longer && !format.same(*longer, *record)) {
+        ADD_FAILURE() << what << ": an item more at byte " << at << " reads as another record\n" << shown(bytes);
+        return false;
+    }
+    return true;
+}
+
 // Items that sit at the edges of the readers' types and encodings.
 inline const std::vector<QByteArray>& fuzz_items() {
     static const std::vector<QByteArray> items = {
@@ -74,7 +136,8 @@ inline const std::vector<QByteArray>& fuzz_items() {
 
 // Random edits of the seed files (an item replaced by an edge item, bytes
 // changed, cut, doubled or dropped) and random noise; every input must be
-// answered without a crash and, when accepted, keep the round trip.
+// answered without a crash and, when accepted, keep the round trip and
+// never be misread with a line end or an item more.
 template <class Record>
 void fuzz_reader(const RecordFormat<Record>& format, const std::vector<QByteArray>& seeds, int rounds,
                  quint32 seed = 20261221) {
@@ -105,6 +168,9 @@ void fuzz_reader(const RecordFormat<Record>& format, const std::vector<QByteArra
         }
         if (format.parse(bytes)) ++accepted;
         if (!round_trip_holds(format, bytes, "mutated input " + std::to_string(round))) return;
+        // Its own generator, so that the mutations stay those of the seed.
+        QRandomGenerator damage(seed + static_cast<quint32>(round));
+        if (!damage_is_never_misread(format, bytes, damage, "mutated input " + std::to_string(round))) return;
     }
     // A fuzz that no input gets through tests nothing of the round trip.
     EXPECT_GT(accepted, rounds / 20) << "too few mutated inputs were accepted";
@@ -126,6 +192,10 @@ void replay_fuzz_fixtures(const RecordFormat<Record>& format, const QString& fol
         const QByteArray bytes = read_bytes(dir.filePath(name));
         EXPECT_EQ(format.parse(bytes).has_value(), accepted) << name.toStdString();
         round_trip_holds(format, bytes, name.toStdString());
+        for (quint32 seed = 0; seed < 20; ++seed) {
+            QRandomGenerator damage(seed);
+            damage_is_never_misread(format, bytes, damage, name.toStdString());
+        }
     }
 }
 

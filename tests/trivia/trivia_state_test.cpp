@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 
+#include "../support/damaged_copies.h"
 #include "../support/reader_fuzz.h"
 #include "../support/test_files.h"
 
@@ -104,6 +105,13 @@ TEST(TriviaFileFuzz, WhatTheReaderAcceptsReadsBackTheSameAfterAWrite) {
     };
     testing_support::fuzz_reader(trivia_format(), seeds, 3000);
     testing_support::replay_fuzz_fixtures(trivia_format(), "trivia");
+}
+
+TEST(TriviaFileFuzz, ADamagedCopyIsRefusedOrReadAsTheSameItems) {
+    for (const QByteArray good : {"46376,13,41,1\r\n", "#1997-07-15#,,,1\r\n"}) {
+        SCOPED_TRACE(good.toStdString());
+        testing_support::expect_damage_never_misread(trivia_format(), good);
+    }
 }
 
 TEST(TriviaStateValues, AnyValueSetInMemoryConvertsSafely) {
