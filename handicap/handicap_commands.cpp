@@ -5,12 +5,11 @@
 
 #include "course/session.h"
 #include "platform/dialogs.h"
-#include "platform/numbers.h"
 #include "platform/text.h"
+#include "scores/round_save.h"
 #include "scores/scorecard_window.h"
 
 #include <QDir>
-#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
@@ -123,15 +122,9 @@ void new_handicap_file_command(QWidget* parent, platform::CommonDialog& dialog) 
 }
 
 void hand_round_over(scores::ScorecardWindow& scorecard) {
-    course::SessionState& session = course::session();
-    // The Standard adjusted score of the band the course handicap falls in.
-    const int16 course_handicap = course::open_course().course_handicap;
-    const int label = course_handicap <= 0 ? 35 : course_handicap <= 18 ? 36 : course_handicap <= 32 ? 37 : 38;
-    const QLabel* shown = scorecard.label(label);
-    const double score = platform::round_half_even(platform::leading_value(shown ? shown->text() : QString()));
-    session.pending_adjusted_score = platform::fits_int16(score) ? static_cast<int16>(score) : int16{0};
-
     scores::RoundEntry& round = scorecard.round();
+    course::session().pending_adjusted_score = scores::handed_over_score(round, course::open_course().course_handicap);
+
     if (round.handicap_file_loaded == 0) {
         platform::CommonDialog& dialog = scorecard.CMDialog1;
         dialog.title = QStringLiteral("Open an existing HANDICAP File");

@@ -63,6 +63,9 @@ struct RoundEntry {
         round_greens_in_regulation = round_putts_on_greens_in_regulation = 0;
         round_double_eagles = round_eagles = round_birdies = round_pars = round_bogeys = round_others = 0;
         round_stableford_by_par = round_stableford_points = 0;
+        // Their labels are emptied too: after "Next Score" no score waits to be handed over.
+        round_standard_adjusted_score.fill(0);
+        round_usga_adjusted_score.fill(0);
     }
 
     bool operator==(const RoundEntry&) const = default;

@@ -304,7 +304,7 @@ TEST_F(HandicapWindowTest, EveryPictureFillsItsPlace) {
     EXPECT_EQ(graph.chart()->image().size(), graph.chart()->size());
 }
 
-// The scorecard with a saved round's Standard adjusted scores shown.
+// The scorecard with a saved round's Standard adjusted scores.
 class HandOver : public HandicapWindowTest {
 protected:
     void SetUp() override {
@@ -314,7 +314,8 @@ protected:
         scorecard_ = std::make_unique<scores::ScorecardWindow>(settings_);
         scorecard_->update_handicap = hand_round_over;  // as the main window connects it
         scorecard_->show();
-        for (int n = 35; n <= 38; ++n) scorecard_->label(n)->setText(QString::number(n + 50));
+        // The bands' scores 85 to 88, as a save leaves them in the round.
+        for (int b = 1; b <= 4; ++b) scorecard_->round().round_standard_adjusted_score[b] = static_cast<float>(84 + b);
         scorecard_->command(7)->setEnabled(true);
     }
     void TearDown() override {
@@ -356,6 +357,21 @@ TEST_F(HandOver, TheScoreOfTheHandicapBandIsHandedOver) {
     ASSERT_EQ(script_.file_requests.size(), 1u);
     EXPECT_EQ(script_.file_requests[0].filter, "Handicap files (*.hcp)|*.hcp|");
     EXPECT_EQ(course::session().handicap_file_path, fixture_);
+}
+
+TEST_F(HandOver, AfterNextScoreNoScoreIsHandedOver) {
+    course::open_course().course_handicap = 12;
+    // The handicap window was not opened for the round just saved.
+    scorecard_->next_score_click();
+    ASSERT_TRUE(scorecard_->command(7)->isEnabled());
+    script_.answer_file(fixture_);
+    QString shown_score = QStringLiteral("not shown");
+    when_window_open([&](HandicapWindow& w) {
+        EXPECT_EQ(course::session().pending_adjusted_score, 0);
+        shown_score = text_of(&w, "Text2");
+    });
+    click(scorecard_.get(), "Command7");
+    EXPECT_EQ(shown_score, "");
 }
 
 TEST_F(HandOver, ACancelledDialogOrAReadErrorKeepsTheScoreHandedOver) {
