@@ -125,7 +125,7 @@ void hand_round_over(scores::ScorecardWindow& scorecard) {
     scores::RoundEntry& round = scorecard.round();
     course::session().pending_adjusted_score = scores::handed_over_score(round, course::open_course().course_handicap);
 
-    if (round.handicap_file_loaded == 0) {
+    if (!round.handicap_file_loaded) {
         platform::CommonDialog& dialog = scorecard.CMDialog1;
         dialog.title = QStringLiteral("Open an existing HANDICAP File");
         dialog.flags = kOpenFlags;
@@ -136,7 +136,7 @@ void hand_round_over(scores::ScorecardWindow& scorecard) {
             return;
         }
         if (!open_handicap_file_at(&scorecard, dialog.file_name)) return;
-        round.handicap_file_loaded = -1;
+        round.handicap_file_loaded = true;
     }
     show_handicap_window_modal(&scorecard);
 }

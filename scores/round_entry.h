@@ -51,8 +51,8 @@ struct RoundEntry {
     int16 round_stableford_by_par = 0;
     int16 round_stableford_points = 0;
 
-    // -1 once "Update Handicap" has read a handicap file since the window opened.
-    int16 handicap_file_loaded = 0;
+    // Whether "Update Handicap" has read a handicap file since the window opened.
+    bool handicap_file_loaded = false;
 
     int total_score() const { return round_front_nine_score + round_back_nine_score; }
     int total_putts() const { return round_front_nine_putts + round_back_nine_putts; }

@@ -499,7 +499,7 @@ void ScorecardWindow::next_score_click() {
 
 void ScorecardWindow::close_window() {
     clear_scorecard();
-    round_.handicap_file_loaded = 0;
+    round_.handicap_file_loaded = false;
     accept();
 }
 

@@ -388,7 +388,7 @@ TEST_F(HandOver, ACancelledDialogOrAReadErrorKeepsTheScoreHandedOver) {
     EXPECT_TRUE(script_.boxes[0].text.contains("missing.hcp"));
     EXPECT_EQ(course::session().pending_adjusted_score, 86);
     EXPECT_TRUE(course::session().handicap_file_path.isEmpty());
-    EXPECT_EQ(scorecard_->round().handicap_file_loaded, 0);
+    EXPECT_FALSE(scorecard_->round().handicap_file_loaded);
     EXPECT_EQ(handicap_window(), nullptr);
 
     // The score still waits: the main window's open puts it into the entry.

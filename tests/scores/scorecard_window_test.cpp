@@ -712,7 +712,7 @@ TEST_F(ScoreWindow, NextScoreClearsTheCardAndKeepsDateAndHandicap) {
 TEST_F(ScoreWindow, LeftOnlyThroughDoneOrCancel) {
     for (const char* leave : {"Command2", "Command8"}) {
         auto w = open_window();
-        w->round().handicap_file_loaded = -1;
+        w->round().handicap_file_loaded = true;
         type(*w, 1, "4");
         w->close();
         QTest::keyClick(box(*w, 1), Qt::Key_Escape);
@@ -722,7 +722,7 @@ TEST_F(ScoreWindow, LeftOnlyThroughDoneOrCancel) {
         click(*w, leave);
         EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(ScorecardWindow::open_window(), nullptr);
-        EXPECT_EQ(w->round().handicap_file_loaded, 0);
+        EXPECT_FALSE(w->round().handicap_file_loaded);
         EXPECT_EQ(box(*w, 1)->text(), "");
         EXPECT_EQ(w->round().round_front_nine_score, 0);
         EXPECT_EQ(box(*w, 39)->text(), "12/21/2026");
