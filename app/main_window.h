@@ -104,6 +104,7 @@ private:
     void start_all_course_settings();
     void install_statistics_windows();  // statistics_commands.cpp
     void report_unwritable(const QString& path);
+    void show_trivia_item(const trivia::TriviaMenuItem& item);
     void set_course_commands(bool enabled, bool except_last20);
 
     QWidget* central_ = nullptr;
