@@ -17,8 +17,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <cfloat>
-#include <cmath>
 
 using platform::kCrLf;
 
@@ -46,10 +44,7 @@ double hole_value(const QString& text) { return platform::round_half_even(platfo
 
 // A typed figure held in single precision; a value beyond its range is
 // held at the range's end, which a save then refuses.
-float single_value(const QString& text) {
-    const double v = platform::leading_value(text);
-    return static_cast<float>(std::fmax(-FLT_MAX, std::fmin(FLT_MAX, v)));
-}
+float single_value(const QString& text) { return platform::clamped_single(platform::leading_value(text)); }
 
 constexpr int kBackground = 0xE0E0E0;
 constexpr int kPanel = 0xC0C0C0;
