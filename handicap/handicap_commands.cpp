@@ -35,9 +35,21 @@ QString problem_text(platform::FileProblem problem) {
     return QStringLiteral("It is incomplete or is not a handicap file.");
 }
 
-// The handicap file is asked for with the scorecard's own dialog.
-constexpr int kOpenFlags =
-    platform::file_flags::file_must_exist | platform::file_flags::path_must_exist | platform::file_flags::hide_read_only;
+// The two open dialogs of a handicap file ask alike but for their filter.
+void set_up_open_dialog(platform::CommonDialog& dialog, const QString& filter) {
+    dialog.title = QStringLiteral("Open an existing HANDICAP File");
+    dialog.flags =
+        platform::file_flags::file_must_exist | platform::file_flags::path_must_exist | platform::file_flags::hide_read_only;
+    dialog.filter = filter;
+}
+// The main window's dialog, shared by its other commands, offers all files too.
+void set_up_main_window_open(platform::CommonDialog& dialog) {
+    set_up_open_dialog(dialog, QStringLiteral("Handicap files (*.hcp)|*.hcp|All Files (*.*)|*.*|"));
+}
+// The scorecard's own dialog, asked from a round, offers handicap files alone.
+void set_up_scorecard_open(platform::CommonDialog& dialog) {
+    set_up_open_dialog(dialog, QStringLiteral("Handicap files (*.hcp)|*.hcp|"));
+}
 
 }  // namespace
 
@@ -105,9 +117,7 @@ bool open_handicap_file_at(QWidget* parent, const QString& path) {
 }
 
 bool open_handicap_file_command(QWidget* parent, platform::CommonDialog& dialog, OpenedFrom from) {
-    dialog.title = QStringLiteral("Open an existing HANDICAP File");
-    dialog.flags = kOpenFlags;
-    dialog.filter = QStringLiteral("Handicap files (*.hcp)|*.hcp|All Files (*.*)|*.*|");
+    set_up_main_window_open(dialog);
     if (!dialog.show_open(parent) || dialog.file_name.isEmpty()) return false;
     if (!open_handicap_file_at(parent, dialog.file_name)) return false;
     if (from == OpenedFrom::menu) course::session().round_date = 0;
@@ -127,9 +137,7 @@ void hand_round_over(scores::ScorecardWindow& scorecard) {
 
     if (!round.handicap_file_loaded) {
         platform::CommonDialog& dialog = scorecard.CMDialog1;
-        dialog.title = QStringLiteral("Open an existing HANDICAP File");
-        dialog.flags = kOpenFlags;
-        dialog.filter = QStringLiteral("Handicap files (*.hcp)|*.hcp|");
+        set_up_scorecard_open(dialog);
         if (!dialog.show_open(&scorecard)) return;
         if (dialog.file_name.isEmpty()) {
             scorecard.disable_update_handicap();
