@@ -68,7 +68,8 @@ EntryCheck check_entry(HandicapEntry& entry, bool rating_box_empty, bool slope_b
                 QStringLiteral("The Course Rating of ") + platform::blank_led(rating) + QStringLiteral(" is invalid.") +
                     verify};
     const float slope = entry.entry_slope_rating;
-    if (slope <= 79 || slope > 150)
+    // Not the new course's 80: the slope is a typed tenth, and 79.1 counts.
+    if (!course::differential_slope_accepted(slope))
         return {EntryRefusal::slope, QStringLiteral("Invalid slope"),
                 QStringLiteral("The Slope Rating of ") + platform::blank_led(slope) + QStringLiteral(" is invalid.") +
                     verify};
