@@ -58,10 +58,7 @@ EntryCheck check_entry(HandicapEntry& entry, bool rating_box_empty, bool slope_b
     entry.entry_adjusted_score = std::floor(entry.entry_adjusted_score);
     const QString verify = QStringLiteral(" Please verify!");
     const float score = entry.entry_adjusted_score;
-    if (score <= 50 || score >= 200)
-        return {EntryRefusal::score, QStringLiteral("Invalid Score"),
-                QStringLiteral("Your score of ") + platform::blank_led(score) +
-                    QStringLiteral(" is outside the scope of this program.") + verify};
+    if (score <= 50 || score >= 200) return score_refusal(platform::blank_led(score));
     const float rating = entry.entry_course_rating;
     if (rating <= 50 || rating >= 100)
         return {EntryRefusal::rating, QStringLiteral("Invalid Rating"),
@@ -74,6 +71,12 @@ EntryCheck check_entry(HandicapEntry& entry, bool rating_box_empty, bool slope_b
                 QStringLiteral("The Slope Rating of ") + platform::blank_led(slope) + QStringLiteral(" is invalid.") +
                     verify};
     return {};
+}
+
+EntryCheck score_refusal(const QString& shown) {
+    return {EntryRefusal::score, QStringLiteral("Invalid Score"),
+            QStringLiteral("Your score of ") + shown + QStringLiteral(" is outside the scope of this program.") +
+                QStringLiteral(" Please verify!")};
 }
 
 int16 preslope_handicap_for(float s) {

@@ -86,6 +86,11 @@ QString preslope_name(int r) { return QStringLiteral("Label%1").arg(r <= 10 ? 22
 QString slope_name(int r) { return QStringLiteral("Label%1").arg(r <= 10 ? 32 + r : 62 + r); }
 QString del_name(int r) { return QStringLiteral("Command%1").arg(r <= 3 ? r : r + 2); }
 
+void tell_refusal(QWidget* parent, const EntryCheck& check) {
+    platform::beep();
+    platform::msg_box(parent, check.text, platform::style::ok_only, check.title);
+}
+
 }  // namespace
 
 HandicapWindow::HandicapWindow(QWidget* parent) : QDialog(parent) {
@@ -370,8 +375,7 @@ void HandicapWindow::next_click() {
 }
 
 void HandicapWindow::refuse(ui::TextBox* box, const EntryCheck& check) {
-    platform::beep();
-    platform::msg_box(this, check.text, platform::style::ok_only, check.title);
+    tell_refusal(this, check);
     box->setFocus(Qt::OtherFocusReason);
     box->clear();
 }
@@ -480,11 +484,7 @@ void HandicapWindow::ReviseDiff(ui::TextBox* Tbox, QLabel* preslope_cell, [[mayb
         else Tbox->clear();
     };
     if (!storable_score(typed)) {
-        platform::beep();
-        platform::msg_box(this,
-                          QStringLiteral("Your score of ") + platform::blank_led(typed) +
-                              QStringLiteral(" is outside the scope of this program. Please verify!"),
-                          platform::style::ok_only, QStringLiteral("Invalid Score"));
+        tell_refusal(this, score_refusal(platform::blank_led(typed)));
         restore();
         return;
     }
