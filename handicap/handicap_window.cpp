@@ -423,19 +423,15 @@ bool HandicapWindow::update_handicap(HandicapRecord changed) {
 }
 
 void HandicapWindow::connect_grid() {
-    // Another window coming forward is not the user leaving the box.
-    const auto left_by_user = [this](Qt::FocusReason reason) {
-        return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible();
-    };
     for (int r = 1; r <= kRows; ++r) {
         GridRow& row = rows_[r];
         // Pasted text whose number cannot be a score is refused.
         row.score->set_int16_guard(true);
-        connect(row.date, &ui::TextBox::lost_focus, this, [this, r, left_by_user](Qt::FocusReason reason) {
-            if (left_by_user(reason)) ReviseDate(rows_[r].date, r);
+        connect(row.date, &ui::TextBox::lost_focus, this, [this, r](Qt::FocusReason reason) {
+            if (ui::left_by_user(rows_[r].date, reason)) ReviseDate(rows_[r].date, r);
         });
-        connect(row.score, &ui::TextBox::lost_focus, this, [this, r, left_by_user](Qt::FocusReason reason) {
-            if (left_by_user(reason)) ReviseDiff(rows_[r].score, rows_[r].preslope, rows_[r].slope, r);
+        connect(row.score, &ui::TextBox::lost_focus, this, [this, r](Qt::FocusReason reason) {
+            if (ui::left_by_user(rows_[r].score, reason)) ReviseDiff(rows_[r].score, rows_[r].preslope, rows_[r].slope, r);
         });
         connect(row.del, &QPushButton::clicked, this, [this, r] { del_click(r); });
     }
@@ -451,11 +447,9 @@ void HandicapWindow::ReviseDate(ui::TextBox* Tbox, int gamenumber) {
     }
     const std::optional<double> day = row_date(Tbox->text());
     if (!day) {
-        platform::msg_box(this, Tbox->text() + QStringLiteral(" is not a valid date."), platform::style::information,
-                          QString());
         // The box the focus had moved to is left in turn; a refill that
         // this brings puts the row's stored date back.
-        Tbox->setFocus(Qt::OtherFocusReason);
+        ui::refuse_date(Tbox);
         refused_date_box_ = row_date(Tbox->text()) ? nullptr : Tbox;
         return;
     }
