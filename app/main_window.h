@@ -72,7 +72,7 @@ public:
     void quit();
 
     // The commands of the other subsystems' windows, each group in a file of
-    // its own: statistics_commands.cpp, handicap_commands.cpp,
+    // its own: statistics_commands.cpp, main_window_handicap.cpp,
     // reference_commands.cpp, trivia_commands.cpp.
     void general_statistics();
     void hole_statistics();
