@@ -321,12 +321,12 @@ void MainWindow::edit_course() {
 void MainWindow::enter_scores() {
     scores::ScorecardWindow window(all_stats, this);
     window.print_scorecard = [this](scores::ScorecardWindow& w) {
-        scores::print_scorecard_command(&w, course::open_course(), w.round(), course::session().round_date,
+        scores::print_scorecard_command(&w, course::current_course(), w.round(), course::session().round_date,
                                         scorecard_info_);
     };
     window.add_round_to_all_course_file = [this](scores::ScorecardWindow& w) {
         scores::AllCourseStep step(all_stats, CMDialog1, [this] { action("AllCourse")->setChecked(false); });
-        step.run(&w, w.round(), course::open_course());
+        step.run(&w, w.round(), course::current_course());
     };
     window.update_handicap = [](scores::ScorecardWindow& w) { handicap::hand_round_over(w); };
     window.exec();
@@ -356,7 +356,7 @@ void MainWindow::show_trivia_item(const trivia::TriviaMenuItem& item) {
 }
 
 bool MainWindow::statistics_gate() {
-    if (!stats::has_rounds(course::open_course())) {
+    if (!stats::has_rounds(course::current_course())) {
         platform::beep();
         platform::msg_box(this, QStringLiteral("You have no scores entered in this file."), platform::style::information,
                           QStringLiteral("Access Denied"));
@@ -366,7 +366,7 @@ bool MainWindow::statistics_gate() {
 }
 
 bool MainWindow::last20_gate() {
-    const course::CourseRecord& c = course::open_course();
+    const course::CourseRecord& c = course::current_course();
     if (!stats::has_rounds(c)) return statistics_gate();
     if (c.rounds_played == 1) {
         platform::msg_box(this, QStringLiteral("Graph not available with only one score"), platform::style::information,

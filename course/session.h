@@ -15,7 +15,7 @@ struct SessionState {
 };
 
 // The one open course and the session, shared by every window.
-CourseRecord& open_course();
+CourseRecord& current_course();
 SessionState& session();
 
 // Back to the state of a fresh start (tests).

@@ -133,7 +133,7 @@ void new_handicap_file_command(QWidget* parent, platform::CommonDialog& dialog) 
 
 void hand_round_over(scores::ScorecardWindow& scorecard) {
     scores::RoundEntry& round = scorecard.round();
-    course::session().pending_adjusted_score = scores::handed_over_score(round, course::open_course().course_handicap);
+    course::session().pending_adjusted_score = scores::handed_over_score(round, course::current_course().course_handicap);
 
     if (!round.handicap_file_loaded) {
         platform::CommonDialog& dialog = scorecard.CMDialog1;

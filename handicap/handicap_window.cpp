@@ -284,7 +284,7 @@ void HandicapWindow::load() {
     fill_differentials_grid();
 
     if (session.pending_adjusted_score > 0) {
-        const course::CourseRecord& course = course::open_course();
+        const course::CourseRecord& course = course::current_course();
         text_[2]->setText(platform::shortest(int{session.pending_adjusted_score}));
         text_[3]->setText(platform::shortest(course.course_rating));
         text_[4]->setText(platform::shortest(course.slope_rating));

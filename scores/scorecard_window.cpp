@@ -309,7 +309,7 @@ void ScorecardWindow::reject() {}
 void ScorecardWindow::load() {
     g_open_window = this;
     ui::center_form(this);
-    const course::CourseRecord& course = course::open_course();
+    const course::CourseRecord& course = course::current_course();
     const course::SessionState& session = course::session();
     setWindowTitle(QStringLiteral("Add a New Score -  ") + session.course_file_path);
     for (int n : {2, 3, 7, 5}) command(n)->setEnabled(false);
@@ -381,7 +381,7 @@ void ScorecardWindow::figure_changed(int box) {
     switch (box) {
         case 37: {
             round_.round_fairways_hit = value;
-            const int16 available = course::open_course().fairway_holes;
+            const int16 available = course::current_course().fairway_holes;
             if (value > available) {
                 platform::beep();
                 platform::msg_box(this,
@@ -433,7 +433,7 @@ void ScorecardWindow::save_click() {
                        {boxes_[40]->text().isEmpty(), boxes_[37]->text().isEmpty(), boxes_[42]->text().isEmpty(),
                         boxes_[38]->text().isEmpty(), boxes_[41]->text().isEmpty()});
 
-    course::CourseRecord& course = course::open_course();
+    course::CourseRecord& course = course::current_course();
     const RoundSaveResult result = add_round(course, round_, course::session().round_date, boxes_[43]->text());
     if (result.refusal != SaveRefusal::none) {
         show_save_message(this, result.refusal == SaveRefusal::course_handicap

@@ -239,8 +239,8 @@ TEST_F(HandicapWindowTest, EveryFigureIsShownWhole) {
         ASSERT_TRUE(write_handicap_file(path, c.record));
         // A round handed over at the ends of the entry's ranges.
         course::session().pending_adjusted_score = 199;
-        course::open_course().course_rating = 99.9f;
-        course::open_course().slope_rating = 79.1f;
+        course::current_course().course_rating = 99.9f;
+        course::current_course().slope_rating = 79.1f;
         ASSERT_TRUE(open(OpenedFrom::button, path));
         HandicapWindow* w = handicap_window();
         ASSERT_NE(w, nullptr);
@@ -309,8 +309,8 @@ class HandOver : public HandicapWindowTest {
 protected:
     void SetUp() override {
         HandicapWindowTest::SetUp();
-        course::open_course().course_rating = 70.5f;
-        course::open_course().slope_rating = 125;
+        course::current_course().course_rating = 70.5f;
+        course::current_course().slope_rating = 125;
         scorecard_ = std::make_unique<scores::ScorecardWindow>(settings_);
         scorecard_->update_handicap = hand_round_over;  // as the main window connects it
         scorecard_->show();
@@ -331,7 +331,7 @@ TEST_F(HandOver, TheScoreOfTheHandicapBandIsHandedOver) {
     bool first = true;
     for (const auto& [course_handicap, score] : bands) {
         SCOPED_TRACE(course_handicap);
-        course::open_course().course_handicap = course_handicap;
+        course::current_course().course_handicap = course_handicap;
         if (first) script_.answer_file(fixture_);
         QString shown_score, shown_rating, shown_slope;
         bool save_enabled = false;
@@ -360,7 +360,7 @@ TEST_F(HandOver, TheScoreOfTheHandicapBandIsHandedOver) {
 }
 
 TEST_F(HandOver, AfterNextScoreNoScoreIsHandedOver) {
-    course::open_course().course_handicap = 12;
+    course::current_course().course_handicap = 12;
     // The handicap window was not opened for the round just saved.
     scorecard_->next_score_click();
     ASSERT_TRUE(scorecard_->command(7)->isEnabled());
@@ -375,7 +375,7 @@ TEST_F(HandOver, AfterNextScoreNoScoreIsHandedOver) {
 }
 
 TEST_F(HandOver, ACancelledDialogOrAReadErrorKeepsTheScoreHandedOver) {
-    course::open_course().course_handicap = 12;
+    course::current_course().course_handicap = 12;
     click(scorecard_.get(), "Command7");  // cancelled
     EXPECT_EQ(course::session().pending_adjusted_score, 86);
     EXPECT_TRUE(scorecard_->command(7)->isEnabled());
@@ -399,7 +399,7 @@ TEST_F(HandOver, ACancelledDialogOrAReadErrorKeepsTheScoreHandedOver) {
 
 TEST_F(HandOver, AWindowOpenBesideMakesWayForTheScorecardsOwn) {
     ASSERT_TRUE(open(OpenedFrom::button, fixture_));
-    course::open_course().course_handicap = 20;
+    course::current_course().course_handicap = 20;
     script_.answer_file(fixture_);
     QString shown;
     when_window_open([&](HandicapWindow& w) {
