@@ -274,25 +274,12 @@ void MainWindow::start() {
     set_course_commands(false, false);
     if (ui::sound_device_present()) ui::play_wave_file(QStringLiteral("teeshot.wav"));
 
-    trivia_state.trivia_file_name = QStringLiteral("trivia.dat");
-    const double today = platform::today_day_number();
-    auto stored = trivia::read_trivia_state(trivia_state);
-    if (!stored) {
-        stored = trivia::TriviaDate{today - 1, false};
-        if (!trivia::write_trivia_state(trivia_state, *stored, 0, 0, 1)) report_unwritable(trivia::trivia_file_path(trivia_state));
-        trivia_state.trivia_enabled = 1;
-    }
-    QAction* trivia_item = action("Trv_cmd");
-    if (trivia_state.trivia_enabled == 0) {
-        trivia_item->setChecked(false);
-        trivia_item->setText(QStringLiteral("Trivia Disabled"));
-    } else if (trivia_state.trivia_enabled == 1) {
-        trivia_item->setChecked(true);
-        trivia_item->setText(QStringLiteral("Trivia Enabled"));
-    }
+    const trivia::TriviaStartUp trivia = trivia::trivia_at_start_up(trivia_state, platform::today_day_number());
+    if (!trivia.written) report_unwritable(trivia::trivia_file_path(trivia_state));
+    if (trivia.menu) show_trivia_item(*trivia.menu);
     if (maximise) showMaximized();
     else show();
-    if (trivia::trivia_due(*stored, today, trivia_state.trivia_enabled) && show_trivia_window) show_trivia_window();
+    if (trivia.due && show_trivia_window) show_trivia_window();
 
     if (!scores::read_all_stats_settings(all_stats)) {
         all_stats = scores::AllStatsSettings{1, QString()};
@@ -346,12 +333,12 @@ void MainWindow::edit_course() {
 void MainWindow::enter_scores() {
     scores::ScorecardWindow window(all_stats, this);
     window.print_scorecard = [this](scores::ScorecardWindow& w) {
-        scores::print_scorecard_command(&w, course::open_course(), w.round(), course::session().round_date,
+        scores::print_scorecard_command(&w, course::current_course(), w.round(), course::session().round_date,
                                         scorecard_info_);
     };
     window.add_round_to_all_course_file = [this](scores::ScorecardWindow& w) {
         scores::AllCourseStep step(all_stats, CMDialog1, [this] { action("AllCourse")->setChecked(false); });
-        step.run(&w, w.round(), course::open_course());
+        step.run(&w, w.round(), course::current_course());
     };
     window.update_handicap = [](scores::ScorecardWindow& w) {
         ScorecardLink link(w);
@@ -370,29 +357,21 @@ void MainWindow::toggle_all_course() {
 }
 
 void MainWindow::toggle_trivia() {
-    QAction* item = action("Trv_cmd");
-    const bool now_on = item->isChecked();
-    trivia_state.trivia_file_name = QStringLiteral("trivia.dat");
-    const double today = platform::today_day_number();
-    trivia::TriviaState stored_state = trivia_state;
-    const auto stored = trivia::read_trivia_state(stored_state);
-    bool written;
-    if (stored) {
-        trivia_state = stored_state;
-        written = trivia::write_trivia_state(trivia_state, *stored, trivia_state.trivia_questions_done,
-                                             trivia_state.trivia_total_points, now_on ? 1 : 0);
-    } else if (now_on) {
-        written = trivia::write_trivia_state(trivia_state, {today, true}, trivia_state.trivia_questions_done,
-                                             trivia_state.trivia_total_points, 1);
-    } else {
-        written = trivia::write_trivia_state(trivia_state, {today, true}, 0, 0, 0);
-    }
-    if (!written) report_unwritable(trivia::trivia_file_path(trivia_state));
-    item->setText(now_on ? QStringLiteral("Trivia Enabled") : QStringLiteral("Trivia Disabled"));
+    // The action has already flipped its check mark when triggered from the menu.
+    const trivia::TriviaToggle toggle =
+        trivia::toggle_trivia_switch(trivia_state, action("Trv_cmd")->isChecked(), platform::today_day_number());
+    if (!toggle.written) report_unwritable(trivia::trivia_file_path(trivia_state));
+    show_trivia_item(toggle.menu);
+}
+
+void MainWindow::show_trivia_item(const trivia::TriviaMenuItem& item) {
+    QAction* trivia_item = action("Trv_cmd");
+    trivia_item->setChecked(item.checked);
+    trivia_item->setText(item.caption);
 }
 
 bool MainWindow::statistics_gate() {
-    if (!stats::has_rounds(course::open_course())) {
+    if (!stats::has_rounds(course::current_course())) {
         platform::beep();
         platform::msg_box(this, QStringLiteral("You have no scores entered in this file."), platform::style::information,
                           QStringLiteral("Access Denied"));
@@ -402,7 +381,7 @@ bool MainWindow::statistics_gate() {
 }
 
 bool MainWindow::last20_gate() {
-    const course::CourseRecord& c = course::open_course();
+    const course::CourseRecord& c = course::current_course();
     if (!stats::has_rounds(c)) return statistics_gate();
     if (c.rounds_played == 1) {
         platform::msg_box(this, QStringLiteral("Graph not available with only one score"), platform::style::information,

@@ -72,7 +72,7 @@ public:
     void quit();
 
     // The commands of the other subsystems' windows, each group in a file of
-    // its own: statistics_commands.cpp, handicap_commands.cpp,
+    // its own: statistics_commands.cpp, main_window_handicap.cpp,
     // reference_commands.cpp, trivia_commands.cpp.
     void general_statistics();
     void hole_statistics();
@@ -104,6 +104,7 @@ private:
     void start_all_course_settings();
     void install_statistics_windows();  // statistics_commands.cpp
     void report_unwritable(const QString& path);
+    void show_trivia_item(const trivia::TriviaMenuItem& item);
     void set_course_commands(bool enabled, bool except_last20);
 
     QWidget* central_ = nullptr;

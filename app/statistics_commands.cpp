@@ -28,34 +28,34 @@ void MainWindow::install_statistics_windows() {
 
 void MainWindow::general_statistics() {
     if (!statistics_gate()) return;
-    stats::GeneralStatsWindow window(course::open_course(), this);
+    stats::GeneralStatsWindow window(course::current_course(), this);
     window.exec();
 }
 void MainWindow::hole_statistics() {
     if (!statistics_gate()) return;
-    stats::HoleStatsWindow window(course::open_course(), this);
+    stats::HoleStatsWindow window(course::current_course(), this);
     window.exec();
 }
 void MainWindow::charts_and_graphs() {
     if (!statistics_gate()) return;
-    stats::ChartsWindow window(course::open_course(), this);
+    stats::ChartsWindow window(course::current_course(), this);
     window.exec();
 }
 void MainWindow::last20_games() {
     if (!last20_gate()) return;
-    stats::Last20Window window(course::open_course(), this);
+    stats::Last20Window window(course::current_course(), this);
     window.exec();
 }
 void MainWindow::general_statistics_report() {
-    stats::statistics_report_command(this, course::open_course(), stats::StatisticsReport::general);
+    stats::statistics_report_command(this, course::current_course(), stats::StatisticsReport::general);
 }
 void MainWindow::greens_report() {
-    stats::statistics_report_command(this, course::open_course(), stats::StatisticsReport::around_the_green);
+    stats::statistics_report_command(this, course::current_course(), stats::StatisticsReport::around_the_green);
 }
 void MainWindow::averages_report() {
-    stats::statistics_report_command(this, course::open_course(), stats::StatisticsReport::averages);
+    stats::statistics_report_command(this, course::current_course(), stats::StatisticsReport::averages);
 }
-void MainWindow::hole_report() { stats::hole_report_command(this, course::open_course()); }
-void MainWindow::blank_scorecards() { stats::blank_scorecards_command(this, course::open_course()); }
+void MainWindow::hole_report() { stats::hole_report_command(this, course::current_course()); }
+void MainWindow::blank_scorecards() { stats::blank_scorecards_command(this, course::current_course()); }
 
 }  // namespace app

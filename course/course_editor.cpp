@@ -19,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <cmath>
 
 using platform::kCrLf;
 
@@ -284,9 +283,9 @@ void CourseEditor::save() {
                           platform::style::critical, QStringLiteral("File Error"));
         return;
     }
-    // A rating typed beyond what a single holds ("1e39") has no number the
-    // file could keep.
-    if (!std::isfinite(recounted.course_rating) || !std::isfinite(recounted.slope_rating)) {
+    // The editor checks no rating's range, as it never has; but a rating
+    // typed beyond what a single holds ("1e39") has no number the file could keep.
+    if (!rating_storable(recounted.course_rating) || !rating_storable(recounted.slope_rating)) {
         platform::beep();
         platform::msg_box(this,
                           QStringLiteral("The Course Rating and the Slope Rating must be numbers the course file can "

@@ -4,6 +4,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace course {
@@ -100,6 +101,18 @@ int course_par(const CourseRecord& course) {
     for (int h = 1; h <= kHoles; ++h) sum += course.par_by_hole[h];
     return sum;
 }
+
+bool new_course_slope_accepted(float slope) { return slope >= 80 && slope <= 150; }
+
+bool differential_slope_accepted(float slope) { return slope > 79 && slope <= 150; }
+
+std::optional<int16> home_slope(double typed) {
+    const double whole = platform::round_half_even(typed);
+    if (!platform::fits_int16(whole)) return std::nullopt;
+    return static_cast<int16>(whole);
+}
+
+bool rating_storable(float rating) { return std::isfinite(rating); }
 
 void take_rating_defaults(CourseRecord& course) {
     if (course.course_rating < 50 || course.course_rating > 80)

@@ -2,6 +2,8 @@
 
 #include "course_record.h"
 
+#include <optional>
+
 namespace course {
 
 // What a hole's score is against its par. A score four or more under par
@@ -59,6 +61,22 @@ int course_par(const CourseRecord& course);
 // The slope rating of a course of standard difficulty. A handicap index is
 // a handicap at this slope.
 constexpr float kStandardSlope = 113;
+
+// The slope ratings each place accepts. They differ on purpose, each
+// place keeping the rule its golfers have always known:
+// - a new course is set up from its scorecard, so its slope (a 0 having
+//   become the standard slope) must be a real one, 80 to 150;
+bool new_course_slope_accepted(float slope);
+// - a differential's slope is typed to a tenth and read as the tenth it
+//   rounds to, so anything above 79 counts, up to 150;
+bool differential_slope_accepted(float slope);
+// - a home course slope is a whole number (halves to even), 0 for none,
+//   that only needs to fit the handicap file's 16-bit field; nothing when
+//   it does not;
+std::optional<int16> home_slope(double typed);
+// - the course editor corrects what a file holds and checks no range:
+//   any rating the course file can hold passes.
+bool rating_storable(float rating);
 
 // What a new course is saved with in place of ratings that were left out or
 // make no sense: a course rating outside 50 to 80 becomes the course par, a

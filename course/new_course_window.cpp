@@ -379,7 +379,8 @@ void NewCourseWindow::save() {
     if (new_course_.course_name.isEmpty()) new_course_.course_name = QStringLiteral("N/A");
     if (new_course_.player_name.isEmpty()) new_course_.player_name = QStringLiteral("N/A");
     take_rating_defaults(new_course_);
-    if (new_course_.slope_rating < 80 || new_course_.slope_rating > 150) {
+    // The narrowest slope rule: a new course comes from its scorecard.
+    if (!new_course_slope_accepted(new_course_.slope_rating)) {
         platform::beep();
         platform::msg_box(this, QStringLiteral("Slope rating Invalid. Must be between 80 and 150"),
                           platform::style::critical, QStringLiteral("Incorect Slope Rating"));

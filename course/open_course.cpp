@@ -12,7 +12,7 @@ namespace course {
 bool open_course_at(const QString& path, MainWindowLink& main) {
     auto record = read_course_file(path);
     if (!record) return false;
-    open_course() = std::move(*record);
+    current_course() = std::move(*record);
     session().course_file_path = path;
     main.enable_course_commands();
     main.set_caption(QStringLiteral("Tarnwick"));
@@ -52,7 +52,7 @@ bool reopen_saved_course(QWidget* parent, const QString& path) {
         tell_saved_course_unreadable(parent, path);
         return false;
     }
-    open_course() = std::move(*written);
+    current_course() = std::move(*written);
     return true;
 }
 

@@ -3,15 +3,15 @@
 namespace course {
 
 namespace {
-CourseRecord g_open_course;
+CourseRecord g_current_course;
 SessionState g_session;
 }  // namespace
 
-CourseRecord& open_course() { return g_open_course; }
+CourseRecord& current_course() { return g_current_course; }
 SessionState& session() { return g_session; }
 
 void reset_session() {
-    g_open_course = CourseRecord();
+    g_current_course = CourseRecord();
     g_session = SessionState();
 }
 

@@ -12,11 +12,10 @@ struct SessionState {
     QString handicap_file_path;
     double round_date = 0;            // 0: not chosen, the windows show today
     int16 pending_adjusted_score = 0; // 0: none handed over
-    int16 all_course_choice = 0;      // 1 add the round, 2 do not
 };
 
 // The one open course and the session, shared by every window.
-CourseRecord& open_course();
+CourseRecord& current_course();
 SessionState& session();
 
 // Back to the state of a fresh start (tests).

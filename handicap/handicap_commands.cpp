@@ -5,12 +5,11 @@
 
 #include "course/session.h"
 #include "platform/dialogs.h"
-#include "platform/numbers.h"
 #include "platform/text.h"
+#include "scores/round_save.h"
 #include "scores/scorecard_window.h"
 
 #include <QDir>
-#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
@@ -36,9 +35,21 @@ QString problem_text(platform::FileProblem problem) {
     return QStringLiteral("It is incomplete or is not a handicap file.");
 }
 
-// The handicap file is asked for with the scorecard's own dialog.
-constexpr int kOpenFlags =
-    platform::file_flags::file_must_exist | platform::file_flags::path_must_exist | platform::file_flags::hide_read_only;
+// The two open dialogs of a handicap file ask alike but for their filter.
+void set_up_open_dialog(platform::CommonDialog& dialog, const QString& filter) {
+    dialog.title = QStringLiteral("Open an existing HANDICAP File");
+    dialog.flags =
+        platform::file_flags::file_must_exist | platform::file_flags::path_must_exist | platform::file_flags::hide_read_only;
+    dialog.filter = filter;
+}
+// The main window's dialog, shared by its other commands, offers all files too.
+void set_up_main_window_open(platform::CommonDialog& dialog) {
+    set_up_open_dialog(dialog, QStringLiteral("Handicap files (*.hcp)|*.hcp|All Files (*.*)|*.*|"));
+}
+// The scorecard's own dialog, asked from a round, offers handicap files alone.
+void set_up_scorecard_open(platform::CommonDialog& dialog) {
+    set_up_open_dialog(dialog, QStringLiteral("Handicap files (*.hcp)|*.hcp|"));
+}
 
 }  // namespace
 
@@ -106,9 +117,7 @@ bool open_handicap_file_at(QWidget* parent, const QString& path) {
 }
 
 bool open_handicap_file_command(QWidget* parent, platform::CommonDialog& dialog, OpenedFrom from) {
-    dialog.title = QStringLiteral("Open an existing HANDICAP File");
-    dialog.flags = kOpenFlags;
-    dialog.filter = QStringLiteral("Handicap files (*.hcp)|*.hcp|All Files (*.*)|*.*|");
+    set_up_main_window_open(dialog);
     if (!dialog.show_open(parent) || dialog.file_name.isEmpty()) return false;
     if (!open_handicap_file_at(parent, dialog.file_name)) return false;
     if (from == OpenedFrom::menu) course::session().round_date = 0;
@@ -123,27 +132,19 @@ void new_handicap_file_command(QWidget* parent, platform::CommonDialog& dialog) 
 }
 
 void hand_round_over(scores::ScorecardWindow& scorecard, ScoreEntryLink& score_entry) {
-    course::SessionState& session = course::session();
-    // The Standard adjusted score of the band the course handicap falls in.
-    const int16 course_handicap = course::open_course().course_handicap;
-    const int label = course_handicap <= 0 ? 35 : course_handicap <= 18 ? 36 : course_handicap <= 32 ? 37 : 38;
-    const QLabel* shown = scorecard.label(label);
-    const double score = platform::round_half_even(platform::leading_value(shown ? shown->text() : QString()));
-    session.pending_adjusted_score = platform::fits_int16(score) ? static_cast<int16>(score) : int16{0};
-
     scores::RoundEntry& round = scorecard.round();
-    if (round.handicap_file_loaded == 0) {
+    course::session().pending_adjusted_score = scores::handed_over_score(round, course::current_course().course_handicap);
+
+    if (!round.handicap_file_loaded) {
         platform::CommonDialog& dialog = scorecard.CMDialog1;
-        dialog.title = QStringLiteral("Open an existing HANDICAP File");
-        dialog.flags = kOpenFlags;
-        dialog.filter = QStringLiteral("Handicap files (*.hcp)|*.hcp|");
+        set_up_scorecard_open(dialog);
         if (!dialog.show_open(&scorecard)) return;
         if (dialog.file_name.isEmpty()) {
             scorecard.disable_update_handicap();
             return;
         }
         if (!open_handicap_file_at(&scorecard, dialog.file_name)) return;
-        round.handicap_file_loaded = -1;
+        round.handicap_file_loaded = true;
     }
     show_handicap_window_modal(&scorecard, score_entry);
 }

@@ -5,7 +5,6 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -19,8 +18,6 @@ constexpr double kUpper[40] = {5.3,   15.7,  26.1,  36.5,  46.9,  57.3,  67.8,  
                                109.4, 119.8, 130.3, 140.7, 151.1, 161.5, 171.9, 182.3, 192.8, 203.2,
                                213.6, 224,   234.4, 244.8, 255.3, 265.7, 276.1, 286.5, 296.9, 307.3,
                                317.8, 328.2, 338.6, 349,   359.4, 369.8, 380.3, 390.7, 401.1, 411.5};
-
-float clamp_single(double v) { return static_cast<float>(std::fmax(-FLT_MAX, std::fmin(FLT_MAX, v))); }
 
 bool holds_row(const HandicapRecord& r, int row) { return r.date_by_row[row] > 0; }
 
@@ -50,10 +47,10 @@ float slope_differential(float difference, float slope) {
 
 float entry_rating(const QString& text) {
     const QString tenth = platform::format_number(platform::leading_value(text), QStringLiteral("#0.0"));
-    return clamp_single(platform::leading_value(tenth));
+    return platform::clamped_single(platform::leading_value(tenth));
 }
 
-float entry_score(const QString& text) { return clamp_single(platform::leading_value(text)); }
+float entry_score(const QString& text) { return platform::clamped_single(platform::leading_value(text)); }
 
 EntryCheck check_entry(HandicapEntry& entry, bool rating_box_empty, bool slope_box_empty) {
     if (rating_box_empty) entry.entry_course_rating = kDefaultCourseRating;
@@ -61,21 +58,25 @@ EntryCheck check_entry(HandicapEntry& entry, bool rating_box_empty, bool slope_b
     entry.entry_adjusted_score = std::floor(entry.entry_adjusted_score);
     const QString verify = QStringLiteral(" Please verify!");
     const float score = entry.entry_adjusted_score;
-    if (score <= 50 || score >= 200)
-        return {EntryRefusal::score, QStringLiteral("Invalid Score"),
-                QStringLiteral("Your score of ") + platform::blank_led(score) +
-                    QStringLiteral(" is outside the scope of this program.") + verify};
+    if (score <= 50 || score >= 200) return score_refusal(platform::blank_led(score));
     const float rating = entry.entry_course_rating;
     if (rating <= 50 || rating >= 100)
         return {EntryRefusal::rating, QStringLiteral("Invalid Rating"),
                 QStringLiteral("The Course Rating of ") + platform::blank_led(rating) + QStringLiteral(" is invalid.") +
                     verify};
     const float slope = entry.entry_slope_rating;
-    if (slope <= 79 || slope > 150)
+    // Not the new course's 80: the slope is a typed tenth, and 79.1 counts.
+    if (!course::differential_slope_accepted(slope))
         return {EntryRefusal::slope, QStringLiteral("Invalid slope"),
                 QStringLiteral("The Slope Rating of ") + platform::blank_led(slope) + QStringLiteral(" is invalid.") +
                     verify};
     return {};
+}
+
+EntryCheck score_refusal(const QString& shown) {
+    return {EntryRefusal::score, QStringLiteral("Invalid Score"),
+            QStringLiteral("Your score of ") + shown + QStringLiteral(" is outside the scope of this program.") +
+                QStringLiteral(" Please verify!")};
 }
 
 int16 preslope_handicap_for(float s) {
@@ -208,7 +209,7 @@ int save_differential(HandicapRecord& r, HandicapEntry& entry, double round_date
             // A typed gross score is worked in double precision.
             const double gross = std::floor(platform::leading_value(gross_text));
             const double quotient = (gross - static_cast<double>(rating)) * kStandardSlope / static_cast<double>(slope);
-            r.tournament_differential_by_row[n] = clamp_single(cut_to_four(quotient));
+            r.tournament_differential_by_row[n] = platform::clamped_single(cut_to_four(quotient));
         }
     }
     r.cutoff_by_row[n] = 0;

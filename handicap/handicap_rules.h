@@ -38,6 +38,9 @@ struct EntryCheck {
 // Takes the defaults for empty rating boxes and the score's whole part
 // into `entry`, then checks it.
 EntryCheck check_entry(HandicapEntry& entry, bool rating_box_empty, bool slope_box_empty);
+// The refusal of an adjusted score the program does not take, a new one
+// or one typed over a row's; `shown` is the score as the golfer sees it.
+EntryCheck score_refusal(const QString& shown);
 
 // The pre-slope handicap for ten times the average pre-slope differential;
 // 99 stands for "+1".

@@ -86,6 +86,11 @@ QString preslope_name(int r) { return QStringLiteral("Label%1").arg(r <= 10 ? 22
 QString slope_name(int r) { return QStringLiteral("Label%1").arg(r <= 10 ? 32 + r : 62 + r); }
 QString del_name(int r) { return QStringLiteral("Command%1").arg(r <= 3 ? r : r + 2); }
 
+void tell_refusal(QWidget* parent, const EntryCheck& check) {
+    platform::beep();
+    platform::msg_box(parent, check.text, platform::style::ok_only, check.title);
+}
+
 }  // namespace
 
 HandicapWindow::HandicapWindow(QWidget* parent, ScoreEntryLink* score_entry)
@@ -280,7 +285,7 @@ void HandicapWindow::load() {
     fill_differentials_grid();
 
     if (session.pending_adjusted_score > 0) {
-        const course::CourseRecord& course = course::open_course();
+        const course::CourseRecord& course = course::current_course();
         text_[2]->setText(platform::shortest(int{session.pending_adjusted_score}));
         text_[3]->setText(platform::shortest(course.course_rating));
         text_[4]->setText(platform::shortest(course.slope_rating));
@@ -371,8 +376,7 @@ void HandicapWindow::next_click() {
 }
 
 void HandicapWindow::refuse(ui::TextBox* box, const EntryCheck& check) {
-    platform::beep();
-    platform::msg_box(this, check.text, platform::style::ok_only, check.title);
+    tell_refusal(this, check);
     box->setFocus(Qt::OtherFocusReason);
     box->clear();
 }
@@ -420,19 +424,15 @@ bool HandicapWindow::update_handicap(HandicapRecord changed) {
 }
 
 void HandicapWindow::connect_grid() {
-    // Another window coming forward is not the user leaving the box.
-    const auto left_by_user = [this](Qt::FocusReason reason) {
-        return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible();
-    };
     for (int r = 1; r <= kRows; ++r) {
         GridRow& row = rows_[r];
         // Pasted text whose number cannot be a score is refused.
         row.score->set_int16_guard(true);
-        connect(row.date, &ui::TextBox::lost_focus, this, [this, r, left_by_user](Qt::FocusReason reason) {
-            if (left_by_user(reason)) ReviseDate(rows_[r].date, r);
+        connect(row.date, &ui::TextBox::lost_focus, this, [this, r](Qt::FocusReason reason) {
+            if (ui::left_by_user(rows_[r].date, reason)) ReviseDate(rows_[r].date, r);
         });
-        connect(row.score, &ui::TextBox::lost_focus, this, [this, r, left_by_user](Qt::FocusReason reason) {
-            if (left_by_user(reason)) ReviseDiff(rows_[r].score, rows_[r].preslope, rows_[r].slope, r);
+        connect(row.score, &ui::TextBox::lost_focus, this, [this, r](Qt::FocusReason reason) {
+            if (ui::left_by_user(rows_[r].score, reason)) ReviseDiff(rows_[r].score, rows_[r].preslope, rows_[r].slope, r);
         });
         connect(row.del, &QPushButton::clicked, this, [this, r] { del_click(r); });
     }
@@ -448,11 +448,9 @@ void HandicapWindow::ReviseDate(ui::TextBox* Tbox, int gamenumber) {
     }
     const std::optional<double> day = row_date(Tbox->text());
     if (!day) {
-        platform::msg_box(this, Tbox->text() + QStringLiteral(" is not a valid date."), platform::style::information,
-                          QString());
         // The box the focus had moved to is left in turn; a refill that
         // this brings puts the row's stored date back.
-        Tbox->setFocus(Qt::OtherFocusReason);
+        ui::refuse_date(Tbox);
         refused_date_box_ = row_date(Tbox->text()) ? nullptr : Tbox;
         return;
     }
@@ -481,11 +479,7 @@ void HandicapWindow::ReviseDiff(ui::TextBox* Tbox, QLabel* preslope_cell, [[mayb
         else Tbox->clear();
     };
     if (!storable_score(typed)) {
-        platform::beep();
-        platform::msg_box(this,
-                          QStringLiteral("Your score of ") + platform::blank_led(typed) +
-                              QStringLiteral(" is outside the scope of this program. Please verify!"),
-                          platform::style::ok_only, QStringLiteral("Invalid Score"));
+        tell_refusal(this, score_refusal(platform::blank_led(typed)));
         restore();
         return;
     }

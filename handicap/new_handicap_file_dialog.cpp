@@ -3,6 +3,7 @@
 #include "handicap_commands.h"
 #include "handicap_record.h"
 
+#include "course/course_rules.h"
 #include "course/session.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
@@ -108,8 +109,9 @@ void NewHandicapFileDialog::save_click() {
                               QStringLiteral("Home course slope rating missing!"));
         if (answer != platform::Answer::yes) return;
     }
-    const double slope = platform::round_half_even(platform::leading_value(slope_->text()));
-    if (!platform::fits_int16(slope)) {
+    // No range: a home slope of 0 means none, and any other whole number is the golfer's to give.
+    const std::optional<int16> slope = course::home_slope(platform::leading_value(slope_->text()));
+    if (!slope) {
         // Never wrapped into a different slope.
         platform::beep();
         platform::msg_box(this,
@@ -130,7 +132,7 @@ void NewHandicapFileDialog::save_click() {
     if (!dialog_.show_save(this)) return;
     const QString path = dialog_.file_name;
 
-    const HandicapRecord record = new_handicap_record(name_->text(), static_cast<int16>(slope));
+    const HandicapRecord record = new_handicap_record(name_->text(), *slope);
     platform::FileProblem problem = platform::FileProblem::none;
     if (!write_handicap_file(path, record, &problem)) {
         report_unwritable(this, path, problem);

@@ -6,7 +6,6 @@
 #include "platform/dates.h"
 #include "platform/numbers.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace handicap {
@@ -16,8 +15,7 @@ namespace {
 // A quotient held as a single, cut to four characters; never infinite,
 // so the file can always carry it.
 float cut_single(double quotient) {
-    const float held = static_cast<float>(std::fmax(-FLT_MAX, std::fmin(FLT_MAX, quotient)));
-    return cut_to_four(std::isnan(held) ? 0.0f : held);
+    return cut_to_four(platform::clamped_single(quotient));
 }
 
 }  // namespace

@@ -216,6 +216,12 @@ bool to_single(double value, float& out) {
     return true;
 }
 
+float clamped_single(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double largest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -largest, largest));
+}
+
 QString blank_led(double value) { return (value >= 0 ? QStringLiteral(" ") : QString()) + shortest(value); }
 QString blank_led(float value) { return (value >= 0 ? QStringLiteral(" ") : QString()) + shortest(value); }
 QString blank_led(int value) { return (value >= 0 ? QStringLiteral(" ") : QString()) + shortest(value); }

@@ -37,6 +37,11 @@ int stored_form(float value, char* out);
 // value lies beyond what a single can hold (or is not a number).
 bool to_single(double value, float& out);
 
+// A double held in a single-precision field whatever it is: a value
+// beyond a single's range is held at the range's end, which the field's
+// checks then refuse, and one that is not a number is held as 0.
+float clamped_single(double value);
+
 // The same with a blank before zero and positive numbers (" 5", "-5").
 QString blank_led(double value);
 QString blank_led(float value);

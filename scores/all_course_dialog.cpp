@@ -2,7 +2,6 @@
 
 #include "all_course_file.h"
 
-#include "course/session.h"
 #include "platform/text.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
@@ -132,7 +131,7 @@ AllCourseDialog::AllCourseDialog(AllStatsSettings& settings, platform::CommonDia
 }
 
 void AllCourseDialog::add() {
-    course::session().all_course_choice = 1;
+    choice_ = AllCourseChoice::add;
     if (!path_label_->text().isEmpty()) {
         accept();
         return;
@@ -144,7 +143,7 @@ void AllCourseDialog::add() {
 }
 
 void AllCourseDialog::decline() {
-    course::session().all_course_choice = 2;
+    choice_ = AllCourseChoice::decline;
     if (never_again_->isChecked()) settings_.all_course_stats_enabled = 0;
     accept();
 }
@@ -178,13 +177,13 @@ void AllCourseDialog::create_new() {
     path_label_->set_path(path);
 }
 
-void AllCourseStep::run(QWidget* parent, const RoundEntry& round, const course::CourseRecord& course) {
+AllCourseChoice AllCourseStep::run(QWidget* parent, const RoundEntry& round, const course::CourseRecord& course) {
     // The stored settings count here, not a file chosen meanwhile for viewing.
     read_all_stats_settings(settings_);
     while (true) {
         AllCourseDialog window(settings_, dialog_, course.player_name, uncheck_menu_item_, parent);
         show_window(window);
-        if (course::session().all_course_choice == 2) return;
+        if (window.choice() == AllCourseChoice::decline) return AllCourseChoice::decline;
         const QString path = settings_.all_course_file_path;
         platform::FileProblem problem;
         auto all = read_all_course_file(path, &problem);
@@ -208,7 +207,7 @@ void AllCourseStep::run(QWidget* parent, const RoundEntry& round, const course::
                                                  "file will not be offered next time."),
                               platform::style::exclamation, QStringLiteral("File Error"));
         }
-        return;
+        return AllCourseChoice::add;
     }
 }
 

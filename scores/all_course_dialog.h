@@ -8,6 +8,7 @@
 #include "platform/items.h"
 
 #include <QDialog>
+#include <cstdint>
 #include <functional>
 
 class QCheckBox;
@@ -30,6 +31,9 @@ struct ProblemMessage {
 };
 ProblemMessage all_course_problem_message(platform::FileProblem problem);
 
+// The answer of the all-course question: add the round (1) or not (2).
+enum class AllCourseChoice : std::int16_t { none = 0, add = 1, decline = 2 };
+
 // "All Course Statistics": after a saved round, asks whether to add it
 // to the all-course statistics file, and lets the user create a new file
 // or choose another one.
@@ -44,6 +48,9 @@ public:
     void change_file();  // SSCommand3
     void create_new();   // SSCommand4
 
+    // What the user answered; none until ADD or NO is clicked.
+    AllCourseChoice choice() const { return choice_; }
+
 protected:
     // Left only through ADD or NO.
     void reject() override {}
@@ -55,6 +62,7 @@ private:
     std::function<void()> uncheck_menu_item_;
     ui::PathLabel* path_label_ = nullptr;  // Label4
     QCheckBox* never_again_ = nullptr;  // SSCheck1
+    AllCourseChoice choice_ = AllCourseChoice::none;
 };
 
 // The all-course step at the end of a saved round, while the switch is on:
@@ -68,7 +76,9 @@ public:
     // How the window is shown; tests click its buttons instead.
     std::function<void(AllCourseDialog&)> show_window = [](AllCourseDialog& w) { w.exec(); };
 
-    void run(QWidget* parent, const RoundEntry& round, const course::CourseRecord& course);
+    // Returns the answer that ended the step: add once the round is in the
+    // file, or decline.
+    AllCourseChoice run(QWidget* parent, const RoundEntry& round, const course::CourseRecord& course);
 
 private:
     AllStatsSettings& settings_;

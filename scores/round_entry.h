@@ -51,8 +51,8 @@ struct RoundEntry {
     int16 round_stableford_by_par = 0;
     int16 round_stableford_points = 0;
 
-    // -1 once "Update Handicap" has read a handicap file since the window opened.
-    int16 handicap_file_loaded = 0;
+    // Whether "Update Handicap" has read a handicap file since the window opened.
+    bool handicap_file_loaded = false;
 
     int total_score() const { return round_front_nine_score + round_back_nine_score; }
     int total_putts() const { return round_front_nine_putts + round_back_nine_putts; }
@@ -63,6 +63,9 @@ struct RoundEntry {
         round_greens_in_regulation = round_putts_on_greens_in_regulation = 0;
         round_double_eagles = round_eagles = round_birdies = round_pars = round_bogeys = round_others = 0;
         round_stableford_by_par = round_stableford_points = 0;
+        // Their labels are emptied too: after "Next Score" no score waits to be handed over.
+        round_standard_adjusted_score.fill(0);
+        round_usga_adjusted_score.fill(0);
     }
 
     bool operator==(const RoundEntry&) const = default;

@@ -506,4 +506,10 @@ std::vector<std::pair<QString, QString>> result_labels(const RoundEntry& r, cons
     return labels;
 }
 
+int16 handed_over_score(const RoundEntry& round, int16 course_handicap) {
+    const int band = course_handicap <= 0 ? 1 : course_handicap <= 18 ? 2 : course_handicap <= 32 ? 3 : 4;
+    const double score = platform::round_half_even(round.round_standard_adjusted_score[band]);
+    return platform::fits_int16(score) ? static_cast<int16>(score) : int16{0};
+}
+
 }  // namespace scores

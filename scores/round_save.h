@@ -81,4 +81,10 @@ RoundSaveResult add_round(const course::CourseRecord& course, const RoundEntry& 
 // The texts of the result labels after a save, by object name.
 std::vector<std::pair<QString, QString>> result_labels(const RoundEntry& round, const ParSums& sums);
 
+// The score "Update Handicap" hands to the handicap window: the Standard
+// adjusted score of the band the course handicap falls in (0 or below,
+// 1 to 18, 19 to 32, 33 and above), rounded to whole, halves to even; 0
+// when the round has none.
+int16 handed_over_score(const RoundEntry& round, int16 course_handicap);
+
 }  // namespace scores

@@ -16,8 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cfloat>
-#include <cmath>
 
 using platform::kCrLf;
 
@@ -45,10 +43,7 @@ double hole_value(const QString& text) { return platform::round_half_even(platfo
 
 // A typed figure held in single precision; a value beyond its range is
 // held at the range's end, which a save then refuses.
-float single_value(const QString& text) {
-    const double v = platform::leading_value(text);
-    return static_cast<float>(std::fmax(-FLT_MAX, std::fmin(FLT_MAX, v)));
-}
+float single_value(const QString& text) { return platform::clamped_single(platform::leading_value(text)); }
 
 constexpr int kBackground = 0xE0E0E0;
 constexpr int kPanel = 0xC0C0C0;
@@ -303,7 +298,7 @@ void ScorecardWindow::reject() {}
 
 void ScorecardWindow::load() {
     ui::center_form(this);
-    const course::CourseRecord& course = course::open_course();
+    const course::CourseRecord& course = course::current_course();
     const course::SessionState& session = course::session();
     setWindowTitle(QStringLiteral("Add a New Score -  ") + session.course_file_path);
     for (int n : {2, 3, 7, 5}) command(n)->setEnabled(false);
@@ -375,7 +370,7 @@ void ScorecardWindow::figure_changed(int box) {
     switch (box) {
         case 37: {
             round_.round_fairways_hit = value;
-            const int16 available = course::open_course().fairway_holes;
+            const int16 available = course::current_course().fairway_holes;
             if (value > available) {
                 platform::beep();
                 platform::msg_box(this,
@@ -427,7 +422,7 @@ void ScorecardWindow::save_click() {
                        {boxes_[40]->text().isEmpty(), boxes_[37]->text().isEmpty(), boxes_[42]->text().isEmpty(),
                         boxes_[38]->text().isEmpty(), boxes_[41]->text().isEmpty()});
 
-    course::CourseRecord& course = course::open_course();
+    course::CourseRecord& course = course::current_course();
     const RoundSaveResult result = add_round(course, round_, course::session().round_date, boxes_[43]->text());
     if (result.refusal != SaveRefusal::none) {
         show_save_message(this, result.refusal == SaveRefusal::course_handicap
@@ -488,7 +483,7 @@ void ScorecardWindow::next_score_click() {
 
 void ScorecardWindow::close_window() {
     clear_scorecard();
-    round_.handicap_file_loaded = 0;
+    round_.handicap_file_loaded = false;
     accept();
 }
 

@@ -84,4 +84,41 @@ bool trivia_due(const TriviaDate& stored, double today, std::int16_t enabled) {
     return enabled == 1 && std::floor(stored.day) < today;
 }
 
+TriviaMenuItem trivia_menu_item(bool on) {
+    return {on, on ? QStringLiteral("Trivia Enabled") : QStringLiteral("Trivia Disabled")};
+}
+
+TriviaStartUp trivia_at_start_up(TriviaState& state, double today) {
+    state.trivia_file_name = QStringLiteral("trivia.dat");
+    TriviaStartUp start;
+    if (const auto stored = read_trivia_state(state)) {
+        start.stored = *stored;
+    } else {
+        // Yesterday, so that a new installation asks its first question now.
+        start.stored = TriviaDate{today - 1, false};
+        start.written = write_trivia_state(state, start.stored, 0.0, 0.0, 1);
+        state.trivia_enabled = 1;
+    }
+    if (state.trivia_enabled == 0 || state.trivia_enabled == 1) start.menu = trivia_menu_item(state.trivia_enabled == 1);
+    start.due = trivia_due(start.stored, today, state.trivia_enabled);
+    return start;
+}
+
+TriviaToggle toggle_trivia_switch(TriviaState& state, bool on, double today) {
+    state.trivia_file_name = QStringLiteral("trivia.dat");
+    TriviaToggle toggle{trivia_menu_item(on), true};
+    TriviaState stored_state = state;
+    if (const auto stored = read_trivia_state(stored_state)) {
+        state = stored_state;
+        toggle.written = write_trivia_state(state, *stored, state.trivia_questions_done, state.trivia_total_points,
+                                            on ? 1 : 0);
+    } else if (on) {
+        toggle.written = write_trivia_state(state, {today, true}, state.trivia_questions_done,
+                                            state.trivia_total_points, 1);
+    } else {
+        toggle.written = write_trivia_state(state, {today, true}, 0.0, 0.0, 0);
+    }
+    return toggle;
+}
+
 }  // namespace trivia

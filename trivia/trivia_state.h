@@ -71,4 +71,35 @@ bool write_trivia_state(const TriviaState& state, const TriviaDate& date, std::o
 // True when the question of the day is due at start-up.
 bool trivia_due(const TriviaDate& stored, double today, std::int16_t enabled);
 
+// The main menu's trivia switch: its check mark and caption.
+struct TriviaMenuItem {
+    bool checked = true;
+    QString caption;
+
+    bool operator==(const TriviaMenuItem&) const = default;
+};
+TriviaMenuItem trivia_menu_item(bool on);
+
+// The start-up's trivia step. `state` is filled from the file; a file
+// that is missing or cannot be read is created with yesterday, 0, 0 and 1.
+struct TriviaStartUp {
+    TriviaDate stored;                   // the day of the last question, as read or created
+    bool written = true;                 // false when the file could not be created
+    std::optional<TriviaMenuItem> menu;  // none for a stored switch other than 0 and 1: the item stays as built
+    bool due = false;                    // the question of the day follows the main window
+};
+TriviaStartUp trivia_at_start_up(TriviaState& state, double today);
+
+// The menu switch, its check mark just turned to `on`. The file is read
+// again so that its date, count and points survive, and rewritten with the
+// new switch; a missing file is written with today as a date literal.
+// `state` takes what the file held, the old switch included: the new one
+// counts from the next start. False in `written` when the file could not
+// be written.
+struct TriviaToggle {
+    TriviaMenuItem menu;
+    bool written = true;
+};
+TriviaToggle toggle_trivia_switch(TriviaState& state, bool on, double today);
+
 }  // namespace trivia

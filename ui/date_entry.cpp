@@ -9,13 +9,20 @@
 
 namespace ui {
 
+bool left_by_user(const QWidget* box, Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && box->window()->isVisible();
+}
+
+void refuse_date(TextBox* box) {
+    platform::msg_box(box->window(), box->text() + QStringLiteral(" is not a valid date."), platform::style::information,
+                      QString());
+    box->setFocus(Qt::OtherFocusReason);
+}
+
 DateEntry::DateEntry(TextBox* box, double& round_date) : box_(box), round_date_(round_date) {
     changed_ = QObject::connect(box_, &QLineEdit::textChanged, box_, [this] { state_ = State::unchecked; });
     lost_focus_ = QObject::connect(box_, &TextBox::lost_focus, box_, [this](Qt::FocusReason reason) {
-        // Another window coming forward is not the user leaving the box.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !box_->window()->isVisible())
-            return;
-        left();
+        if (left_by_user(box_, reason)) left();
     });
 }
 
@@ -51,9 +58,7 @@ void DateEntry::left() {
         return;
     }
     state_ = State::refused;
-    platform::msg_box(box_->window(), text + QStringLiteral(" is not a valid date."), platform::style::information,
-                      QString());
-    box_->setFocus(Qt::OtherFocusReason);
+    refuse_date(box_);
 }
 
 bool DateEntry::ready() {

@@ -1,10 +1,22 @@
 #pragma once
 
 #include <QMetaObject>
+#include <qnamespace.h>
+
+class QWidget;
 
 namespace ui {
 
 class TextBox;
+
+// Whether a box that lost the focus for `reason` was left by the user:
+// another window coming forward, or the box's own window going, is not
+// leaving it.
+bool left_by_user(const QWidget* box, Qt::FocusReason reason);
+
+// Every date box refuses a text alike: "<text> is not a valid date.",
+// without a beep, and the focus back in the box.
+void refuse_date(TextBox* box);
 
 // The Date box of a window where a round is entered, bound to the round's
 // day (0 = none chosen, shared by the windows that enter rounds). Leaving

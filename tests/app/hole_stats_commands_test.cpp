@@ -27,7 +27,7 @@ protected:
         platform::set_program_dir_for_testing(dir_.path());
         platform::set_today_for_testing(QDate(2026, 12, 21));
         course::reset_session();
-        course::open_course() = course::CourseRecord{};
+        course::current_course() = course::CourseRecord{};
         w_.show_trivia_window = [] {};
         w_.start();
         w_.enable_course_commands();  // as after opening a course
@@ -36,7 +36,7 @@ protected:
         platform::set_program_dir_for_testing(QString());
         platform::set_today_for_testing(QDate());
         course::reset_session();
-        course::open_course() = course::CourseRecord{};
+        course::current_course() = course::CourseRecord{};
     }
 
     // Runs the command and returns the modal window it showed, closed
@@ -65,7 +65,7 @@ TEST_F(HoleStatsCommands, HoleStatisticsOpensTheWindowOnlyWithRounds) {
     ASSERT_EQ(script_.boxes.size(), 1u);
     EXPECT_EQ(script_.boxes[0].text, "You have no scores entered in this file.");
 
-    course::CourseRecord& c = course::open_course();
+    course::CourseRecord& c = course::current_course();
     c.rounds_played = 2;
     for (int h = 1; h <= 18; ++h) c.par_by_hole[h] = 4, c.total_strokes_by_hole[h] = 9;
     EXPECT_EQ(modal_shown(w_.action("Hole_stats"), "Command1"), "Form2");
@@ -80,7 +80,7 @@ TEST_F(HoleStatsCommands, HoleReportRefusesWithoutRoundsAndPrintsWithThem) {
     EXPECT_EQ(script_.beeps, 1);
     EXPECT_TRUE(rec.entries.empty());
 
-    course::open_course().rounds_played = 1;
+    course::current_course().rounds_played = 1;
     w_.action("Hole_cmd")->trigger();
     EXPECT_EQ(rec.count(platform::RecordingPrinter::Entry::document_end), 1);
     EXPECT_EQ(script_.boxes.size(), 1u);

@@ -269,7 +269,7 @@ TEST_F(MainWindowTest, OpeningACourseAndItsFailures) {
 
     script_.answer_file(first);
     w.action("Open_cmd")->trigger();
-    EXPECT_EQ(course::open_course().player_name, "first.crs");
+    EXPECT_EQ(course::current_course().player_name, "first.crs");
     EXPECT_EQ(course::session().course_file_path, first);
     EXPECT_EQ(w.findChild<QLabel*>("SSPanel2")->text(), first);
     EXPECT_TRUE(w.action("AddScoreCmd")->isEnabled());
@@ -279,7 +279,7 @@ TEST_F(MainWindowTest, OpeningACourseAndItsFailures) {
     write_bytes(file("bad.crs"), "1,2\r\n\"x\"");
     script_.answer_file(file("bad.crs"));
     w.button("SSCommand1")->click();
-    EXPECT_EQ(course::open_course().player_name, "first.crs");
+    EXPECT_EQ(course::current_course().player_name, "first.crs");
     EXPECT_EQ(course::session().course_file_path, first);
     EXPECT_EQ(w.findChild<QLabel*>("SSPanel2")->text(), first);
     EXPECT_TRUE(w.action("Gen_stats")->isEnabled());
@@ -290,9 +290,9 @@ TEST_F(MainWindowTest, OpeningACourseAndItsFailures) {
     // A second course replaces the first whole.
     script_.answer_file(second);
     w.action("Open_cmd")->trigger();
-    EXPECT_EQ(course::open_course().player_name, "second.crs");
-    EXPECT_EQ(course::open_course().rounds_played, 0);
-    EXPECT_EQ(course::open_course().last20_count, 0);
+    EXPECT_EQ(course::current_course().player_name, "second.crs");
+    EXPECT_EQ(course::current_course().rounds_played, 0);
+    EXPECT_EQ(course::current_course().last20_count, 0);
     EXPECT_EQ(w.findChild<QLabel*>("SSPanel2")->text(), second);
 }
 
@@ -317,8 +317,8 @@ TEST_F(MainWindowTest, GatesOfTheStatisticsCommands) {
         {5, 5, true, nullptr, nullptr, 0},
     };
     for (const auto& c : cases) {
-        course::open_course().rounds_played = c.rounds;
-        course::open_course().last20_count = static_cast<course::int16>(c.last20);
+        course::current_course().rounds_played = c.rounds;
+        course::current_course().last20_count = static_cast<course::int16>(c.last20);
         platform::ScriptedResponder script;
         EXPECT_EQ(w.statistics_gate(), c.stats_open);
         if (!c.stats_open) {
@@ -501,7 +501,7 @@ TEST_F(MainWindowTest, ARoundFromEntryToThePrintedCard) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->rounds_played, 1);
     EXPECT_EQ(saved->best_score, 75);
-    EXPECT_EQ(course::open_course().rounds_played, 1);
+    EXPECT_EQ(course::current_course().rounds_played, 1);
     const auto all = scores::read_all_course_file(file("all.hty"));
     ASSERT_TRUE(all.has_value());
     EXPECT_EQ(all->rounds_played, 1);

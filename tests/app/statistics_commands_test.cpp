@@ -20,7 +20,7 @@ class StatisticsCommands : public ::testing::Test {
 protected:
     void SetUp() override {
         course::reset_session();
-        course::CourseRecord& c = course::open_course();
+        course::CourseRecord& c = course::current_course();
         c.player_name = "Ann Reid";
         c.tee_name = "Blue";
         c.course_name = "Oak Hollow";
@@ -58,7 +58,7 @@ TEST_F(StatisticsCommands, MenuAndButtonShowTheGeneralStatistics) {
     EXPECT_EQ(modal_window_of([&] { w_.button("SSCommand9")->click(); }), general);
     EXPECT_TRUE(script_.events.empty());
     // No round: the gate refuses and nothing opens.
-    course::open_course().rounds_played = 0;
+    course::current_course().rounds_played = 0;
     EXPECT_EQ(modal_window_of([&] { w_.action("Gen_stats")->trigger(); }), "");
     EXPECT_EQ(script_.boxes.size(), 1u);
 }
@@ -72,7 +72,7 @@ TEST_F(StatisticsCommands, ReportsAndBlankCardsGoToThePrinter) {
     EXPECT_EQ(rec.count(platform::RecordingPrinter::Entry::page_break), 1);
 
     // With no round the reports refuse; blank cards print all the same.
-    course::open_course().rounds_played = 0;
+    course::current_course().rounds_played = 0;
     platform::RecordingPrinter none;
     for (const char* name : {"Gen_cmd", "Greens_cmd", "Avg_cmd"}) w_.action(name)->trigger();
     EXPECT_TRUE(none.entries.empty());
@@ -91,8 +91,8 @@ TEST_F(StatisticsCommands, BothGatesRefuseExactlyTheCoursesWithoutRounds) {
         bool open;
     } cases[] = {{0, false}, {-0.0f, false}, {1, true}, {0.5f, true}, {-2, true}};
     for (const auto& k : cases) {
-        course::open_course().rounds_played = k.rounds;
-        EXPECT_EQ(stats::has_rounds(course::open_course()), k.open) << k.rounds;
+        course::current_course().rounds_played = k.rounds;
+        EXPECT_EQ(stats::has_rounds(course::current_course()), k.open) << k.rounds;
         platform::ScriptedResponder script;
         platform::RecordingPrinter rec;
         EXPECT_EQ(w_.statistics_gate(), k.open) << k.rounds;

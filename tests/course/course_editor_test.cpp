@@ -51,7 +51,7 @@ protected:
         }
         QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
         session().course_file_path = path_;
-        open_course() = *read_course_file(path_);
+        current_course() = *read_course_file(path_);
         before_ = read_bytes(path_);
         window_ = std::make_unique<CourseEditor>();
         ASSERT_TRUE(window_->load());
@@ -90,7 +90,7 @@ TEST_F(CourseEditorTest, OpensOnTheFileWithItsForms) {
     EXPECT_EQ(child<QLineEdit>("Text54")->text(), " 14");
     EXPECT_EQ(child<QPushButton>("Command4")->text(), "Convert Yards to Metres");
     EXPECT_EQ(child<QLabel>("Label13")->text(), "Yards");
-    EXPECT_EQ(window_->working_copy(), open_course());  // filling the boxes changes nothing
+    EXPECT_EQ(window_->working_copy(), current_course());  // filling the boxes changes nothing
     // The panels carry their sunken border.
     const QImage border = child<platform::PictureBox>("Picture1")->canvas().image();
     EXPECT_EQ(border.pixelColor(5, 0), QColor(0x80, 0x80, 0x80));
@@ -192,7 +192,7 @@ TEST_F(CourseEditorTest, BoxesStoreOnEveryChange) {
     EXPECT_EQ(window_->working_copy().player_name, "Ann Cole");
     QTest::keyClicks(child<QLineEdit>("Text57"), " \"Nan\"");  // the course file cannot hold a quote
     EXPECT_EQ(window_->working_copy().player_name, "Ann Cole Nan");
-    EXPECT_EQ(open_course().player_name, "Jack Hale");
+    EXPECT_EQ(current_course().player_name, "Jack Hale");
 }
 
 TEST_F(CourseEditorTest, EnteringABoxSelectsFromTheCaretToTheEnd) {
@@ -227,13 +227,13 @@ TEST_F(CourseEditorTest, SaveKeepsTheStatisticsAndRegroupsTheClasses) {
         if (line == 47) expected = "11,0,10,30,82,19,10,9,9\r";
         EXPECT_EQ(after[line - 1], expected) << "line " << line;
     }
-    EXPECT_EQ(open_course().par_by_hole[5], 3);
-    EXPECT_EQ(open_course().fairway_holes, 13);
-    EXPECT_EQ(open_course().last20_score[2], 85);
+    EXPECT_EQ(current_course().par_by_hole[5], 3);
+    EXPECT_EQ(current_course().fairway_holes, 13);
+    EXPECT_EQ(current_course().last20_score[2], 85);
     // Further edits then Cancel leave the saved values.
     set(par, 6, "5");
     click("Command2");
-    EXPECT_EQ(open_course().par_by_hole[6], 4);
+    EXPECT_EQ(current_course().par_by_hole[6], 4);
     EXPECT_EQ(read_course_file(path_)->par_by_hole[6], 4);
 }
 
@@ -272,17 +272,17 @@ TEST_F(CourseEditorTest, RefusesAnOverlongHoleAndWritesNothing) {
 
 TEST_F(CourseEditorTest, ClosingWithoutSaveChangesNothing) {
     open("edit_with_rounds.crs");
-    const CourseRecord open_before = open_course();
+    const CourseRecord open_before = current_course();
     set(par, 1, "5");
     child<QLineEdit>("Text58")->setText("Other");
     click("Command3");  // OK writes nothing either
     EXPECT_EQ(read_bytes(path_), before_);
-    EXPECT_EQ(open_course(), open_before);
+    EXPECT_EQ(current_course(), open_before);
 }
 
 TEST_F(CourseEditorTest, AFailedWriteKeepsFileAndOpenCourse) {
     open("edit_with_rounds.crs");
-    const CourseRecord open_before = open_course();
+    const CourseRecord open_before = current_course();
     QFile::setPermissions(path_, QFile::ReadOwner);
     set(par, 1, "5");
     click("Command1");
@@ -290,7 +290,7 @@ TEST_F(CourseEditorTest, AFailedWriteKeepsFileAndOpenCourse) {
     ASSERT_EQ(script_.boxes.size(), 1u);
     EXPECT_EQ(script_.boxes[0].title, "File Error");
     EXPECT_EQ(read_bytes(path_), before_);
-    EXPECT_EQ(open_course(), open_before);
+    EXPECT_EQ(current_course(), open_before);
     EXPECT_EQ(window_->working_copy().par_by_hole[1], 5);
 }
 
@@ -298,7 +298,7 @@ TEST_F(CourseEditorTest, AFailedWriteKeepsFileAndOpenCourse) {
 // read takes: the file would no longer open.
 TEST_F(CourseEditorTest, ARatingTheFileCannotHoldIsRefused) {
     open("edit_with_rounds.crs");
-    const CourseRecord open_before = open_course();
+    const CourseRecord open_before = current_course();
     for (const char* name : {"Text55", "Text56"}) {
         script_.boxes.clear();
         script_.beeps = 0;
@@ -312,7 +312,7 @@ TEST_F(CourseEditorTest, ARatingTheFileCannotHoldIsRefused) {
                   "The course file has not been changed.");
         EXPECT_EQ(script_.beeps, 1);
         EXPECT_EQ(read_bytes(path_), before_) << name;
-        EXPECT_EQ(open_course(), open_before);
+        EXPECT_EQ(current_course(), open_before);
         EXPECT_TRUE(window_->isVisible());
         child<QLineEdit>(name)->setText("71.3");
     }
@@ -320,14 +320,14 @@ TEST_F(CourseEditorTest, ARatingTheFileCannotHoldIsRefused) {
 
 TEST(CourseEditorLoad, AFileThatNoLongerReadsOpensNothing) {
     reset_session();
-    open_course().player_name = "open";
+    current_course().player_name = "open";
     session().course_file_path = "/no/such/course.crs";
     platform::ScriptedResponder script;
     CourseEditor window;
     EXPECT_FALSE(window.load());
     ASSERT_EQ(script.boxes.size(), 1u);
     EXPECT_EQ(script.boxes[0].style, 16);
-    EXPECT_EQ(open_course().player_name, "open");
+    EXPECT_EQ(current_course().player_name, "open");
     reset_session();
 }
 
@@ -383,18 +383,18 @@ TEST(SavedCourse, ReopensAsTheOpenCourseOrIsTold) {
     QTemporaryDir dir;
     auto path = [&](const char* name) { return dir.filePath(name); };
     platform::ScriptedResponder script;
-    open_course() = CourseRecord{};
-    open_course().player_name = "open";
+    current_course() = CourseRecord{};
+    current_course().player_name = "open";
     CourseRecord saved;
     saved.player_name = "saved";
     ASSERT_TRUE(write_course_file(path("s.crs"), saved, CourseWriterKind::course_edit));
     EXPECT_TRUE(reopen_saved_course(nullptr, path("s.crs")));
-    EXPECT_EQ(open_course().player_name, "saved");
+    EXPECT_EQ(current_course().player_name, "saved");
     EXPECT_TRUE(script.boxes.empty());
 
     write_bytes(path("s.crs"), "\"cut\",\"short\"\r\n");
     EXPECT_FALSE(reopen_saved_course(nullptr, path("s.crs")));
-    EXPECT_EQ(open_course().player_name, "saved");
+    EXPECT_EQ(current_course().player_name, "saved");
     ASSERT_EQ(script.boxes.size(), 1u);
     EXPECT_EQ(script.boxes[0].title, "File Error");
     EXPECT_EQ(script.boxes[0].style, 16);

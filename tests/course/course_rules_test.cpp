@@ -1,6 +1,9 @@
 #include "course/course_rules.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+#include <utility>
 
 using course::DistanceUnit;
 using course::HoleResult;
@@ -137,6 +140,31 @@ TEST(NewCourseDefaults, RatingsOutsideTheirRangeTakeTheDefaults) {
         EXPECT_EQ(r.course_rating, c.rating_after) << c.rating;
         EXPECT_EQ(r.slope_rating, c.slope_after) << c.slope;
     }
+}
+
+TEST(SlopeRules, EachPlaceKeepsItsOwnRange) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float slope;
+        bool new_course, differential, storable;
+    } cases[] = {
+        {79, false, false, true},    {79.1f, false, true, true}, {79.9f, false, true, true},
+        {80, true, true, true},      {150, true, true, true},    {150.1f, false, false, true},
+        {0, false, false, true},     {-113, false, false, true}, {3e38f, false, false, true},
+        {inf, false, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(course::new_course_slope_accepted(c.slope), c.new_course) << c.slope;
+        EXPECT_EQ(course::differential_slope_accepted(c.slope), c.differential) << c.slope;
+        EXPECT_EQ(course::rating_storable(c.slope), c.storable) << c.slope;
+    }
+
+    // A home slope is any whole number its field holds, halves to even.
+    const std::pair<double, std::optional<course::int16>> homes[] = {
+        {113.5, 114}, {112.5, 112}, {0, 0}, {0.4, 0}, {-40, -40}, {32767.4, 32767}, {32767.5, std::nullopt},
+        {-32768.5, -32768}, {-32769, std::nullopt}, {1e300, std::nullopt},
+    };
+    for (const auto& [typed, slope] : homes) EXPECT_EQ(course::home_slope(typed), slope) << typed;
 }
 
 }  // namespace

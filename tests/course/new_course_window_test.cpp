@@ -311,7 +311,7 @@ TEST_F(NewCourse, WritesTheCourseFileAndOpensIt) {
     EXPECT_EQ(script_.boxes[0].style, 36);
     EXPECT_EQ(script_.boxes[0].title, "");
     EXPECT_EQ(script_.beeps, 0);
-    EXPECT_EQ(open_course().course_name, "Pine Valley, East");
+    EXPECT_EQ(current_course().course_name, "Pine Valley, East");
     EXPECT_EQ(session().course_file_path, path + ".crs");
     EXPECT_EQ(main_.commands, "all");
     EXPECT_EQ(main_.caption, "Tarnwick");
@@ -320,7 +320,7 @@ TEST_F(NewCourse, WritesTheCourseFileAndOpensIt) {
 }
 
 TEST_F(NewCourse, AnotherCourseWithTheSameDataOrAfresh) {
-    open_course().player_name = "already open";
+    current_course().player_name = "already open";
     type_header();
     type_holes();
     script_.answer_file(dir_.filePath("a.crs"));
@@ -329,7 +329,7 @@ TEST_F(NewCourse, AnotherCourseWithTheSameDataOrAfresh) {
     save();
     EXPECT_EQ(main_.commands, "last20 only");
     EXPECT_EQ(main_.path, "unchanged");
-    EXPECT_EQ(open_course().player_name, "already open");
+    EXPECT_EQ(current_course().player_name, "already open");
     EXPECT_EQ(session().course_file_path, dir_.filePath("a.crs"));
     EXPECT_EQ(child<QLineEdit>("Text1")->text(), "");
     EXPECT_EQ(window_->new_course().player_name, "");
@@ -356,7 +356,7 @@ TEST_F(NewCourse, AnotherCourseWithTheSameDataOrAfresh) {
 }
 
 TEST_F(NewCourse, CancelAndFailuresLeaveTheOpenCourse) {
-    open_course().player_name = "already open";
+    current_course().player_name = "already open";
     session().course_file_path = "/old.crs";
     type_holes();
     type(child("Text4"), "70");
@@ -378,7 +378,7 @@ TEST_F(NewCourse, CancelAndFailuresLeaveTheOpenCourse) {
 
     child<QPushButton>("Command2")->click();
     EXPECT_EQ(window_->result(), QDialog::Rejected);
-    EXPECT_EQ(open_course().player_name, "already open");
+    EXPECT_EQ(current_course().player_name, "already open");
 }
 
 TEST_F(NewCourse, ASavedFileThatDoesNotReadBackIsTold) {
@@ -390,7 +390,7 @@ TEST_F(NewCourse, ASavedFileThatDoesNotReadBackIsTold) {
             return ScriptedResponder::message_box(parent, text, style, title);
         }
     } script;
-    open_course().player_name = "already open";
+    current_course().player_name = "already open";
     type_header();
     type_holes();
     const QString path = dir_.filePath("pine.crs");
@@ -405,7 +405,7 @@ TEST_F(NewCourse, ASavedFileThatDoesNotReadBackIsTold) {
                                         "\r\n\r\nOpen it from the main window with \"Open a Course File\".");
     EXPECT_EQ(script.beeps, 1);
     EXPECT_TRUE(window_->isVisible());
-    EXPECT_EQ(open_course().player_name, "already open");
+    EXPECT_EQ(current_course().player_name, "already open");
     EXPECT_EQ(main_.caption, "unchanged");
 }
 

@@ -274,8 +274,8 @@ TEST_F(HandicapWindowTest, EveryFigureIsShownWhole) {
         ASSERT_TRUE(write_handicap_file(path, c.record));
         // A round handed over at the ends of the entry's ranges.
         course::session().pending_adjusted_score = 199;
-        course::open_course().course_rating = 99.9f;
-        course::open_course().slope_rating = 79.1f;
+        course::current_course().course_rating = 99.9f;
+        course::current_course().slope_rating = 79.1f;
         ASSERT_TRUE(open(OpenedFrom::button, path));
         HandicapWindow* w = handicap_window();
         ASSERT_NE(w, nullptr);
@@ -339,7 +339,7 @@ TEST_F(HandicapWindowTest, EveryPictureFillsItsPlace) {
     EXPECT_EQ(graph.chart()->image().size(), graph.chart()->size());
 }
 
-// The scorecard with a saved round's Standard adjusted scores shown.
+// The scorecard with a saved round's Standard adjusted scores.
 class HandOver : public HandicapWindowTest {
 protected:
     // As the main window connects them: the handicap window's Unload
@@ -350,13 +350,14 @@ protected:
     };
     void SetUp() override {
         HandicapWindowTest::SetUp();
-        course::open_course().course_rating = 70.5f;
-        course::open_course().slope_rating = 125;
+        course::current_course().course_rating = 70.5f;
+        course::current_course().slope_rating = 125;
         scorecard_ = std::make_unique<scores::ScorecardWindow>(settings_);
         link_.scorecard = scorecard_.get();
         scorecard_->update_handicap = [this](scores::ScorecardWindow& s) { hand_round_over(s, link_); };
         scorecard_->show();
-        for (int n = 35; n <= 38; ++n) scorecard_->label(n)->setText(QString::number(n + 50));
+        // The bands' scores 85 to 88, as a save leaves them in the round.
+        for (int b = 1; b <= 4; ++b) scorecard_->round().round_standard_adjusted_score[b] = static_cast<float>(84 + b);
         scorecard_->command(7)->setEnabled(true);
     }
     void TearDown() override {
@@ -373,7 +374,7 @@ TEST_F(HandOver, TheScoreOfTheHandicapBandIsHandedOver) {
     bool first = true;
     for (const auto& [course_handicap, score] : bands) {
         SCOPED_TRACE(course_handicap);
-        course::open_course().course_handicap = course_handicap;
+        course::current_course().course_handicap = course_handicap;
         if (first) script_.answer_file(fixture_);
         QString shown_score, shown_rating, shown_slope;
         bool save_enabled = false;
@@ -401,8 +402,23 @@ TEST_F(HandOver, TheScoreOfTheHandicapBandIsHandedOver) {
     EXPECT_EQ(course::session().handicap_file_path, fixture_);
 }
 
+TEST_F(HandOver, AfterNextScoreNoScoreIsHandedOver) {
+    course::current_course().course_handicap = 12;
+    // The handicap window was not opened for the round just saved.
+    scorecard_->next_score_click();
+    ASSERT_TRUE(scorecard_->command(7)->isEnabled());
+    script_.answer_file(fixture_);
+    QString shown_score = QStringLiteral("not shown");
+    when_window_open([&](HandicapWindow& w) {
+        EXPECT_EQ(course::session().pending_adjusted_score, 0);
+        shown_score = text_of(&w, "Text2");
+    });
+    click(scorecard_.get(), "Command7");
+    EXPECT_EQ(shown_score, "");
+}
+
 TEST_F(HandOver, ACancelledDialogOrAReadErrorKeepsTheScoreHandedOver) {
-    course::open_course().course_handicap = 12;
+    course::current_course().course_handicap = 12;
     click(scorecard_.get(), "Command7");  // cancelled
     EXPECT_EQ(course::session().pending_adjusted_score, 86);
     EXPECT_TRUE(scorecard_->command(7)->isEnabled());
@@ -415,7 +431,7 @@ TEST_F(HandOver, ACancelledDialogOrAReadErrorKeepsTheScoreHandedOver) {
     EXPECT_TRUE(script_.boxes[0].text.contains("missing.hcp"));
     EXPECT_EQ(course::session().pending_adjusted_score, 86);
     EXPECT_TRUE(course::session().handicap_file_path.isEmpty());
-    EXPECT_EQ(scorecard_->round().handicap_file_loaded, 0);
+    EXPECT_FALSE(scorecard_->round().handicap_file_loaded);
     EXPECT_EQ(handicap_window(), nullptr);
 
     // The score still waits: the main window's open puts it into the entry.
@@ -426,7 +442,7 @@ TEST_F(HandOver, ACancelledDialogOrAReadErrorKeepsTheScoreHandedOver) {
 
 TEST_F(HandOver, AWindowOpenBesideMakesWayForTheScorecardsOwn) {
     ASSERT_TRUE(open(OpenedFrom::button, fixture_));
-    course::open_course().course_handicap = 20;
+    course::current_course().course_handicap = 20;
     script_.answer_file(fixture_);
     QString shown;
     when_window_open([&](HandicapWindow& w) {

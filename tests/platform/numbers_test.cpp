@@ -193,6 +193,23 @@ TEST(ToSingle, RoundsToTheNearestAndRefusesWhatOverflows) {
     }
 }
 
+TEST(Numbers, ClampedSingleHoldsEveryValue) {
+    constexpr float top = std::numeric_limits<float>::max();
+    const struct {
+        double value;
+        float held;
+    } cases[] = {
+        {0.1, 0.1f},
+        {-2.5, -2.5f},
+        {1e39, top},
+        {-1e39, -top},
+        {std::numeric_limits<double>::infinity(), top},
+        {-std::numeric_limits<double>::infinity(), -top},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(clamped_single(c.value), c.held) << c.value;
+}
+
 // The decimal separator of a file never follows the user's locale (the
 // application takes the system's on start). A locale with a decimal comma
 // is built for the test where the system can build one.

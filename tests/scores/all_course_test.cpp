@@ -126,7 +126,7 @@ protected:
     }
     static void click(AllCourseDialog& w, const char* name) { w.findChild<QAbstractButton*>(QString::fromLatin1(name))->click(); }
     QString label4(AllCourseDialog& w) { return w.findChild<QLabel*>("Label4")->text(); }
-    void run() { step_.run(nullptr, round_of_77(), pine_valley()); }
+    AllCourseChoice run() { return step_.run(nullptr, round_of_77(), pine_valley()); }
 
     QTemporaryDir dir_;
     platform::ScriptedResponder script_;
@@ -155,7 +155,7 @@ TEST_F(AllCourseStepTest, CreateNewThenAdd) {
         click(w, "SSCommand1");
         EXPECT_EQ(w.result(), QDialog::Accepted);
     });
-    run();
+    const AllCourseChoice choice = run();
     EXPECT_EQ(shown_, 1);
     EXPECT_EQ(script_.file_requests[0].title, "Create a NEW ALLSTATS File");
     EXPECT_EQ(script_.file_requests[0].default_ext, "hty");
@@ -169,7 +169,7 @@ TEST_F(AllCourseStepTest, CreateNewThenAdd) {
     EXPECT_EQ(all->player_name, "Jack Hale");
     EXPECT_TRUE(read_bytes(path + ".hty").startsWith("46377\r\n"));  // a day number once rewritten
     EXPECT_EQ(read_bytes(platform::program_file("allstats.dat")), "1,\"" + (path + ".hty").toUtf8() + "\"\r\n");
-    EXPECT_EQ(course::session().all_course_choice, 1);
+    EXPECT_EQ(choice, AllCourseChoice::add);
 }
 
 TEST_F(AllCourseStepTest, CreateNewThenNo) {
@@ -181,10 +181,9 @@ TEST_F(AllCourseStepTest, CreateNewThenNo) {
         click(w, "SSCommand2");
     });
     settings_.all_course_file_path = "/viewed/meanwhile.hty";
-    run();
+    EXPECT_EQ(run(), AllCourseChoice::decline);
     EXPECT_EQ(read_all_course_file(dir_.filePath("new.hty"))->rounds_played, 0);
     EXPECT_EQ(read_bytes(platform::program_file("allstats.dat")), "1,\"/old/place.hty\"\r\n");
-    EXPECT_EQ(course::session().all_course_choice, 2);
     EXPECT_EQ(settings_.all_course_stats_enabled, 1);
 }
 

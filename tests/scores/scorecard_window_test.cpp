@@ -56,7 +56,7 @@ protected:
         write_bytes(path_, read_bytes(data_file("round_before.crs")));
         auto course = course::read_course_file(path_);
         ASSERT_TRUE(course.has_value());
-        course::open_course() = *course;
+        course::current_course() = *course;
         course::session().course_file_path = path_;
     }
     void TearDown() override {
@@ -119,7 +119,7 @@ protected:
 };
 
 TEST_F(ScoreWindow, OpensReadyForADate) {
-    course::open_course().course_handicap = 14;
+    course::current_course().course_handicap = 14;
     auto w = open_window();
     EXPECT_EQ(w->windowTitle(), "Add a New Score -  " + path_);
     EXPECT_TRUE(button(*w, "Command1")->isEnabled());
@@ -274,7 +274,7 @@ TEST_F(ScoreWindow, FairwaysAboveTheCoursesAreRefused) {
 }
 
 TEST_F(ScoreWindow, OnACourseOfParThreesAnyFairwayIsRefused) {
-    course::open_course().fairway_holes = 0;
+    course::current_course().fairway_holes = 0;
     auto w = open_window();
     type(*w, 37, "0");
     EXPECT_TRUE(script_.boxes.empty());
@@ -442,7 +442,7 @@ TEST_F(ScoreWindow, SavesTheRoundIntoTheCourseAndItsFile) {
     click(*w, "Command1");
 
     EXPECT_EQ(read_bytes(path_), read_bytes(data_file("round_after.crs")));
-    EXPECT_EQ(course::open_course(), course::read_course_file(data_file("round_after.crs")).value());
+    EXPECT_EQ(course::current_course(), course::read_course_file(data_file("round_after.crs")).value());
     EXPECT_EQ(course::session().round_date, kRoundDay);
     // Hole 6 was a chip-in: asked about, and OK'd.
     EXPECT_EQ(box_titles(),
@@ -485,7 +485,7 @@ TEST_F(ScoreWindow, MissingScoreIsRefusedWithNothingChanged) {
     scores[11] = 0;  // hole 12
     type(*w, 39, "12/29/2025");
     type_card(*w, scores, kPutts);
-    const auto before = course::open_course();
+    const auto before = course::current_course();
     click(*w, "Command1");
     ASSERT_EQ(script_.boxes.size(), 1u);
     EXPECT_EQ(script_.boxes[0].text,
@@ -494,7 +494,7 @@ TEST_F(ScoreWindow, MissingScoreIsRefusedWithNothingChanged) {
     EXPECT_EQ(script_.boxes[0].style, 16);
     EXPECT_EQ(script_.boxes[0].title, "Hole Score Error!");
     EXPECT_EQ(script_.beeps, 1);
-    EXPECT_EQ(course::open_course(), before);
+    EXPECT_EQ(course::current_course(), before);
     EXPECT_EQ(read_bytes(path_), read_bytes(data_file("round_before.crs")));
     EXPECT_TRUE(button(*w, "Command1")->isEnabled());
     EXPECT_FALSE(button(*w, "Command2")->isEnabled());
@@ -514,7 +514,7 @@ TEST_F(ScoreWindow, HolesWithoutPuttsAreAskedAbout) {
         auto w = open_window();
         type(*w, 39, "12/29/2025");
         type_card(*w, kScores, putts);
-        const auto before = course::open_course();
+        const auto before = course::current_course();
         click(*w, "Command1");
         ASSERT_EQ(script_.boxes.size(), 2u);
         EXPECT_EQ(script_.boxes[0].text, question_6);
@@ -522,7 +522,7 @@ TEST_F(ScoreWindow, HolesWithoutPuttsAreAskedAbout) {
         EXPECT_EQ(script_.boxes[0].title, "Possible CHIP-IN, HOLE-IN-ONE or Putting Score Error");
         EXPECT_TRUE(script_.boxes[1].text.contains("Hole # 11  You must"));
         EXPECT_EQ(script_.beeps, 2);
-        EXPECT_EQ(course::open_course(), before);
+        EXPECT_EQ(course::current_course(), before);
         EXPECT_EQ(read_bytes(path_), read_bytes(data_file("round_before.crs")));
         EXPECT_TRUE(button(*w, "Command1")->isEnabled());
         EXPECT_EQ(w->round().round_chip_ins, 0);
@@ -538,7 +538,7 @@ TEST_F(ScoreWindow, HolesWithoutPuttsAreAskedAbout) {
                   (std::vector<QString>{"Possible CHIP-IN, HOLE-IN-ONE or Putting Score Error",
                                         "Possible CHIP-IN, HOLE-IN-ONE or Putting Score Error", "Best Score"}));
         EXPECT_EQ(w->round().round_chip_ins, 2);
-        EXPECT_EQ(course::open_course().rounds_played, 4);
+        EXPECT_EQ(course::current_course().rounds_played, 4);
         EXPECT_EQ(course::read_course_file(path_)->total_chip_ins, 2);
     }
 }
@@ -560,8 +560,8 @@ TEST_F(ScoreWindow, HolesInOneAreCelebratedEachInTurn) {
               "Congratulations on your HOLE IN ONE!!!  A nice cold beer would go good just about now!");
     EXPECT_EQ(script_.boxes[3].style, 64);
     EXPECT_EQ(sound_.played.size(), 3);
-    EXPECT_EQ(course::open_course().total_eagles_by_hole[3], 1);
-    EXPECT_EQ(course::open_course().total_eagles_by_hole[15], 1);
+    EXPECT_EQ(course::current_course().total_eagles_by_hole[3], 1);
+    EXPECT_EQ(course::current_course().total_eagles_by_hole[15], 1);
 }
 
 TEST_F(ScoreWindow, NoSoundWithoutADevice) {
@@ -578,39 +578,39 @@ TEST_F(ScoreWindow, NoSoundWithoutADevice) {
 }
 
 TEST_F(ScoreWindow, OverflowIsRefusedWithNothingChanged) {
-    course::open_course().total_strokes = 32767 - 77;  // the round of 78 would pass the range
-    ASSERT_TRUE(course::write_course_file(path_, course::open_course(), course::CourseWriterKind::round_save));
+    course::current_course().total_strokes = 32767 - 77;  // the round of 78 would pass the range
+    ASSERT_TRUE(course::write_course_file(path_, course::current_course(), course::CourseWriterKind::round_save));
     const QByteArray file = read_bytes(path_);
-    const auto before = course::open_course();
+    const auto before = course::current_course();
     auto w = open_window();
     type_worked_round(*w);
     click(*w, "Command1");
     EXPECT_EQ(box_titles().back(), "Course File Full");
     EXPECT_EQ(script_.boxes.back().style, 16);
     EXPECT_TRUE(script_.boxes.back().text.contains("32767"));
-    EXPECT_EQ(course::open_course(), before);
+    EXPECT_EQ(course::current_course(), before);
     EXPECT_EQ(read_bytes(path_), file);
     EXPECT_TRUE(button(*w, "Command1")->isEnabled());
     EXPECT_EQ(w->round().round_pars, 0);
     EXPECT_TRUE(sound_.played.isEmpty());
 
     // A course handicap beyond a 16-bit field is refused as well.
-    course::open_course().total_strokes = 0;
+    course::current_course().total_strokes = 0;
     type(*w, 43, "99999");
     click(*w, "Command1");
     EXPECT_EQ(box_titles().back(), "Course Handicap Error");
-    EXPECT_EQ(course::open_course().rounds_played, before.rounds_played);
+    EXPECT_EQ(course::current_course().rounds_played, before.rounds_played);
 }
 
 TEST_F(ScoreWindow, FailedWriteLeavesCourseAndFileAndAllowsARetry) {
-    const auto before = course::open_course();
+    const auto before = course::current_course();
     course::session().course_file_path = dir_.filePath("gone/maple.crs");
     auto w = open_window();
     type_worked_round(*w);
     click(*w, "Command1");
     EXPECT_EQ(box_titles().back(), "Course File Error");
     EXPECT_TRUE(script_.boxes.back().text.contains(dir_.filePath("gone/maple.crs")));
-    EXPECT_EQ(course::open_course(), before);
+    EXPECT_EQ(course::current_course(), before);
     EXPECT_EQ(read_bytes(path_), read_bytes(data_file("round_before.crs")));
     EXPECT_TRUE(button(*w, "Command1")->isEnabled());
     EXPECT_FALSE(button(*w, "Command2")->isEnabled());
@@ -635,13 +635,13 @@ TEST_F(ScoreWindow, EachSaveMessageInItsBox) {
     const QString gone = dir_.filePath("gone/maple.crs");
     const Case cases[] = {
         {"Best Score", 64, 1, [](ScorecardWindow&) {}},
-        {"Course File Full", 16, 2, [](ScorecardWindow&) { course::open_course().total_strokes = 32767 - 77; }},
+        {"Course File Full", 16, 2, [](ScorecardWindow&) { course::current_course().total_strokes = 32767 - 77; }},
         {"Course Handicap Error", 16, 2, [](ScorecardWindow& w) { type(w, 43, "99999"); }},
         {"Course File Error", 16, 2, [&](ScorecardWindow&) { course::session().course_file_path = gone; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        course::open_course() = course::read_course_file(data_file("round_before.crs")).value();
+        course::current_course() = course::read_course_file(data_file("round_before.crs")).value();
         course::session().course_file_path = path_;
         script_.boxes.clear();
         script_.beeps = 0;
@@ -659,13 +659,13 @@ TEST_F(ScoreWindow, EachSaveMessageInItsBox) {
 // A disk that fills up while the round is written: the golfer is told, and
 // the course and its file stay without the round.
 TEST_F(ScoreWindow, AFullDiskIsToldAndTheRoundIsNotTaken) {
-    const auto before = course::open_course();
+    const auto before = course::current_course();
     auto w = open_window();
     type_worked_round(*w);
     const bool told = testing_support::save_with_file_limit(500, [&] {
         click(*w, "Command1");
         return !script_.boxes.empty() && box_titles().back() == "Course File Error" &&
-               course::open_course() == before && button(*w, "Command1")->isEnabled();
+               course::current_course() == before && button(*w, "Command1")->isEnabled();
     });
     EXPECT_TRUE(told);
     EXPECT_EQ(read_bytes(path_), read_bytes(data_file("round_before.crs")));
@@ -711,7 +711,7 @@ TEST_F(ScoreWindow, NextScoreClearsTheCardAndKeepsDateAndHandicap) {
 TEST_F(ScoreWindow, LeftOnlyThroughDoneOrCancel) {
     for (const char* leave : {"Command2", "Command8"}) {
         auto w = open_window();
-        w->round().handicap_file_loaded = -1;
+        w->round().handicap_file_loaded = true;
         type(*w, 1, "4");
         w->close();
         QTest::keyClick(box(*w, 1), Qt::Key_Escape);
@@ -720,7 +720,7 @@ TEST_F(ScoreWindow, LeftOnlyThroughDoneOrCancel) {
         button(*w, leave)->setEnabled(true);
         click(*w, leave);
         EXPECT_FALSE(w->isVisible());
-        EXPECT_EQ(w->round().handicap_file_loaded, 0);
+        EXPECT_FALSE(w->round().handicap_file_loaded);
         EXPECT_EQ(box(*w, 1)->text(), "");
         EXPECT_EQ(w->round().round_front_nine_score, 0);
         EXPECT_EQ(box(*w, 39)->text(), "12/21/2026");
@@ -743,7 +743,7 @@ TEST_F(ScoreWindow, IsSetUpAfreshEachTimeItIsShown) {
     type_worked_round(*w);
     click(*w, "Command1");
     click(*w, "Command2");
-    course::open_course().course_handicap = 7;
+    course::current_course().course_handicap = 7;
     w->show();
     EXPECT_EQ(box(*w, 43)->text(), " 7");
     EXPECT_EQ(box(*w, 39)->text(), "12/29/2025");
@@ -775,14 +775,14 @@ TEST_F(ScoreWindow, PrintAndUpdateHandicapCallTheirCommands) {
 // sum and statistic of it is shown whole. So is the all-course question's
 // file, however deep it lies: cut between its folders, its name in view.
 TEST_F(ScoreWindow, TheWidestRoundAndALongFilePathAreShownWhole) {
-    course::open_course() = *course::read_course_file(data_file("new_course_expected.crs"));
-    ASSERT_TRUE(course::write_course_file(path_, course::open_course(), course::CourseWriterKind::round_save));
+    course::current_course() = *course::read_course_file(data_file("new_course_expected.crs"));
+    ASSERT_TRUE(course::write_course_file(path_, course::current_course(), course::CourseWriterKind::round_save));
     auto w = open_window();
     type(*w, 39, QStringLiteral("12/29/2025"));
     Holes most;
     most.fill(99);
     type_card(*w, most, most);
-    type(*w, 37, QString::number(course::open_course().fairway_holes));
+    type(*w, 37, QString::number(course::current_course().fairway_holes));
     for (int n : {40, 42, 41}) type(*w, n, QStringLiteral("32767"));
     type(*w, 38, QStringLiteral("18"));
     click(*w, "Command1");

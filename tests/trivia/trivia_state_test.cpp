@@ -6,6 +6,7 @@
 #include "../support/reader_fuzz.h"
 #include "../support/test_files.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -86,6 +87,25 @@ TEST_F(TriviaFile, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(back.questions_done(), 2147483647);
     EXPECT_EQ(back.total_points(), 0);
     EXPECT_EQ(back.trivia_enabled, 0);
+}
+
+TEST_F(TriviaFile, TheSwitchOverAFileThatCannotBeWrittenSaysSoAndKeepsMemory) {
+    // A folder in the way: the file neither reads nor can be written.
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("trivia.dat"));
+    trivia::TriviaState state;
+    state.trivia_questions_done = 13;
+    state.trivia_enabled = 1;
+    const trivia::TriviaToggle off = trivia::toggle_trivia_switch(state, false, 46376);
+    EXPECT_FALSE(off.written);
+    EXPECT_EQ(off.menu, (trivia::TriviaMenuItem{false, "Trivia Disabled"}));
+    EXPECT_EQ(state.questions_done(), 13);
+    EXPECT_EQ(state.trivia_enabled, 1);
+
+    const trivia::TriviaStartUp start = trivia::trivia_at_start_up(state, 46376);
+    EXPECT_FALSE(start.written);
+    EXPECT_EQ(start.stored, (trivia::TriviaDate{46375, false}));
+    EXPECT_EQ(start.menu, trivia::trivia_menu_item(true));
+    EXPECT_TRUE(start.due);
 }
 
 testing_support::RecordFormat<trivia::TriviaFileItems> trivia_format() {
