@@ -100,8 +100,6 @@ private:
     void build_menus();
     void build_button_bar();
     void build_status_bar();
-    void start_trivia();
-    void start_all_course_settings();
     void install_statistics_windows();  // statistics_commands.cpp
     void report_unwritable(const QString& path);
     void set_course_commands(bool enabled, bool except_last20);
