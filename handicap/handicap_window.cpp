@@ -431,7 +431,7 @@ void HandicapWindow::connect_grid() {
             if (left_by_user(reason)) ReviseDate(rows_[r].date, r);
         });
         connect(row.score, &ui::TextBox::lost_focus, this, [this, r, left_by_user](Qt::FocusReason reason) {
-            if (left_by_user(reason)) ReviseDiff(rows_[r].score, rows_[r].preslope, rows_[r].slope, r);
+            if (left_by_user(reason)) ReviseDiff(rows_[r].score, rows_[r].preslope, r);
         });
         connect(row.del, &QPushButton::clicked, this, [this, r] { del_click(r); });
     }
@@ -463,8 +463,7 @@ void HandicapWindow::ReviseDate(ui::TextBox* Tbox, int gamenumber) {
     clean_textboxes();
 }
 
-void HandicapWindow::ReviseDiff(ui::TextBox* Tbox, QLabel* preslope_cell, [[maybe_unused]] QLabel* slope_cell,
-                                int gamenumber) {
+void HandicapWindow::ReviseDiff(ui::TextBox* Tbox, QLabel* preslope_cell, int gamenumber) {
     const HandicapRecord& record = handicap_record();
     if (!(record.date_by_row[gamenumber] > 0)) {
         Tbox->clear();

@@ -42,10 +42,10 @@ public:
     // The grid's row edits, as its boxes call them when left: a dated row
     // takes the date or the score typed; an undated one takes nothing.
     // ReviseDiff reads the row's pre-slope differential as `preslope_cell`
-    // shows it; `slope_cell`, the row's slope differential, is written again
-    // by the refill that follows the change and is not read.
+    // shows it; the row's slope differential is written again by the refill
+    // that follows the change and is not read.
     void ReviseDate(ui::TextBox* Tbox, int gamenumber);
-    void ReviseDiff(ui::TextBox* Tbox, QLabel* preslope_cell, QLabel* slope_cell, int gamenumber);
+    void ReviseDiff(ui::TextBox* Tbox, QLabel* preslope_cell, int gamenumber);
     // "Del" of a row: asks first when the row holds a differential.
     void del_click(int row);
 
