@@ -79,6 +79,23 @@ QLabel* caption(QWidget* parent, const QString& text, int left, int top, int wid
     return l;
 }
 
+// A label that the window fills: a sum in a sunken white box, or a
+// figure of the save beside its caption.
+QLabel* result_label(QWidget* parent, int n, int left, int top, int width, bool boxed) {
+    QLabel* l = ui::make_label(parent, QStringLiteral("Label%1").arg(n), QString(),
+                               px_rect(left, top, width, boxed ? 300 : 255));
+    if (boxed) {
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setAlignment(Qt::AlignCenter);
+        paint(l, 0xFFFFFF);
+    }
+    return l;
+}
+
+// Where the holes' columns and the sums stand.
+constexpr int kHoleLeft = 960, kHoleStep = 570, kHoleWidth = 510, kSumLeft = 6120, kTotalLeft = 6930;
+
 QPointer<ScorecardWindow> g_open_window;
 
 // A message of the save in its box: a question asks OK or Cancel; what
@@ -119,78 +136,83 @@ void ScorecardWindow::build() {
     setFont(ui::window_font(false));
     setFixedSize(platform::px(10560), platform::px(7185));
     paint(this, kBackground);
+    build_front_panel();
+    build_back_panel();
+    build_statistics_panel();
+    build_adjusted_scores_panel();
+    build_buttons();
+    connect_controls();
+    set_tab_order();
+}
 
-    auto make_box = [&](QWidget* parent, int n, int left, int top, int width, int limit) {
-        auto* b = new ui::TextBox(parent);
-        if (limit != kNoFilter) b->set_filter(ui::TextBox::Filter::digits_range, 0, limit);
-        b->setObjectName(QStringLiteral("Text%1").arg(n));
-        b->setGeometry(px_rect(left, top, width, 300));
-        boxes_[n] = b;
-        return b;
-    };
-    auto make_label = [&](QWidget* parent, int n, int left, int top, int width, bool boxed) {
-        QLabel* l = ui::make_label(parent, QStringLiteral("Label%1").arg(n), QString(),
-                                   px_rect(left, top, width, boxed ? 300 : 255));
-        if (boxed) {
-            l->setFrameShape(QFrame::Panel);
-            l->setFrameShadow(QFrame::Sunken);
-            l->setAlignment(Qt::AlignCenter);
-            paint(l, 0xFFFFFF);
-        }
-        return l;
-    };
+ui::TextBox* ScorecardWindow::add_box(QWidget* parent, int n, int left, int top, int width, int limit) {
+    auto* b = new ui::TextBox(parent);
+    if (limit != kNoFilter) b->set_filter(ui::TextBox::Filter::digits_range, 0, limit);
+    b->setObjectName(QStringLiteral("Text%1").arg(n));
+    b->setGeometry(px_rect(left, top, width, 300));
+    boxes_[n] = b;
+    return b;
+}
 
-    // The holes: captions, then a row of strokes and a row of putts.
-    constexpr int kHoleLeft = 960, kHoleStep = 570, kHoleWidth = 510, kSumLeft = 6120, kTotalLeft = 6930;
-    auto hole_rows = [&](QWidget* p, int first_hole, int caption_top, int first_score_box, int first_putts_box) {
-        for (int i = 0; i < 9; ++i) {
-            const int left = kHoleLeft + i * kHoleStep;
-            caption(p, QString::number(first_hole + i), left, caption_top, kHoleWidth, false, Qt::AlignCenter);
-            make_box(p, first_score_box + i, left, caption_top + 255, kHoleWidth, 99);
-            make_box(p, first_putts_box + i, left, caption_top + 615, kHoleWidth, 99);
-        }
-        caption(p, QStringLiteral("Score:"), 120, caption_top + 285, 800);
-        caption(p, QStringLiteral("Putts:"), 120, caption_top + 645, 800);
-    };
+// The holes of a nine: captions, then a row of strokes and a row of putts.
+void ScorecardWindow::add_hole_rows(QWidget* p, int first_hole, int caption_top, int first_score_box,
+                                    int first_putts_box) {
+    for (int i = 0; i < 9; ++i) {
+        const int left = kHoleLeft + i * kHoleStep;
+        caption(p, QString::number(first_hole + i), left, caption_top, kHoleWidth, false, Qt::AlignCenter);
+        add_box(p, first_score_box + i, left, caption_top + 255, kHoleWidth, 99);
+        add_box(p, first_putts_box + i, left, caption_top + 615, kHoleWidth, 99);
+    }
+    caption(p, QStringLiteral("Score:"), 120, caption_top + 285, 800);
+    caption(p, QStringLiteral("Putts:"), 120, caption_top + 645, 800);
+}
 
+// The date, the course handicap and the front nine.
+void ScorecardWindow::build_front_panel() {
     QFrame* p1 = panel(this, "Picture1", 120, 120, 7800, 1875);
     caption(p1, QStringLiteral("Date:"), 120, 150, 600);
-    make_box(p1, 39, 720, 105, 1300, kNoFilter);
+    add_box(p1, 39, 720, 105, 1300, kNoFilter);
     ui::make_button(p1, QStringLiteral("Command4"), QStringLiteral("+"), px_rect(2070, 105, 330, 300));
     ui::make_button(p1, QStringLiteral("Command6"), QStringLiteral("-"), px_rect(2430, 105, 330, 300));
     caption(p1, QStringLiteral("Your  Course Handicap:"), 3600, 150, 2000, false, Qt::AlignRight | Qt::AlignVCenter);
-    make_box(p1, 43, 5640, 105, 600, kNoFilter);
+    add_box(p1, 43, 5640, 105, 600, kNoFilter);
     caption(p1, QStringLiteral("Front 9"), 120, 600, 800, true);
-    hole_rows(p1, 1, 870, 1, 10);
+    add_hole_rows(p1, 1, 870, 1, 10);
     caption(p1, QStringLiteral("Out"), kSumLeft, 870, 720, false, Qt::AlignCenter);
-    make_label(p1, 1, kSumLeft, 1125, 720, true);
-    make_label(p1, 2, kSumLeft, 1485, 720, true);
+    result_label(p1, 1, kSumLeft, 1125, 720, true);
+    result_label(p1, 2, kSumLeft, 1485, 720, true);
+}
 
+// The back nine, the totals and the round's figures.
+void ScorecardWindow::build_back_panel() {
     QFrame* p2 = panel(this, "Picture2", 120, 2085, 7800, 2730);
     caption(p2, QStringLiteral("Back 9"), 120, 90, 800, true);
-    hole_rows(p2, 10, 360, 19, 28);
+    add_hole_rows(p2, 10, 360, 19, 28);
     caption(p2, QStringLiteral("In"), kSumLeft, 360, 720, false, Qt::AlignCenter);
     caption(p2, QStringLiteral("Total"), kTotalLeft, 360, 720, false, Qt::AlignCenter);
-    make_label(p2, 3, kSumLeft, 615, 720, true);
-    make_label(p2, 51, kTotalLeft, 615, 720, true);
-    make_label(p2, 4, kSumLeft, 975, 720, true);
-    make_label(p2, 52, kTotalLeft, 975, 720, true);
+    result_label(p2, 3, kSumLeft, 615, 720, true);
+    result_label(p2, 51, kTotalLeft, 615, 720, true);
+    result_label(p2, 4, kSumLeft, 975, 720, true);
+    result_label(p2, 52, kTotalLeft, 975, 720, true);
     caption(p2, QStringLiteral("FairWays in Regulation:"), 120, 1545, 2000);
-    make_box(p2, 37, 2160, 1515, 600, 18);
+    add_box(p2, 37, 2160, 1515, 600, 18);
     caption(p2, QStringLiteral("Penalty Strokes:"), 120, 1965, 2000);
-    make_box(p2, 40, 2160, 1935, 600, kNoFilter);
+    add_box(p2, 40, 2160, 1935, 600, kNoFilter);
     auto* sand = new QFrame(p2);
     sand->setFrameShape(QFrame::Box);
     sand->setFrameShadow(QFrame::Sunken);
     sand->setGeometry(px_rect(3000, 1425, 4680, 1200));
     caption(sand, QStringLiteral("Total # of Sand Shots:"), 120, 180, 2000);
-    make_box(sand, 42, 2160, 150, 600, kNoFilter);
+    add_box(sand, 42, 2160, 150, 600, kNoFilter);
     ui::make_button(sand, QString::fromLatin1("SSCommand1"), QStringLiteral("?"), px_rect(2880, 150, 360, 300));
     caption(sand, QStringLiteral("Sand Saves:"), 120, 660, 1000);
-    make_box(sand, 38, 1140, 630, 600, 18);
+    add_box(sand, 38, 1140, 630, 600, 18);
     caption(sand, QStringLiteral("Attempts:"), 2000, 660, 900);
-    make_box(sand, 41, 2940, 630, 600, kNoFilter);
+    add_box(sand, 41, 2940, 630, 600, kNoFilter);
+}
 
+// "Statistics This Game" and the Stableford points, which Save fills.
+void ScorecardWindow::build_statistics_panel() {
     QFrame* p3 = panel(this, "Picture3", 120, 4935, 7800, 2130);
     caption(p3, QStringLiteral("Statistics This Game"), 120, 60, 3000, true);
     struct Stat {
@@ -223,10 +245,13 @@ void ScorecardWindow::build() {
                 continue;
             }
             caption(p3, QString::fromLatin1(s.text), caption_left[col], top, caption_width[col]);
-            make_label(p3, s.label, caption_left[col] + caption_width[col] + 20, top, 600, false);
+            result_label(p3, s.label, caption_left[col] + caption_width[col] + 20, top, 600, false);
         }
     }
+}
 
+// The adjusted gross scores by band, which Save fills.
+void ScorecardWindow::build_adjusted_scores_panel() {
     QFrame* p5 = panel(this, "Picture5", 8040, 120, 2400, 3420);
     caption(p5, QStringLiteral("Adjusted Gross Scores"), 60, 60, 2280, true, Qt::AlignCenter);
     caption(p5, QStringLiteral("Standard ESC."), 60, 390, 2280, true);
@@ -236,9 +261,11 @@ void ScorecardWindow::build() {
     for (int i = 0; i < 8; ++i) {
         const int top = (i < 4 ? 660 : 2070) + (i % 4) * 270;
         caption(p5, QString::fromLatin1(bands[i]), 120, top, 1440);
-        make_label(p5, 35 + i, 1620, top, 660, false);
+        result_label(p5, 35 + i, 1620, top, 660, false);
     }
+}
 
+void ScorecardWindow::build_buttons() {
     const struct {
         int n;
         const char* name;
@@ -251,8 +278,9 @@ void ScorecardWindow::build() {
         ui::make_button(this, QString::fromLatin1(b.name), QString::fromLatin1(b.text), px_rect(8280, top, 1920, 420));
         top += 480;
     }
+}
 
-    // Wiring.
+void ScorecardWindow::connect_controls() {
     for (int n = 1; n <= 36; ++n) {
         boxes_[n]->set_storable_check([this, n](const QString& text) { return hole_text_storable(n, text); });
         connect(boxes_[n], &QLineEdit::textChanged, this, [this, n] { hole_changed(n); });
@@ -280,8 +308,10 @@ void ScorecardWindow::build() {
     connect(command(8), &QPushButton::clicked, this, &ScorecardWindow::cancel_click);
     connect(findChild<QPushButton*>(QStringLiteral("SSCommand1")), &QPushButton::clicked, this,
             &ScorecardWindow::sand_help_click);
+}
 
-    // The order of entry.
+// The order of entry.
+void ScorecardWindow::set_tab_order() {
     std::vector<QWidget*> order = {boxes_[39], boxes_[43]};
     for (int h = 1; h <= 18; ++h) order.push_back(boxes_[score_box(h)]);
     for (int h = 1; h <= 18; ++h) order.push_back(boxes_[putts_box(h)]);

@@ -72,6 +72,15 @@ protected:
 
 private:
     void build();
+    ui::TextBox* add_box(QWidget* parent, int n, int left, int top, int width, int limit);
+    void add_hole_rows(QWidget* p, int first_hole, int caption_top, int first_score_box, int first_putts_box);
+    void build_front_panel();
+    void build_back_panel();
+    void build_statistics_panel();
+    void build_adjusted_scores_panel();
+    void build_buttons();
+    void connect_controls();
+    void set_tab_order();
     void load();
     void hole_changed(int box);
     void figure_changed(int box);
