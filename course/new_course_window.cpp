@@ -45,11 +45,6 @@ QLabel* caption_for(QWidget* parent, const char* name, const QString& text, cons
     return l;
 }
 
-QString hole_message(const char* what) {
-    return QStringLiteral("Unable to create a course file.") + kCrLf + kCrLf + QString::fromLatin1(what) + kCrLf +
-           kCrLf + QStringLiteral("This information can be found on your scorecard.");
-}
-
 // Box names by row and hole, as the grid numbers them.
 QString box_name(int row, int hole) {
     static const int par[] = {0, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23};
@@ -339,30 +334,18 @@ void NewCourseWindow::commit_focused_box() {
     new_course_.tee_name = tees_->currentText();
 }
 
+void NewCourseWindow::refuse(const RefusalMessage& message) {
+    platform::beep();
+    platform::msg_box(this, message.text, platform::style::critical, message.title);
+}
+
 void NewCourseWindow::save() {
     commit_focused_box();
 
     // Every hole needs its par, then its length, then its handicap.
-    struct Scan {
-        const ByHole<int16>& values;
-        const char* title;
-        const char* line;
-    } scans[] = {
-        {new_course_.par_by_hole, "Hole Par Error!",
-         "Missing Hole Par information. You must fill in the specifications for ALL holes before continuing."},
-        {new_course_.length_by_hole, "Yardage Error!",
-         "Missing yardage information. You must fill in the specifications for ALL holes before continuing."},
-        {new_course_.handicap_by_hole, "Hole Handicap Error!",
-         "Missing Hole Handicap information. You must fill in the specifications for ALL holes before continuing."},
-    };
-    for (const Scan& scan : scans) {
-        for (int h = 1; h <= kHoles; ++h) {
-            if (scan.values[h] == 0) {
-                platform::beep();
-                platform::msg_box(this, hole_message(scan.line), platform::style::critical, QString::fromLatin1(scan.title));
-                return;
-            }
-        }
+    if (const auto problem = missing_hole_problem(new_course_)) {
+        refuse(*problem);
+        return;
     }
 
     // An empty rating box asks first: the defaults may not be what the golfer wants.
@@ -375,14 +358,10 @@ void NewCourseWindow::save() {
 
     // Defaults for what was left empty, kept in the working record so that
     // the next course set up from this one starts from them.
-    if (new_course_.tee_name.isEmpty()) new_course_.tee_name = QStringLiteral("Standard");
-    if (new_course_.course_name.isEmpty()) new_course_.course_name = QStringLiteral("N/A");
-    if (new_course_.player_name.isEmpty()) new_course_.player_name = QStringLiteral("N/A");
+    take_name_defaults(new_course_);
     take_rating_defaults(new_course_);
-    if (new_course_.slope_rating < 80 || new_course_.slope_rating > 150) {
-        platform::beep();
-        platform::msg_box(this, QStringLiteral("Slope rating Invalid. Must be between 80 and 150"),
-                          platform::style::critical, QStringLiteral("Incorect Slope Rating"));
+    if (const auto problem = slope_rating_problem(new_course_.slope_rating)) {
+        refuse(*problem);
         return;
     }
 

@@ -20,6 +20,7 @@ class TextBox;
 namespace course {
 
 class MainWindowLink;
+struct RefusalMessage;
 
 // "New Course Information": the user types a new course's specification;
 // Save checks it, writes a new course file and opens it, or keeps the
@@ -54,6 +55,7 @@ private:
     void copy_to_back_nine(Row row);
     void clear_for_next_course(bool keep_course);
     void commit_focused_box();
+    void refuse(const RefusalMessage& message);
     int16& field(Row row, int hole);
 
     MainWindowLink& main_;
