@@ -26,6 +26,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <optional>
 
 using platform::kCrLf;
 
@@ -339,38 +340,54 @@ void NewCourseWindow::refuse(const RefusalMessage& message) {
     platform::msg_box(this, message.text, platform::style::critical, message.title);
 }
 
+// Each step that refuses ends the save, the window keeping what was typed.
 void NewCourseWindow::save() {
     commit_focused_box();
+    if (!holes_complete() || !ratings_confirmed() || !take_defaults()) return;
+    complete_course();
+    const std::optional<QString> path = choose_new_file();
+    if (!path || !write_new_course(*path)) return;
+    after_write(*path);
+}
 
-    // Every hole needs its par, then its length, then its handicap.
+// Every hole needs its par, then its length, then its handicap.
+bool NewCourseWindow::holes_complete() {
     if (const auto problem = missing_hole_problem(new_course_)) {
         refuse(*problem);
-        return;
+        return false;
     }
+    return true;
+}
 
-    // An empty rating box asks first: the defaults may not be what the golfer wants.
-    if (rating_->text().isEmpty() || slope_->text().isEmpty()) {
-        platform::beep();
-        if (platform::msg_box(this, missing_ratings_question(), platform::style::question | platform::style::yes_no,
-                              missing_ratings_title()) == platform::Answer::no)
-            return;
-    }
+// An empty rating box asks first: the defaults may not be what the golfer wants.
+bool NewCourseWindow::ratings_confirmed() {
+    if (!rating_->text().isEmpty() && !slope_->text().isEmpty()) return true;
+    platform::beep();
+    return platform::msg_box(this, missing_ratings_question(), platform::style::question | platform::style::yes_no,
+                             missing_ratings_title()) != platform::Answer::no;
+}
 
-    // Defaults for what was left empty, kept in the working record so that
-    // the next course set up from this one starts from them.
+// Defaults for what was left empty, kept in the working record so that
+// the next course set up from this one starts from them.
+bool NewCourseWindow::take_defaults() {
     take_name_defaults(new_course_);
     take_rating_defaults(new_course_);
     if (const auto problem = slope_rating_problem(new_course_.slope_rating)) {
         refuse(*problem);
-        return;
+        return false;
     }
+    return true;
+}
 
-    // What follows from the holes, and the dates.
+// What follows from the holes, and the dates.
+void NewCourseWindow::complete_course() {
     new_course_.fairway_holes = count_fairway_holes(new_course_);
     new_course_.count_holes_by_length_class = count_holes_by_length_class(new_course_);
     new_course_.first_round_date = new_course_.last_round_date = platform::today_day_number();
+}
 
-    // The course goes into a new file.
+// The course goes into a new file; nullopt when the dialog is cancelled.
+std::optional<QString> NewCourseWindow::choose_new_file() {
     platform::CommonDialog& dialog = main_.file_dialog();
     dialog.title = QStringLiteral("Create a NEW COURSE File");
     dialog.file_name.clear();
@@ -378,21 +395,25 @@ void NewCourseWindow::save() {
                    platform::file_flags::extension_different | platform::file_flags::path_must_exist;
     dialog.default_ext = QStringLiteral("crs");
     dialog.filter = QStringLiteral("Course Files (*.crs)|*.crs|");
-    if (!dialog.show_save(this)) return;
-    const QString path = dialog.file_name;
+    if (!dialog.show_save(this)) return std::nullopt;
+    return dialog.file_name;
+}
 
-    // A golfer must know when his course was not saved.
-    if (!write_course_file(path, new_course_, CourseWriterKind::course_setup)) {
-        platform::beep();
-        platform::msg_box(this,
-                          QStringLiteral("Unable to save the course file") + kCrLf + path + kCrLf + kCrLf +
-                              QStringLiteral("Check that the folder exists and may be written to, then click Save "
-                                             "again. Nothing you typed has been lost."),
-                          platform::style::critical, QStringLiteral("File Error"));
-        return;
-    }
+// A golfer must know when his course was not saved.
+bool NewCourseWindow::write_new_course(const QString& path) {
+    if (write_course_file(path, new_course_, CourseWriterKind::course_setup)) return true;
+    platform::beep();
+    platform::msg_box(this,
+                      QStringLiteral("Unable to save the course file") + kCrLf + path + kCrLf + kCrLf +
+                          QStringLiteral("Check that the folder exists and may be written to, then click Save "
+                                         "again. Nothing you typed has been lost."),
+                      platform::style::critical, QStringLiteral("File Error"));
+    return false;
+}
 
-    // Saved: the course commands wait for the next course to be opened.
+// Saved: the course commands wait for the next course to be opened, which
+// is this one unless the golfer sets up another.
+void NewCourseWindow::after_write(const QString& path) {
     session().course_file_path = path;
     main_.disable_course_commands_but_last20();
     if (platform::msg_box(this, QStringLiteral("Do you wish to Set up a Another Course."),

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -56,6 +57,14 @@ private:
     void clear_for_next_course(bool keep_course);
     void commit_focused_box();
     void refuse(const RefusalMessage& message);
+    // The steps of Save; those that return false have refused.
+    bool holes_complete();
+    bool ratings_confirmed();
+    bool take_defaults();
+    void complete_course();
+    std::optional<QString> choose_new_file();
+    bool write_new_course(const QString& path);
+    void after_write(const QString& path);
     int16& field(Row row, int hole);
 
     MainWindowLink& main_;
