@@ -338,7 +338,7 @@ void MainWindow::enter_scores() {
                                         scorecard_info_);
     };
     window.add_round_to_all_course_file = [this](scores::ScorecardWindow& w) {
-        scores::AllCourseStep step(all_stats, CMDialog1, [this] { action("AllCourse")->setChecked(false); });
+        scores::AllCourseStep step(all_stats, file_dialog_, [this] { action("AllCourse")->setChecked(false); });
         step.run(&w, w.round(), course::open_course());
     };
     window.update_handicap = [](scores::ScorecardWindow& w) { handicap::hand_round_over(w); };
@@ -407,13 +407,13 @@ bool MainWindow::last20_gate() {
 }
 
 void MainWindow::open_all_course_file() {
-    CMDialog1.title = QStringLiteral("Open a ALL STATS File");
-    CMDialog1.filter = QStringLiteral("Course Files (*.hty)|*.hty|All Files (*.*)|*.*|");
-    CMDialog1.flags = platform::file_flags::file_must_exist | platform::file_flags::path_must_exist |
-                      platform::file_flags::hide_read_only;
-    bool ok = CMDialog1.show_open(this);
+    file_dialog_.title = QStringLiteral("Open a ALL STATS File");
+    file_dialog_.filter = QStringLiteral("Course Files (*.hty)|*.hty|All Files (*.*)|*.*|");
+    file_dialog_.flags = platform::file_flags::file_must_exist | platform::file_flags::path_must_exist |
+                         platform::file_flags::hide_read_only;
+    bool ok = file_dialog_.show_open(this);
     if (ok) {
-        all_stats.all_course_file_path = CMDialog1.file_name;
+        all_stats.all_course_file_path = file_dialog_.file_name;
         ok = !show_all_course_statistics || show_all_course_statistics();
     }
     if (!ok) {
