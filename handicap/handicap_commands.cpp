@@ -133,7 +133,7 @@ void hand_round_over(scores::ScorecardWindow& scorecard) {
 
     scores::RoundEntry& round = scorecard.round();
     if (round.handicap_file_loaded == 0) {
-        platform::CommonDialog& dialog = scorecard.CMDialog1;
+        platform::CommonDialog& dialog = scorecard.handicap_file_dialog;
         dialog.title = QStringLiteral("Open an existing HANDICAP File");
         dialog.flags = kOpenFlags;
         dialog.filter = QStringLiteral("Handicap files (*.hcp)|*.hcp|");

@@ -40,7 +40,7 @@ public:
     std::function<void(ScorecardWindow&)> add_round_to_all_course_file;  // after a save, with the switch on
 
     // The window's own open dialog, for the handicap file.
-    platform::CommonDialog CMDialog1;
+    platform::CommonDialog handicap_file_dialog;
 
     RoundEntry& round() { return round_; }
     const RoundEntry& round() const { return round_; }
