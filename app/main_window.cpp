@@ -206,16 +206,16 @@ void MainWindow::build_button_bar() {
     connect(button("SSCommand4"), &QToolButton::clicked, this, [this] { open_handicap_file_from_button(); });
     connect(button("SSCommand5"), &QToolButton::clicked, this, [this] { slope_index_converter(); });
 
-    picture1_ = new platform::PictureBox(central_);
-    picture1_->setObjectName(QStringLiteral("Picture1"));
-    picture1_->set_background(palette().color(QPalette::Button));
-    picture1_->setGeometry(platform::px_rect(9360, 15, 9600, 825));
+    bar_picture_ = new platform::PictureBox(central_);
+    bar_picture_->setObjectName(QStringLiteral("Picture1"));
+    bar_picture_->set_background(palette().color(QPalette::Button));
+    bar_picture_->setGeometry(platform::px_rect(9360, 15, 9600, 825));
     // The strip is alike in every column and a little taller than the bar:
     // fitted to the bar's height, its shadowed bottom edge shows too.
     const QImage strip(platform::program_file(QStringLiteral("bar.png")));
-    picture1_->set_picture(strip.isNull() ? strip
-                                          : strip.scaled(strip.width(), picture1_->height(), Qt::IgnoreAspectRatio,
-                                                         Qt::SmoothTransformation));
+    bar_picture_->set_picture(strip.isNull() ? strip
+                                             : strip.scaled(strip.width(), bar_picture_->height(),
+                                                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void MainWindow::build_status_bar() {
@@ -252,7 +252,7 @@ void MainWindow::start() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect s = screen->geometry();
     resize(640, 480);
-    picture1_->resize(s.width(), picture1_->height());
+    bar_picture_->resize(s.width(), bar_picture_->height());
     status_panel_->resize(s.width(), status_panel_->height());
     const auto position = start_position(size(), s);
     const bool maximise = !position;

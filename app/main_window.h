@@ -107,7 +107,7 @@ private:
     // the new course window, the all-course question and the new handicap file.
     platform::CommonDialog file_dialog_;
     QWidget* central_ = nullptr;
-    platform::PictureBox* picture1_ = nullptr;
+    platform::PictureBox* bar_picture_ = nullptr;  // Picture1, the strip beside the buttons
     QFrame* status_panel_ = nullptr;
     ui::PathLabel* path_panel_ = nullptr;
     std::map<QString, QAction*> actions_;
