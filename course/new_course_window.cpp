@@ -89,11 +89,11 @@ NewCourseWindow::~NewCourseWindow() {
 }
 
 void NewCourseWindow::build_header() {
-    picture1_ = new platform::PictureBox(this);
-    picture1_->setObjectName(QStringLiteral("Picture1"));
-    picture1_->set_background(kLightGrey);
-    picture1_->setGeometry(platform::px_rect(195, 90, 7020, 1965));
-    QWidget* p = picture1_;
+    header_panel_ = new platform::PictureBox(this);
+    header_panel_->setObjectName(QStringLiteral("Picture1"));
+    header_panel_->set_background(kLightGrey);
+    header_panel_->setGeometry(platform::px_rect(195, 90, 7020, 1965));
+    QWidget* p = header_panel_;
     ui::make_label(p, "Label30", QStringLiteral("General Information"), platform::px_rect(2640, 120, 2400, 225));
 
     name_ = new ui::TextBox(p);
@@ -172,11 +172,11 @@ void NewCourseWindow::build_header() {
 }
 
 void NewCourseWindow::build_grid() {
-    picture2_ = new platform::PictureBox(this);
-    picture2_->setObjectName(QStringLiteral("Picture2"));
-    picture2_->set_background(kLightGrey);
-    picture2_->setGeometry(platform::px_rect(180, 2160, 8835, 3615));
-    QWidget* p = picture2_;
+    grid_panel_ = new platform::PictureBox(this);
+    grid_panel_->setObjectName(QStringLiteral("Picture2"));
+    grid_panel_->set_background(kLightGrey);
+    grid_panel_->setGeometry(platform::px_rect(180, 2160, 8835, 3615));
+    QWidget* p = grid_panel_;
     ui::make_label(p, "Label31", QStringLiteral("Enter Par, Yardage and Handicap for each Hole"),
           platform::px_rect(1260, 90, 4800, 255));
 
@@ -223,7 +223,7 @@ void NewCourseWindow::build_grid() {
         }
         // Each nine is framed: white along its top and left, black along its bottom and right.
         const double top = half == 0 ? 390 : 1920, bottom = half == 0 ? 1800 : 3330;
-        platform::Canvas& c = picture2_->canvas();
+        platform::Canvas& c = grid_panel_->canvas();
         c.draw_line(120, top, 6780, top, Qt::white);
         c.draw_line(6780, top, 6780, bottom, Qt::black);
         c.draw_line(6780, bottom, 120, bottom, Qt::black);
@@ -232,7 +232,7 @@ void NewCourseWindow::build_grid() {
 }
 
 void NewCourseWindow::build_nine_hole_group() {
-    QWidget* p = picture2_;
+    QWidget* p = grid_panel_;
     QLabel* heading = ui::make_label(p, "Label39", QStringLiteral("For 9 Hole Courses"), platform::px_rect(6870, 480, 1755, 225),
                             Qt::AlignCenter);
     QPalette pal = heading->palette();
@@ -263,7 +263,7 @@ void NewCourseWindow::build_nine_hole_group() {
                                "two consecutive scores and enter them together in the NEW SCORE dialog box."),
             platform::style::exclamation, QStringLiteral("How to Set up a 9 Hole Course"));
     });
-    platform::Canvas& c = picture2_->canvas();
+    platform::Canvas& c = grid_panel_->canvas();
     c.draw_line(6840, 360, 8640, 360, Qt::white);
     c.draw_line(8640, 360, 8640, 2400, Qt::black);
     c.draw_line(8640, 2400, 6840, 2400, Qt::black);

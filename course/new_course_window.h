@@ -69,8 +69,8 @@ private:
 
     MainWindowLink& main_;
     CourseRecord new_course_;
-    platform::PictureBox* picture1_ = nullptr;
-    platform::PictureBox* picture2_ = nullptr;
+    platform::PictureBox* header_panel_ = nullptr;  // Picture1: names, ratings and unit
+    platform::PictureBox* grid_panel_ = nullptr;    // Picture2: the holes and the nine-hole group
     ui::TextBox* name_ = nullptr;        // Text1
     ui::TextBox* course_ = nullptr;      // Text2
     QComboBox* tees_ = nullptr;          // Combo1
