@@ -437,46 +437,46 @@ void HandicapWindow::connect_grid() {
     }
 }
 
-void HandicapWindow::ReviseDate(ui::TextBox* Tbox, int gamenumber) {
+void HandicapWindow::ReviseDate(ui::TextBox* date_box, int row) {
     const HandicapRecord& record = handicap_record();
     // Only the rows on the grid take edits.
-    if (!(record.date_by_row[gamenumber] > 0)) {
-        Tbox->clear();
-        if (refused_date_box_ == Tbox) refused_date_box_ = nullptr;
+    if (!(record.date_by_row[row] > 0)) {
+        date_box->clear();
+        if (refused_date_box_ == date_box) refused_date_box_ = nullptr;
         return;
     }
-    const std::optional<double> day = row_date(Tbox->text());
+    const std::optional<double> day = row_date(date_box->text());
     if (!day) {
-        platform::msg_box(this, Tbox->text() + QStringLiteral(" is not a valid date."), platform::style::information,
-                          QString());
+        platform::msg_box(this, date_box->text() + QStringLiteral(" is not a valid date."),
+                          platform::style::information, QString());
         // The box the focus had moved to is left in turn; a refill that
         // this brings puts the row's stored date back.
-        Tbox->setFocus(Qt::OtherFocusReason);
-        refused_date_box_ = row_date(Tbox->text()) ? nullptr : Tbox;
+        date_box->setFocus(Qt::OtherFocusReason);
+        refused_date_box_ = row_date(date_box->text()) ? nullptr : date_box;
         return;
     }
     refused_date_box_ = nullptr;
     HandicapRecord changed = record;
-    changed.date_by_row[gamenumber] = *day;
+    changed.date_by_row[row] = *day;
     update_handicap(changed);
     fill_differentials_grid();
     clean_textboxes();
 }
 
-void HandicapWindow::ReviseDiff(ui::TextBox* Tbox, QLabel* preslope_cell, int gamenumber) {
+void HandicapWindow::ReviseDiff(ui::TextBox* score_box, QLabel* preslope_cell, int row) {
     const HandicapRecord& record = handicap_record();
-    if (!(record.date_by_row[gamenumber] > 0)) {
-        Tbox->clear();
+    if (!(record.date_by_row[row] > 0)) {
+        score_box->clear();
         return;
     }
-    const double typed = platform::leading_value(Tbox->text());
-    const float shown = shown_score_by_row_[gamenumber];
+    const double typed = platform::leading_value(score_box->text());
+    const float shown = shown_score_by_row_[row];
     if (typed == static_cast<double>(shown)) return;
     // The score shown again, when the one typed does not go into the row.
     const auto restore = [&] {
-        const int16 kept = handicap_record().adjusted_score_by_row[gamenumber];
-        if (kept > 0) Tbox->setText(platform::blank_led(int{kept}));
-        else Tbox->clear();
+        const int16 kept = handicap_record().adjusted_score_by_row[row];
+        if (kept > 0) score_box->setText(platform::blank_led(int{kept}));
+        else score_box->clear();
     };
     if (!storable_score(typed)) {
         platform::beep();
@@ -500,7 +500,7 @@ void HandicapWindow::ReviseDiff(ui::TextBox* Tbox, QLabel* preslope_cell, int ga
         revision_slope(platform::input_box(this, prompt.join(platform::kCrLf), QStringLiteral("Slope required")));
     HandicapRecord changed = record;
     const float shown_preslope = static_cast<float>(platform::leading_value(preslope_cell->text()));
-    revise_score(changed, gamenumber, typed, shown, shown_preslope, slope);
+    revise_score(changed, row, typed, shown, shown_preslope, slope);
     const bool saved = update_handicap(changed);
     fill_differentials_grid();
     clean_textboxes();

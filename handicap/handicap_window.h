@@ -44,8 +44,8 @@ public:
     // ReviseDiff reads the row's pre-slope differential as `preslope_cell`
     // shows it; the row's slope differential is written again by the refill
     // that follows the change and is not read.
-    void ReviseDate(ui::TextBox* Tbox, int gamenumber);
-    void ReviseDiff(ui::TextBox* Tbox, QLabel* preslope_cell, int gamenumber);
+    void ReviseDate(ui::TextBox* date_box, int row);
+    void ReviseDiff(ui::TextBox* score_box, QLabel* preslope_cell, int row);
     // "Del" of a row: asks first when the row holds a differential.
     void del_click(int row);
 
