@@ -106,7 +106,11 @@ private:
     std::array<GridRow, kRows + 1> rows_{};
     std::array<float, kRows + 1> shown_score_by_row_{};
     platform::PictureBox* grid_panel_ = nullptr;  // Picture5
-    ui::TextBox* text_[6]{};                      // Text1 to Text5
+    ui::TextBox* date_box_ = nullptr;             // Text1
+    ui::TextBox* adjusted_score_box_ = nullptr;   // Text2
+    ui::TextBox* course_rating_box_ = nullptr;    // Text3
+    ui::TextBox* slope_rating_box_ = nullptr;     // Text4
+    ui::TextBox* gross_score_box_ = nullptr;      // Text5, a tournament's gross score
     QRadioButton* no_ = nullptr;                  // Option1
     QRadioButton* yes_ = nullptr;                 // Option2
     QLabel* gross_caption_ = nullptr;             // Label83
