@@ -24,6 +24,7 @@ using platform::kCrLf;
 
 namespace scores {
 
+using course::kHoles;
 using platform::px_rect;
 
 // A text box of the scorecard: an optional key filter (digits whose
@@ -33,14 +34,6 @@ namespace {
 
 // A box that filters nothing.
 constexpr int kNoFilter = -1;
-
-bool is_score_box(int n) { return (n >= 1 && n <= 9) || (n >= 19 && n <= 27); }
-bool is_front_box(int n) { return n <= 18; }
-int hole_of_box(int n) { return n <= 9 ? n : n <= 18 ? n - 9 : n <= 27 ? n - 9 : n - 18; }
-
-// The box of a hole's strokes or putts.
-int score_box(int hole) { return hole <= 9 ? hole : hole + 9; }
-int putts_box(int hole) { return hole <= 9 ? hole + 9 : hole + 18; }
 
 double hole_value(const QString& text) { return platform::round_half_even(platform::leading_value(text)); }
 
@@ -123,8 +116,7 @@ ScorecardWindow::ScorecardWindow(const AllStatsSettings& all_stats, QWidget* par
 // The boxes outlive this object by a moment: the focus leaving them as they
 // go must not call back into it.
 ScorecardWindow::~ScorecardWindow() {
-    for (ui::TextBox* b : boxes_) {
-        if (!b) continue;
+    for (ui::TextBox* b : findChildren<ui::TextBox*>()) {
         b->set_storable_check(nullptr);
         b->disconnect(this);
     }
@@ -150,7 +142,6 @@ ui::TextBox* ScorecardWindow::add_box(QWidget* parent, int n, int left, int top,
     if (limit != kNoFilter) b->set_filter(ui::TextBox::Filter::digits_range, 0, limit);
     b->setObjectName(QStringLiteral("Text%1").arg(n));
     b->setGeometry(px_rect(left, top, width, 300));
-    boxes_[n] = b;
     return b;
 }
 
@@ -160,8 +151,8 @@ void ScorecardWindow::add_hole_rows(QWidget* p, int first_hole, int caption_top,
     for (int i = 0; i < 9; ++i) {
         const int left = kHoleLeft + i * kHoleStep;
         caption(p, QString::number(first_hole + i), left, caption_top, kHoleWidth, false, Qt::AlignCenter);
-        add_box(p, first_score_box + i, left, caption_top + 255, kHoleWidth, 99);
-        add_box(p, first_putts_box + i, left, caption_top + 615, kHoleWidth, 99);
+        score_boxes_[first_hole + i] = add_box(p, first_score_box + i, left, caption_top + 255, kHoleWidth, 99);
+        putts_boxes_[first_hole + i] = add_box(p, first_putts_box + i, left, caption_top + 615, kHoleWidth, 99);
     }
     caption(p, QStringLiteral("Score:"), 120, caption_top + 285, 800);
     caption(p, QStringLiteral("Putts:"), 120, caption_top + 645, 800);
@@ -171,11 +162,11 @@ void ScorecardWindow::add_hole_rows(QWidget* p, int first_hole, int caption_top,
 void ScorecardWindow::build_front_panel() {
     QFrame* p1 = panel(this, "Picture1", 120, 120, 7800, 1875);
     caption(p1, QStringLiteral("Date:"), 120, 150, 600);
-    add_box(p1, 39, 720, 105, 1300, kNoFilter);
+    date_box_ = add_box(p1, 39, 720, 105, 1300, kNoFilter);
     ui::make_button(p1, QStringLiteral("Command4"), QStringLiteral("+"), px_rect(2070, 105, 330, 300));
     ui::make_button(p1, QStringLiteral("Command6"), QStringLiteral("-"), px_rect(2430, 105, 330, 300));
     caption(p1, QStringLiteral("Your  Course Handicap:"), 3600, 150, 2000, false, Qt::AlignRight | Qt::AlignVCenter);
-    add_box(p1, 43, 5640, 105, 600, kNoFilter);
+    course_handicap_box_ = add_box(p1, 43, 5640, 105, 600, kNoFilter);
     caption(p1, QStringLiteral("Front 9"), 120, 600, 800, true);
     add_hole_rows(p1, 1, 870, 1, 10);
     caption(p1, QStringLiteral("Out"), kSumLeft, 870, 720, false, Qt::AlignCenter);
@@ -195,20 +186,20 @@ void ScorecardWindow::build_back_panel() {
     result_label(p2, 4, kSumLeft, 975, 720, true);
     result_label(p2, 52, kTotalLeft, 975, 720, true);
     caption(p2, QStringLiteral("FairWays in Regulation:"), 120, 1545, 2000);
-    add_box(p2, 37, 2160, 1515, 600, 18);
+    fairways_box_ = add_box(p2, 37, 2160, 1515, 600, 18);
     caption(p2, QStringLiteral("Penalty Strokes:"), 120, 1965, 2000);
-    add_box(p2, 40, 2160, 1935, 600, kNoFilter);
+    penalty_strokes_box_ = add_box(p2, 40, 2160, 1935, 600, kNoFilter);
     auto* sand = new QFrame(p2);
     sand->setFrameShape(QFrame::Box);
     sand->setFrameShadow(QFrame::Sunken);
     sand->setGeometry(px_rect(3000, 1425, 4680, 1200));
     caption(sand, QStringLiteral("Total # of Sand Shots:"), 120, 180, 2000);
-    add_box(sand, 42, 2160, 150, 600, kNoFilter);
+    bunker_shots_box_ = add_box(sand, 42, 2160, 150, 600, kNoFilter);
     ui::make_button(sand, QString::fromLatin1("SSCommand1"), QStringLiteral("?"), px_rect(2880, 150, 360, 300));
     caption(sand, QStringLiteral("Sand Saves:"), 120, 660, 1000);
-    add_box(sand, 38, 1140, 630, 600, 18);
+    sand_saves_box_ = add_box(sand, 38, 1140, 630, 600, 18);
     caption(sand, QStringLiteral("Attempts:"), 2000, 660, 900);
-    add_box(sand, 41, 2940, 630, 600, kNoFilter);
+    sand_save_attempts_box_ = add_box(sand, 41, 2940, 630, 600, kNoFilter);
 }
 
 // "Statistics This Game" and the Stableford points, which Save fills.
@@ -281,19 +272,29 @@ void ScorecardWindow::build_buttons() {
 }
 
 void ScorecardWindow::connect_controls() {
-    for (int n = 1; n <= 36; ++n) {
-        boxes_[n]->set_storable_check([this, n](const QString& text) { return hole_text_storable(n, text); });
-        connect(boxes_[n], &QLineEdit::textChanged, this, [this, n] { hole_changed(n); });
+    for (HoleRow row : {HoleRow::score, HoleRow::putts}) {
+        for (int h = 1; h <= kHoles; ++h) {
+            ui::TextBox* b = hole_boxes(row)[h];
+            b->set_storable_check([this, row, h](const QString& text) { return hole_text_storable(row, h, text); });
+            connect(b, &QLineEdit::textChanged, this, [this, row, h] { hole_changed(row, h); });
+        }
     }
-    for (int n : {37, 38}) {
-        boxes_[n]->set_storable_check([](const QString& text) {
+    for (ui::TextBox* b : {fairways_box_, sand_saves_box_}) {
+        b->set_storable_check([](const QString& text) {
             const double v = platform::leading_value(text);
             return v >= 0 && v <= 32767;
         });
     }
-    for (int n : {37, 38, 40, 41, 42})
-        connect(boxes_[n], &QLineEdit::textChanged, this, [this, n] { figure_changed(n); });
-    date_ = std::make_unique<ui::DateEntry>(boxes_[39], course::session().round_date);
+    connect(fairways_box_, &QLineEdit::textChanged, this, &ScorecardWindow::fairways_changed);
+    const auto keep_figure = [this](ui::TextBox* box, float RoundEntry::*figure) {
+        connect(box, &QLineEdit::textChanged, this,
+                [this, figure](const QString& text) { round_.*figure = single_value(text); });
+    };
+    keep_figure(sand_saves_box_, &RoundEntry::round_sand_saves);
+    keep_figure(penalty_strokes_box_, &RoundEntry::round_penalty_strokes);
+    keep_figure(sand_save_attempts_box_, &RoundEntry::round_sand_save_attempts);
+    keep_figure(bunker_shots_box_, &RoundEntry::round_bunker_shots);
+    date_ = std::make_unique<ui::DateEntry>(date_box_, course::session().round_date);
     connect(command(1), &QPushButton::clicked, this, &ScorecardWindow::save_click);
     connect(command(2), &QPushButton::clicked, this, &ScorecardWindow::done_click);
     connect(command(3), &QPushButton::clicked, this, &ScorecardWindow::next_score_click);
@@ -312,16 +313,21 @@ void ScorecardWindow::connect_controls() {
 
 // The order of entry.
 void ScorecardWindow::set_tab_order() {
-    std::vector<QWidget*> order = {boxes_[39], boxes_[43]};
-    for (int h = 1; h <= 18; ++h) order.push_back(boxes_[score_box(h)]);
-    for (int h = 1; h <= 18; ++h) order.push_back(boxes_[putts_box(h)]);
-    for (int n : {37, 40, 42, 38, 41}) order.push_back(boxes_[n]);
+    std::vector<QWidget*> order = {date_box_, course_handicap_box_};
+    for (int h = 1; h <= 18; ++h) order.push_back(score_boxes_[h]);
+    for (int h = 1; h <= 18; ++h) order.push_back(putts_boxes_[h]);
+    for (QWidget* b :
+         {fairways_box_, penalty_strokes_box_, bunker_shots_box_, sand_saves_box_, sand_save_attempts_box_})
+        order.push_back(b);
     for (int n : {1, 2, 3, 7, 5, 8, 4, 6}) order.push_back(command(n));
     order.push_back(findChild<QPushButton*>(QStringLiteral("SSCommand1")));
     for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-QLineEdit* ScorecardWindow::text_box(int n) const { return n >= 1 && n <= 43 ? boxes_[n] : nullptr; }
+QLineEdit* ScorecardWindow::date_box() const { return date_box_; }
+QLineEdit* ScorecardWindow::course_handicap_box() const { return course_handicap_box_; }
+QLineEdit* ScorecardWindow::score_box(int hole) const { return score_boxes_[hole]; }
+QLineEdit* ScorecardWindow::putts_box(int hole) const { return putts_boxes_[hole]; }
 
 QLabel* ScorecardWindow::label(int n) const { return findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
 
@@ -352,36 +358,37 @@ void ScorecardWindow::load() {
     command(8)->setEnabled(true);
 
     // Every box and label starts empty and the round at 0.
-    for (int n = 1; n <= 43; ++n) {
-        const QSignalBlocker quiet(boxes_[n]);
-        boxes_[n]->clear();
+    for (ui::TextBox* b : findChildren<ui::TextBox*>()) {
+        const QSignalBlocker quiet(b);
+        b->clear();
     }
     for (QLabel* l : findChildren<QLabel*>())
         if (l->objectName().startsWith(QStringLiteral("Label"))) l->clear();
     round_ = RoundEntry();
 
-    boxes_[43]->setText(platform::blank_led(int{course.course_handicap}));
+    course_handicap_box_->setText(platform::blank_led(int{course.course_handicap}));
     date_->show_round_date();
-    boxes_[39]->setFocus(Qt::OtherFocusReason);
+    date_box_->setFocus(Qt::OtherFocusReason);
 }
 
-bool ScorecardWindow::hole_text_storable(int box, const QString& text) const {
+const ByHole<ui::TextBox*>& ScorecardWindow::hole_boxes(HoleRow row) const {
+    return row == HoleRow::score ? score_boxes_ : putts_boxes_;
+}
+
+bool ScorecardWindow::hole_text_storable(HoleRow row, int hole, const QString& text) const {
     const double v = hole_value(text);
     if (v < 0 || v > 32767) return false;
     // The nine's sum is a 16-bit value as well.
-    const int first = is_front_box(box) ? 1 : 10;
+    const int first = hole <= 9 ? 1 : 10;
     double sum = v;
-    for (int h = first; h < first + 9; ++h) {
-        const int other = is_score_box(box) ? score_box(h) : putts_box(h);
-        if (other != box) sum += hole_value(boxes_[other]->text());
-    }
+    for (int h = first; h < first + 9; ++h)
+        if (h != hole) sum += hole_value(hole_boxes(row)[h]->text());
     return sum <= 32767;
 }
 
-void ScorecardWindow::hole_changed(int box) {
-    const bool score = is_score_box(box);
-    const int hole = hole_of_box(box);
-    const double v = hole_value(boxes_[box]->text());
+void ScorecardWindow::hole_changed(HoleRow row, int hole) {
+    const bool score = row == HoleRow::score;
+    const double v = hole_value(hole_boxes(row)[hole]->text());
     const int16 value = platform::fits_int16(v) ? static_cast<int16>(v) : 0;
     (score ? round_.round_score_by_hole : round_.round_putts_by_hole)[hole] = value;
 
@@ -395,7 +402,7 @@ void ScorecardWindow::hole_changed(int box) {
                           QStringLiteral("Score Query"));
     }
 
-    const bool front = is_front_box(box);
+    const bool front = hole <= 9;
     const auto& values = score ? round_.round_score_by_hole : round_.round_putts_by_hole;
     int sum = 0;
     for (int h = front ? 1 : 10, last = front ? 9 : 18; h <= last; ++h) sum += values[h];
@@ -411,28 +418,18 @@ void ScorecardWindow::hole_changed(int box) {
     }
 }
 
-void ScorecardWindow::figure_changed(int box) {
-    const float value = single_value(boxes_[box]->text());
-    switch (box) {
-        case 37: {
-            round_.round_fairways_hit = value;
-            const int16 available = course::open_course().fairway_holes;
-            if (value > available) {
-                platform::beep();
-                platform::msg_box(this,
-                                  QStringLiteral("Par 3's are not counted in this statistic.") + kCrLf +
-                                      QStringLiteral("The maximum number of Fairways available") +
-                                      QStringLiteral(" on this course is ") + platform::blank_led(int{available}),
-                                  platform::style::exclamation, QStringLiteral("Incorrect Fairway calculation"));
-                boxes_[37]->clear();
-            }
-            break;
-        }
-        case 38: round_.round_sand_saves = value; break;
-        case 40: round_.round_penalty_strokes = value; break;
-        case 41: round_.round_sand_save_attempts = value; break;
-        case 42: round_.round_bunker_shots = value; break;
-        default: break;
+void ScorecardWindow::fairways_changed(const QString& text) {
+    const float value = single_value(text);
+    round_.round_fairways_hit = value;
+    const int16 available = course::open_course().fairway_holes;
+    if (value > available) {
+        platform::beep();
+        platform::msg_box(this,
+                          QStringLiteral("Par 3's are not counted in this statistic.") + kCrLf +
+                              QStringLiteral("The maximum number of Fairways available") +
+                              QStringLiteral(" on this course is ") + platform::blank_led(int{available}),
+                          platform::style::exclamation, QStringLiteral("Incorrect Fairway calculation"));
+        fairways_box_->clear();
     }
 }
 
@@ -465,14 +462,16 @@ void ScorecardWindow::save_click() {
         if (show_save_message(this, missing_putts_message(hole)) == platform::Answer::cancel) return;
     }
     zero_empty_figures(round_,
-                       {boxes_[40]->text().isEmpty(), boxes_[37]->text().isEmpty(), boxes_[42]->text().isEmpty(),
-                        boxes_[38]->text().isEmpty(), boxes_[41]->text().isEmpty()});
+                       {penalty_strokes_box_->text().isEmpty(), fairways_box_->text().isEmpty(),
+                        bunker_shots_box_->text().isEmpty(), sand_saves_box_->text().isEmpty(),
+                        sand_save_attempts_box_->text().isEmpty()});
 
     course::CourseRecord& course = course::open_course();
-    const RoundSaveResult result = add_round(course, round_, course::session().round_date, boxes_[43]->text());
+    const RoundSaveResult result =
+        add_round(course, round_, course::session().round_date, course_handicap_box_->text());
     if (result.refusal != SaveRefusal::none) {
         show_save_message(this, result.refusal == SaveRefusal::course_handicap
-                                    ? course_handicap_message(boxes_[43]->text())
+                                    ? course_handicap_message(course_handicap_box_->text())
                                     : course_file_full_message());
         return;
     }
@@ -507,8 +506,14 @@ void ScorecardWindow::save_click() {
 
 void ScorecardWindow::clear_scorecard() {
     date_->show_cleared();
-    for (int n = 1; n <= 42; ++n)
-        if (n != 39) boxes_[n]->clear();  // their change handling sets the values to 0
+    // Their change handling sets the values to 0.
+    for (int h = 1; h <= kHoles; ++h) {
+        score_boxes_[h]->clear();
+        putts_boxes_[h]->clear();
+    }
+    for (ui::TextBox* b :
+         {fairways_box_, sand_saves_box_, penalty_strokes_box_, sand_save_attempts_box_, bunker_shots_box_})
+        b->clear();
     for (int n : {1, 2, 3, 4, 51, 52}) label(n)->clear();
     for (int n = 5; n <= 19; ++n) label(n)->clear();
     for (int n = 35; n <= 42; ++n) label(n)->clear();
@@ -522,7 +527,7 @@ void ScorecardWindow::next_score_click() {
     command(1)->setEnabled(true);
     command(3)->setEnabled(false);
     command(5)->setEnabled(false);
-    boxes_[1]->setFocus(Qt::OtherFocusReason);
+    score_boxes_[1]->setFocus(Qt::OtherFocusReason);
     round_.round_score_by_hole.fill(0);
     round_.round_putts_by_hole.fill(0);
 }

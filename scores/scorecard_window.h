@@ -60,7 +60,10 @@ public:
     void sand_help_click();
     void clear_scorecard();
 
-    QLineEdit* text_box(int n) const;   // Text1 .. Text43
+    QLineEdit* date_box() const;             // Text39
+    QLineEdit* course_handicap_box() const;  // Text43
+    QLineEdit* score_box(int hole) const;    // Text1 .. Text9, Text19 .. Text27
+    QLineEdit* putts_box(int hole) const;    // Text10 .. Text18, Text28 .. Text36
     QLabel* label(int n) const;         // Label1 .. Label94, those that exist
     QPushButton* command(int n) const;  // Command1 .. Command8
 
@@ -82,14 +85,24 @@ private:
     void connect_controls();
     void set_tab_order();
     void load();
-    void hole_changed(int box);
-    void figure_changed(int box);
+    enum class HoleRow { score, putts };
+    const ByHole<ui::TextBox*>& hole_boxes(HoleRow row) const;
+    void hole_changed(HoleRow row, int hole);
+    void fairways_changed(const QString& text);
     void close_window();
-    bool hole_text_storable(int box, const QString& text) const;
+    bool hole_text_storable(HoleRow row, int hole, const QString& text) const;
 
     const AllStatsSettings& all_stats_;
     RoundEntry round_;
-    std::array<ui::TextBox*, 44> boxes_{};
+    ByHole<ui::TextBox*> score_boxes_{};
+    ByHole<ui::TextBox*> putts_boxes_{};
+    ui::TextBox* date_box_ = nullptr;                // Text39
+    ui::TextBox* course_handicap_box_ = nullptr;     // Text43
+    ui::TextBox* fairways_box_ = nullptr;            // Text37
+    ui::TextBox* sand_saves_box_ = nullptr;          // Text38
+    ui::TextBox* penalty_strokes_box_ = nullptr;     // Text40
+    ui::TextBox* sand_save_attempts_box_ = nullptr;  // Text41
+    ui::TextBox* bunker_shots_box_ = nullptr;        // Text42
     std::unique_ptr<ui::DateEntry> date_;  // Text39
 };
 

@@ -469,10 +469,10 @@ TEST_F(MainWindowTest, ARoundFromEntryToThePrintedCard) {
         auto* card = qobject_cast<scores::ScorecardWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(card, nullptr);
         for (int h = 0; h < 9; ++h) {
-            QTest::keyClicks(card->text_box(1 + h), QString(QChar(scores[h])));
-            QTest::keyClicks(card->text_box(19 + h), QString(QChar(scores[9 + h])));
-            QTest::keyClicks(card->text_box(10 + h), QString(QChar(putts[h])));
-            QTest::keyClicks(card->text_box(28 + h), QString(QChar(putts[9 + h])));
+            QTest::keyClicks(card->score_box(1 + h), QString(QChar(scores[h])));
+            QTest::keyClicks(card->score_box(10 + h), QString(QChar(scores[9 + h])));
+            QTest::keyClicks(card->putts_box(1 + h), QString(QChar(putts[h])));
+            QTest::keyClicks(card->putts_box(10 + h), QString(QChar(putts[9 + h])));
         }
         // The all-course window comes up inside the save: a new file, then ADD.
         script_.answer_file(file("all"));

@@ -92,10 +92,8 @@ TEST_F(MainWindowHandicap, ASavedRoundIsHandedToTheHandicapWindow) {
     QTimer::singleShot(0, [&] {
         auto* card = qobject_cast<scores::ScorecardWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(card, nullptr);
-        for (int box : {1, 2, 3, 4, 5, 6, 7, 8, 9, 19, 20, 21, 22, 23, 24, 25, 26, 27})
-            QTest::keyClicks(card->text_box(box), "5");
-        for (int box : {10, 11, 12, 13, 14, 15, 16, 17, 18, 28, 29, 30, 31, 32, 33, 34, 35, 36})
-            QTest::keyClicks(card->text_box(box), "2");
+        for (int hole = 1; hole <= 18; ++hole) QTest::keyClicks(card->score_box(hole), "5");
+        for (int hole = 1; hole <= 18; ++hole) QTest::keyClicks(card->putts_box(hole), "2");
         card->command(1)->click();  // Save
         ASSERT_TRUE(card->command(7)->isEnabled());
         script_.answer_file(hcp_);
