@@ -163,8 +163,8 @@ void ScorecardWindow::build_front_panel() {
     QFrame* p1 = panel(this, "Picture1", 120, 120, 7800, 1875);
     caption(p1, QStringLiteral("Date:"), 120, 150, 600);
     date_box_ = add_box(p1, 39, 720, 105, 1300, kNoFilter);
-    ui::make_button(p1, QStringLiteral("Command4"), QStringLiteral("+"), px_rect(2070, 105, 330, 300));
-    ui::make_button(p1, QStringLiteral("Command6"), QStringLiteral("-"), px_rect(2430, 105, 330, 300));
+    plus_button_ = ui::make_button(p1, QStringLiteral("Command4"), QStringLiteral("+"), px_rect(2070, 105, 330, 300));
+    minus_button_ = ui::make_button(p1, QStringLiteral("Command6"), QStringLiteral("-"), px_rect(2430, 105, 330, 300));
     caption(p1, QStringLiteral("Your  Course Handicap:"), 3600, 150, 2000, false, Qt::AlignRight | Qt::AlignVCenter);
     course_handicap_box_ = add_box(p1, 43, 5640, 105, 600, kNoFilter);
     caption(p1, QStringLiteral("Front 9"), 120, 600, 800, true);
@@ -195,7 +195,8 @@ void ScorecardWindow::build_back_panel() {
     sand->setGeometry(px_rect(3000, 1425, 4680, 1200));
     caption(sand, QStringLiteral("Total # of Sand Shots:"), 120, 180, 2000);
     bunker_shots_box_ = add_box(sand, 42, 2160, 150, 600, kNoFilter);
-    ui::make_button(sand, QString::fromLatin1("SSCommand1"), QStringLiteral("?"), px_rect(2880, 150, 360, 300));
+    sand_help_button_ =
+        ui::make_button(sand, QString::fromLatin1("SSCommand1"), QStringLiteral("?"), px_rect(2880, 150, 360, 300));
     caption(sand, QStringLiteral("Sand Saves:"), 120, 660, 1000);
     sand_saves_box_ = add_box(sand, 38, 1140, 630, 600, 18);
     caption(sand, QStringLiteral("Attempts:"), 2000, 660, 900);
@@ -258,15 +259,19 @@ void ScorecardWindow::build_adjusted_scores_panel() {
 
 void ScorecardWindow::build_buttons() {
     const struct {
-        int n;
+        QPushButton* ScorecardWindow::*button;
         const char* name;
         const char* text;
-    } buttons[] = {{2, "Command2", "Done"},       {1, "Command1", "Save"},
-                   {3, "Command3", "Next Score"}, {7, "Command7", "Update Handicap"},
-                   {5, "Command5", "Print"},      {8, "Command8", "Cancel"}};
+    } buttons[] = {{&ScorecardWindow::done_button_, "Command2", "Done"},
+                   {&ScorecardWindow::save_button_, "Command1", "Save"},
+                   {&ScorecardWindow::next_score_button_, "Command3", "Next Score"},
+                   {&ScorecardWindow::update_handicap_button_, "Command7", "Update Handicap"},
+                   {&ScorecardWindow::print_button_, "Command5", "Print"},
+                   {&ScorecardWindow::cancel_button_, "Command8", "Cancel"}};
     int top = 3720;
     for (const auto& b : buttons) {
-        ui::make_button(this, QString::fromLatin1(b.name), QString::fromLatin1(b.text), px_rect(8280, top, 1920, 420));
+        this->*b.button = ui::make_button(this, QString::fromLatin1(b.name), QString::fromLatin1(b.text),
+                                          px_rect(8280, top, 1920, 420));
         top += 480;
     }
 }
@@ -295,20 +300,19 @@ void ScorecardWindow::connect_controls() {
     keep_figure(sand_save_attempts_box_, &RoundEntry::round_sand_save_attempts);
     keep_figure(bunker_shots_box_, &RoundEntry::round_bunker_shots);
     date_ = std::make_unique<ui::DateEntry>(date_box_, course::session().round_date);
-    connect(command(1), &QPushButton::clicked, this, &ScorecardWindow::save_click);
-    connect(command(2), &QPushButton::clicked, this, &ScorecardWindow::done_click);
-    connect(command(3), &QPushButton::clicked, this, &ScorecardWindow::next_score_click);
-    connect(command(4), &QPushButton::clicked, this, &ScorecardWindow::plus_click);
-    connect(command(5), &QPushButton::clicked, this, [this] {
+    connect(save_button_, &QPushButton::clicked, this, &ScorecardWindow::save_click);
+    connect(done_button_, &QPushButton::clicked, this, &ScorecardWindow::done_click);
+    connect(next_score_button_, &QPushButton::clicked, this, &ScorecardWindow::next_score_click);
+    connect(plus_button_, &QPushButton::clicked, this, &ScorecardWindow::plus_click);
+    connect(print_button_, &QPushButton::clicked, this, [this] {
         if (print_scorecard) print_scorecard(*this);
     });
-    connect(command(6), &QPushButton::clicked, this, &ScorecardWindow::minus_click);
-    connect(command(7), &QPushButton::clicked, this, [this] {
+    connect(minus_button_, &QPushButton::clicked, this, &ScorecardWindow::minus_click);
+    connect(update_handicap_button_, &QPushButton::clicked, this, [this] {
         if (update_handicap) update_handicap(*this);
     });
-    connect(command(8), &QPushButton::clicked, this, &ScorecardWindow::cancel_click);
-    connect(findChild<QPushButton*>(QStringLiteral("SSCommand1")), &QPushButton::clicked, this,
-            &ScorecardWindow::sand_help_click);
+    connect(cancel_button_, &QPushButton::clicked, this, &ScorecardWindow::cancel_click);
+    connect(sand_help_button_, &QPushButton::clicked, this, &ScorecardWindow::sand_help_click);
 }
 
 // The order of entry.
@@ -319,8 +323,9 @@ void ScorecardWindow::set_tab_order() {
     for (QWidget* b :
          {fairways_box_, penalty_strokes_box_, bunker_shots_box_, sand_saves_box_, sand_save_attempts_box_})
         order.push_back(b);
-    for (int n : {1, 2, 3, 7, 5, 8, 4, 6}) order.push_back(command(n));
-    order.push_back(findChild<QPushButton*>(QStringLiteral("SSCommand1")));
+    for (QWidget* b : {save_button_, done_button_, next_score_button_, update_handicap_button_, print_button_,
+                       cancel_button_, plus_button_, minus_button_, sand_help_button_})
+        order.push_back(b);
     for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -331,7 +336,6 @@ QLineEdit* ScorecardWindow::putts_box(int hole) const { return putts_boxes_[hole
 
 QLabel* ScorecardWindow::label(int n) const { return findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
 
-QPushButton* ScorecardWindow::command(int n) const { return findChild<QPushButton*>(QStringLiteral("Command%1").arg(n)); }
 
 void ScorecardWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -353,9 +357,10 @@ void ScorecardWindow::load() {
     const course::CourseRecord& course = course::open_course();
     const course::SessionState& session = course::session();
     setWindowTitle(QStringLiteral("Add a New Score -  ") + session.course_file_path);
-    for (int n : {2, 3, 7, 5}) command(n)->setEnabled(false);
-    command(1)->setEnabled(true);
-    command(8)->setEnabled(true);
+    for (QPushButton* b : {done_button_, next_score_button_, update_handicap_button_, print_button_})
+        b->setEnabled(false);
+    save_button_->setEnabled(true);
+    cancel_button_->setEnabled(true);
 
     // Every box and label starts empty and the round at 0.
     for (ui::TextBox* b : findChildren<ui::TextBox*>()) {
@@ -493,8 +498,9 @@ void ScorecardWindow::save_click() {
 
     for (const auto& [name, text] : result_labels(round_, result.par_sums)) findChild<QLabel*>(name)->setText(text);
 
-    for (int n : {2, 3, 5, 7}) command(n)->setEnabled(true);
-    command(1)->setEnabled(false);
+    for (QPushButton* b : {done_button_, next_score_button_, print_button_, update_handicap_button_})
+        b->setEnabled(true);
+    save_button_->setEnabled(false);
 
     if (result.new_best) {
         if (ui::sound_device_present()) ui::play_wave_file(QStringLiteral("crowd.wav"));
@@ -524,9 +530,9 @@ void ScorecardWindow::clear_scorecard() {
 
 void ScorecardWindow::next_score_click() {
     clear_scorecard();
-    command(1)->setEnabled(true);
-    command(3)->setEnabled(false);
-    command(5)->setEnabled(false);
+    save_button_->setEnabled(true);
+    next_score_button_->setEnabled(false);
+    print_button_->setEnabled(false);
     score_boxes_[1]->setFocus(Qt::OtherFocusReason);
     round_.round_score_by_hole.fill(0);
     round_.round_putts_by_hole.fill(0);
@@ -541,6 +547,6 @@ void ScorecardWindow::close_window() {
 void ScorecardWindow::done_click() { close_window(); }
 void ScorecardWindow::cancel_click() { close_window(); }
 
-void ScorecardWindow::disable_update_handicap() { command(7)->setEnabled(false); }
+void ScorecardWindow::disable_update_handicap() { update_handicap_button_->setEnabled(false); }
 
 }  // namespace scores

@@ -65,7 +65,12 @@ public:
     QLineEdit* score_box(int hole) const;    // Text1 .. Text9, Text19 .. Text27
     QLineEdit* putts_box(int hole) const;    // Text10 .. Text18, Text28 .. Text36
     QLabel* label(int n) const;         // Label1 .. Label94, those that exist
-    QPushButton* command(int n) const;  // Command1 .. Command8
+    QPushButton* save_button() const { return save_button_; }                        // Command1
+    QPushButton* done_button() const { return done_button_; }                        // Command2
+    QPushButton* next_score_button() const { return next_score_button_; }            // Command3
+    QPushButton* print_button() const { return print_button_; }                      // Command5
+    QPushButton* update_handicap_button() const { return update_handicap_button_; }  // Command7
+    QPushButton* cancel_button() const { return cancel_button_; }                    // Command8
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -103,6 +108,15 @@ private:
     ui::TextBox* penalty_strokes_box_ = nullptr;     // Text40
     ui::TextBox* sand_save_attempts_box_ = nullptr;  // Text41
     ui::TextBox* bunker_shots_box_ = nullptr;        // Text42
+    QPushButton* save_button_ = nullptr;
+    QPushButton* done_button_ = nullptr;
+    QPushButton* next_score_button_ = nullptr;
+    QPushButton* print_button_ = nullptr;
+    QPushButton* update_handicap_button_ = nullptr;
+    QPushButton* cancel_button_ = nullptr;
+    QPushButton* plus_button_ = nullptr;       // Command4
+    QPushButton* minus_button_ = nullptr;      // Command6
+    QPushButton* sand_help_button_ = nullptr;  // SSCommand1
     std::unique_ptr<ui::DateEntry> date_;  // Text39
 };
 

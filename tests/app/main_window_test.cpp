@@ -483,7 +483,7 @@ TEST_F(MainWindowTest, ARoundFromEntryToThePrintedCard) {
             question->findChild<QAbstractButton*>("SSCommand4")->click();
             question->findChild<QAbstractButton*>("SSCommand1")->click();
         });
-        card->command(1)->click();
+        card->save_button()->click();
         // Print asks for the optional lines first.
         QTimer::singleShot(0, [&] {
             QWidget* card_info = QApplication::activeModalWidget();
@@ -492,8 +492,8 @@ TEST_F(MainWindowTest, ARoundFromEntryToThePrintedCard) {
             card_info->findChild<QLineEdit*>("Text4")->setText("Sunny");
             card_info->findChild<QPushButton*>("SSCommand1")->click();
         });
-        card->command(5)->click();
-        card->command(2)->click();  // Done
+        card->print_button()->click();
+        card->done_button()->click();
     });
     w.action("AddScoreCmd")->trigger();
 

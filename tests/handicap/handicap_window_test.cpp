@@ -315,7 +315,7 @@ protected:
         scorecard_->update_handicap = hand_round_over;  // as the main window connects it
         scorecard_->show();
         for (int n = 35; n <= 38; ++n) scorecard_->label(n)->setText(QString::number(n + 50));
-        scorecard_->command(7)->setEnabled(true);
+        scorecard_->update_handicap_button()->setEnabled(true);
     }
     void TearDown() override {
         scorecard_.reset();
@@ -341,7 +341,7 @@ TEST_F(HandOver, TheScoreOfTheHandicapBandIsHandedOver) {
             save_enabled = child<QPushButton>(&w, "SSCommand5")->isEnabled();
             EXPECT_EQ(course::session().pending_adjusted_score, score.toInt());
         });
-        scorecard_->command(7)->setEnabled(true);
+        scorecard_->update_handicap_button()->setEnabled(true);
         click(scorecard_.get(), "Command7");
         EXPECT_EQ(shown_score, score);
         EXPECT_EQ(shown_rating, "70.5");
@@ -349,7 +349,7 @@ TEST_F(HandOver, TheScoreOfTheHandicapBandIsHandedOver) {
         EXPECT_TRUE(save_enabled);
         // Closing the window takes the score back and disables the button.
         EXPECT_EQ(course::session().pending_adjusted_score, 0);
-        EXPECT_FALSE(scorecard_->command(7)->isEnabled());
+        EXPECT_FALSE(scorecard_->update_handicap_button()->isEnabled());
         first = false;
     }
     // The file was asked for once, with the scorecard's own dialog.
@@ -362,7 +362,7 @@ TEST_F(HandOver, ACancelledDialogOrAReadErrorKeepsTheScoreHandedOver) {
     course::open_course().course_handicap = 12;
     click(scorecard_.get(), "Command7");  // cancelled
     EXPECT_EQ(course::session().pending_adjusted_score, 86);
-    EXPECT_TRUE(scorecard_->command(7)->isEnabled());
+    EXPECT_TRUE(scorecard_->update_handicap_button()->isEnabled());
     EXPECT_EQ(handicap_window(), nullptr);
     EXPECT_TRUE(script_.boxes.empty());
 

@@ -94,8 +94,8 @@ TEST_F(MainWindowHandicap, ASavedRoundIsHandedToTheHandicapWindow) {
         ASSERT_NE(card, nullptr);
         for (int hole = 1; hole <= 18; ++hole) QTest::keyClicks(card->score_box(hole), "5");
         for (int hole = 1; hole <= 18; ++hole) QTest::keyClicks(card->putts_box(hole), "2");
-        card->command(1)->click();  // Save
-        ASSERT_TRUE(card->command(7)->isEnabled());
+        card->save_button()->click();
+        ASSERT_TRUE(card->update_handicap_button()->isEnabled());
         script_.answer_file(hcp_);
         QTimer::singleShot(0, [&] {
             auto* w = qobject_cast<handicap::HandicapWindow*>(QApplication::activeModalWidget());
@@ -105,9 +105,9 @@ TEST_F(MainWindowHandicap, ASavedRoundIsHandedToTheHandicapWindow) {
             w->findChild<QPushButton*>("SSCommand5")->click();  // Save Differential
             w->findChild<QPushButton*>("SSCommand6")->click();  // Done
         });
-        card->command(7)->click();
-        EXPECT_FALSE(card->command(7)->isEnabled());
-        card->command(2)->click();  // Done
+        card->update_handicap_button()->click();
+        EXPECT_FALSE(card->update_handicap_button()->isEnabled());
+        card->done_button()->click();
     });
     main.action("AddScoreCmd")->trigger();
 
