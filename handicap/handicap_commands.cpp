@@ -126,8 +126,8 @@ void hand_round_over(scores::ScorecardWindow& scorecard) {
     course::SessionState& session = course::session();
     // The Standard adjusted score of the band the course handicap falls in.
     const int16 course_handicap = course::open_course().course_handicap;
-    const int label = course_handicap <= 0 ? 35 : course_handicap <= 18 ? 36 : course_handicap <= 32 ? 37 : 38;
-    const QLabel* shown = scorecard.label(label);
+    const int band = course_handicap <= 0 ? 1 : course_handicap <= 18 ? 2 : course_handicap <= 32 ? 3 : 4;
+    const QLabel* shown = scorecard.standard_adjusted_score_label(band);
     const double score = platform::round_half_even(platform::leading_value(shown ? shown->text() : QString()));
     session.pending_adjusted_score = platform::fits_int16(score) ? static_cast<int16>(score) : int16{0};
 

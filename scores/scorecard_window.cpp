@@ -170,8 +170,8 @@ void ScorecardWindow::build_front_panel() {
     caption(p1, QStringLiteral("Front 9"), 120, 600, 800, true);
     add_hole_rows(p1, 1, 870, 1, 10);
     caption(p1, QStringLiteral("Out"), kSumLeft, 870, 720, false, Qt::AlignCenter);
-    result_label(p1, 1, kSumLeft, 1125, 720, true);
-    result_label(p1, 2, kSumLeft, 1485, 720, true);
+    front_score_label_ = result_label(p1, 1, kSumLeft, 1125, 720, true);
+    front_putts_label_ = result_label(p1, 2, kSumLeft, 1485, 720, true);
 }
 
 // The back nine, the totals and the round's figures.
@@ -181,10 +181,10 @@ void ScorecardWindow::build_back_panel() {
     add_hole_rows(p2, 10, 360, 19, 28);
     caption(p2, QStringLiteral("In"), kSumLeft, 360, 720, false, Qt::AlignCenter);
     caption(p2, QStringLiteral("Total"), kTotalLeft, 360, 720, false, Qt::AlignCenter);
-    result_label(p2, 3, kSumLeft, 615, 720, true);
-    result_label(p2, 51, kTotalLeft, 615, 720, true);
-    result_label(p2, 4, kSumLeft, 975, 720, true);
-    result_label(p2, 52, kTotalLeft, 975, 720, true);
+    back_score_label_ = result_label(p2, 3, kSumLeft, 615, 720, true);
+    total_score_label_ = result_label(p2, 51, kTotalLeft, 615, 720, true);
+    back_putts_label_ = result_label(p2, 4, kSumLeft, 975, 720, true);
+    total_putts_label_ = result_label(p2, 52, kTotalLeft, 975, 720, true);
     caption(p2, QStringLiteral("FairWays in Regulation:"), 120, 1545, 2000);
     fairways_box_ = add_box(p2, 37, 2160, 1515, 600, 18);
     caption(p2, QStringLiteral("Penalty Strokes:"), 120, 1965, 2000);
@@ -237,7 +237,8 @@ void ScorecardWindow::build_statistics_panel() {
                 continue;
             }
             caption(p3, QString::fromLatin1(s.text), caption_left[col], top, caption_width[col]);
-            result_label(p3, s.label, caption_left[col] + caption_width[col] + 20, top, 600, false);
+            save_figure_labels_.push_back(
+                result_label(p3, s.label, caption_left[col] + caption_width[col] + 20, top, 600, false));
         }
     }
 }
@@ -253,7 +254,9 @@ void ScorecardWindow::build_adjusted_scores_panel() {
     for (int i = 0; i < 8; ++i) {
         const int top = (i < 4 ? 660 : 2070) + (i % 4) * 270;
         caption(p5, QString::fromLatin1(bands[i]), 120, top, 1440);
-        result_label(p5, 35 + i, 1620, top, 660, false);
+        QLabel* l = result_label(p5, 35 + i, 1620, top, 660, false);
+        save_figure_labels_.push_back(l);
+        if (i < 4) standard_adjusted_score_labels_[i + 1] = l;
     }
 }
 
@@ -334,7 +337,6 @@ QLineEdit* ScorecardWindow::course_handicap_box() const { return course_handicap
 QLineEdit* ScorecardWindow::score_box(int hole) const { return score_boxes_[hole]; }
 QLineEdit* ScorecardWindow::putts_box(int hole) const { return putts_boxes_[hole]; }
 
-QLabel* ScorecardWindow::label(int n) const { return findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
 
 
 void ScorecardWindow::showEvent(QShowEvent* event) {
@@ -414,12 +416,12 @@ void ScorecardWindow::hole_changed(HoleRow row, int hole) {
     const int16 half = platform::fits_int16(sum) ? static_cast<int16>(sum) : 0;
     if (score) {
         (front ? round_.round_front_nine_score : round_.round_back_nine_score) = half;
-        label(front ? 1 : 3)->setText(platform::blank_led(int{half}));
-        label(51)->setText(platform::blank_led(round_.total_score()));
+        (front ? front_score_label_ : back_score_label_)->setText(platform::blank_led(int{half}));
+        total_score_label_->setText(platform::blank_led(round_.total_score()));
     } else {
         (front ? round_.round_front_nine_putts : round_.round_back_nine_putts) = half;
-        label(front ? 2 : 4)->setText(platform::blank_led(int{half}));
-        label(52)->setText(platform::blank_led(round_.total_putts()));
+        (front ? front_putts_label_ : back_putts_label_)->setText(platform::blank_led(int{half}));
+        total_putts_label_->setText(platform::blank_led(round_.total_putts()));
     }
 }
 
@@ -520,11 +522,10 @@ void ScorecardWindow::clear_scorecard() {
     for (ui::TextBox* b :
          {fairways_box_, sand_saves_box_, penalty_strokes_box_, sand_save_attempts_box_, bunker_shots_box_})
         b->clear();
-    for (int n : {1, 2, 3, 4, 51, 52}) label(n)->clear();
-    for (int n = 5; n <= 19; ++n) label(n)->clear();
-    for (int n = 35; n <= 42; ++n) label(n)->clear();
-    label(91)->clear();
-    label(94)->clear();
+    for (QLabel* l : {front_score_label_, front_putts_label_, back_score_label_, back_putts_label_, total_score_label_,
+                      total_putts_label_})
+        l->clear();
+    for (QLabel* l : save_figure_labels_) l->clear();
     round_.clear_counters();
 }
 

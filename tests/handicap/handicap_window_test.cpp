@@ -314,7 +314,8 @@ protected:
         scorecard_ = std::make_unique<scores::ScorecardWindow>(settings_);
         scorecard_->update_handicap = hand_round_over;  // as the main window connects it
         scorecard_->show();
-        for (int n = 35; n <= 38; ++n) scorecard_->label(n)->setText(QString::number(n + 50));
+        for (int band = 1; band <= 4; ++band)
+            scorecard_->standard_adjusted_score_label(band)->setText(QString::number(band + 84));
         scorecard_->update_handicap_button()->setEnabled(true);
     }
     void TearDown() override {
