@@ -218,16 +218,16 @@ void MainWindow::build_button_bar() {
     connect(button("SSCommand4"), &QToolButton::clicked, this, [this] { open_handicap_file_from_button(); });
     connect(button("SSCommand5"), &QToolButton::clicked, this, [this] { slope_index_converter(); });
 
-    picture1_ = new platform::PictureBox(central_);
-    picture1_->setObjectName(QStringLiteral("Picture1"));
-    picture1_->set_background(palette().color(QPalette::Button));
-    picture1_->setGeometry(platform::px_rect(9360, 15, 9600, 825));
+    bar_picture_ = new platform::PictureBox(central_);
+    bar_picture_->setObjectName(QStringLiteral("Picture1"));
+    bar_picture_->set_background(palette().color(QPalette::Button));
+    bar_picture_->setGeometry(platform::px_rect(9360, 15, 9600, 825));
     // The strip is alike in every column and a little taller than the bar:
     // fitted to the bar's height, its shadowed bottom edge shows too.
     const QImage strip(platform::program_file(QStringLiteral("bar.png")));
-    picture1_->set_picture(strip.isNull() ? strip
-                                          : strip.scaled(strip.width(), picture1_->height(), Qt::IgnoreAspectRatio,
-                                                         Qt::SmoothTransformation));
+    bar_picture_->set_picture(strip.isNull() ? strip
+                                             : strip.scaled(strip.width(), bar_picture_->height(),
+                                                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void MainWindow::build_status_bar() {
@@ -264,7 +264,7 @@ void MainWindow::start() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect s = screen->geometry();
     resize(640, 480);
-    picture1_->resize(s.width(), picture1_->height());
+    bar_picture_->resize(s.width(), bar_picture_->height());
     status_panel_->resize(s.width(), status_panel_->height());
     const auto position = start_position(size(), s);
     const bool maximise = !position;
@@ -337,7 +337,7 @@ void MainWindow::enter_scores() {
                                         scorecard_info_);
     };
     window.add_round_to_all_course_file = [this](scores::ScorecardWindow& w) {
-        scores::AllCourseStep step(all_stats, CMDialog1, [this] { action("AllCourse")->setChecked(false); });
+        scores::AllCourseStep step(all_stats, file_dialog_, [this] { action("AllCourse")->setChecked(false); });
         step.run(&w, w.round(), course::current_course());
     };
     window.update_handicap = [](scores::ScorecardWindow& w) {
@@ -401,13 +401,13 @@ bool MainWindow::last20_gate() {
 }
 
 void MainWindow::open_all_course_file() {
-    CMDialog1.title = QStringLiteral("Open a ALL STATS File");
-    CMDialog1.filter = QStringLiteral("Course Files (*.hty)|*.hty|All Files (*.*)|*.*|");
-    CMDialog1.flags = platform::file_flags::file_must_exist | platform::file_flags::path_must_exist |
-                      platform::file_flags::hide_read_only;
-    bool ok = CMDialog1.show_open(this);
+    file_dialog_.title = QStringLiteral("Open a ALL STATS File");
+    file_dialog_.filter = QStringLiteral("Course Files (*.hty)|*.hty|All Files (*.*)|*.*|");
+    file_dialog_.flags = platform::file_flags::file_must_exist | platform::file_flags::path_must_exist |
+                         platform::file_flags::hide_read_only;
+    bool ok = file_dialog_.show_open(this);
     if (ok) {
-        all_stats.all_course_file_path = CMDialog1.file_name;
+        all_stats.all_course_file_path = file_dialog_.file_name;
         ok = !show_all_course_statistics || show_all_course_statistics();
     }
     if (!ok) {

@@ -46,7 +46,6 @@ public:
     trivia::TriviaState trivia_state;
     scores::AllStatsSettings all_stats;
     QString help_file_path;
-    platform::CommonDialog CMDialog1;
 
     QAction* action(const char* name) const;
     QToolButton* button(const char* name) const;
@@ -56,7 +55,7 @@ public:
     void disable_course_commands_but_last20() override;
     void set_caption(const QString& caption) override;
     void show_course_file_path(const QString& path) override;
-    platform::CommonDialog& file_dialog() override { return CMDialog1; }
+    platform::CommonDialog& file_dialog() override { return file_dialog_; }
 
     // The commands, as the menus and buttons call them.
     void new_course();
@@ -100,15 +99,16 @@ private:
     void build_menus();
     void build_button_bar();
     void build_status_bar();
-    void start_trivia();
-    void start_all_course_settings();
     void install_statistics_windows();  // statistics_commands.cpp
     void report_unwritable(const QString& path);
     void show_trivia_item(const trivia::TriviaMenuItem& item);
     void set_course_commands(bool enabled, bool except_last20);
 
+    // The open and save dialog of the main window's commands, shared with
+    // the new course window, the all-course question and the new handicap file.
+    platform::CommonDialog file_dialog_;
     QWidget* central_ = nullptr;
-    platform::PictureBox* picture1_ = nullptr;
+    platform::PictureBox* bar_picture_ = nullptr;  // Picture1, the strip beside the buttons
     QFrame* status_panel_ = nullptr;
     ui::PathLabel* path_panel_ = nullptr;
     std::map<QString, QAction*> actions_;

@@ -7,12 +7,12 @@
 
 namespace app {
 
-void MainWindow::new_handicap_file() { handicap::new_handicap_file_command(this, CMDialog1); }
+void MainWindow::new_handicap_file() { handicap::new_handicap_file_command(this, file_dialog_); }
 void MainWindow::open_handicap_file_from_menu() {
-    handicap::open_handicap_file_command(this, CMDialog1, handicap::OpenedFrom::menu);
+    handicap::open_handicap_file_command(this, file_dialog_, handicap::OpenedFrom::menu);
 }
 void MainWindow::open_handicap_file_from_button() {
-    handicap::open_handicap_file_command(this, CMDialog1, handicap::OpenedFrom::button);
+    handicap::open_handicap_file_command(this, file_dialog_, handicap::OpenedFrom::button);
 }
 void MainWindow::slope_index_converter() { handicap::show_slope_converter(this); }
 

@@ -71,6 +71,16 @@ int16& CourseEditor::field(int row, int hole) {
 }
 
 void CourseEditor::build() {
+    build_panels();
+    build_names();
+    build_ratings();
+    build_hole_grid();
+    build_buttons();
+    draw_button_frames();
+    set_tab_order();
+}
+
+void CourseEditor::build_panels() {
     struct Panel {
         const char* name;
         int left, top, width, height;
@@ -86,8 +96,10 @@ void CourseEditor::build() {
         p->setGeometry(platform::px_rect(panels[i].left, panels[i].top, panels[i].width, panels[i].height));
         panels_[i + 1] = p;
     }
+}
 
-    // Header: names and ratings.
+// The names panel, with a sunken rectangle inside.
+void CourseEditor::build_names() {
     QWidget* names = panels_[4];
     ui::make_label(names, "Label1", QStringLiteral("Name"), platform::px_rect(90, 195, 660, 315), kCaptionAlign);
     names_[0] = box(names, QStringLiteral("Text57"), platform::px_rect(810, 195, 2460, 315));
@@ -95,7 +107,6 @@ void CourseEditor::build() {
     names_[2] = box(names, QStringLiteral("Text59"), platform::px_rect(3870, 195, 1755, 315));
     ui::make_label(names, "Label2", QStringLiteral("Course"), platform::px_rect(90, 570, 660, 315), kCaptionAlign);
     names_[1] = box(names, QStringLiteral("Text58"), platform::px_rect(810, 570, 4815, 315));
-    // A sunken rectangle inside the names panel.
     platform::Canvas& c4 = panels_[4]->canvas();
     c4.draw_line(90, 90, 5760, 90, ui::kDarkGrey);
     c4.draw_line(5760, 90, 5760, 900, ui::kWhite);
@@ -106,7 +117,9 @@ void CourseEditor::build() {
         names_[i]->set_refuse_double_quote(true);  // the course file cannot hold one
         connect(names_[i], &QLineEdit::textChanged, this, [field = name_fields[i]](const QString& t) { *field = t; });
     }
+}
 
+void CourseEditor::build_ratings() {
     QWidget* ratings = panels_[3];
     ui::make_label(ratings, "Label4", QStringLiteral("Course Rating"), platform::px_rect(90, 180, 1440, 315), kCaptionAlign);
     rating_ = box(ratings, QStringLiteral("Text55"), platform::px_rect(1590, 180, 900, 315));
@@ -118,8 +131,10 @@ void CourseEditor::build() {
     connect(slope_, &QLineEdit::textChanged, this, [this](const QString& t) {
         working_.slope_rating = static_cast<float>(platform::leading_value(t));
     });
+}
 
-    // The two nines.
+// The two nines.
+void CourseEditor::build_hole_grid() {
     const char* const row_captions[2][3] = {{"Label12", "Label13", "Label14"}, {"Label24", "Label25", "Label26"}};
     const char* const captions[3] = {"Par", "Yards", "Hdcp"};
     const int rows[3] = {450, 810, 1170};
@@ -149,8 +164,9 @@ void CourseEditor::build() {
             }
         }
     }
+}
 
-    // Buttons in two raised frames on the window itself.
+void CourseEditor::build_buttons() {
     auto button = [this](const char* name, const QString& text, int top, int height) {
         auto* b = new ui::WrapButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
@@ -169,22 +185,28 @@ void CourseEditor::build() {
     connect(save_button, &QPushButton::clicked, this, &CourseEditor::save);
     connect(convert_, &QPushButton::clicked, this, &CourseEditor::convert_lengths);
     connect(captions_only, &QPushButton::clicked, this, &CourseEditor::change_captions_only);
-    connect(help, &QPushButton::clicked, this, [this] {
-        const QStringList lines = {
-            QStringLiteral("Click the Convert Yards to Metres button to change the distance"),
-            QStringLiteral("measurements between Yards and Metres.  Click again"),
-            QStringLiteral("to change back.  All distances and captions will be"),
-            QStringLiteral("shown in your preferred scale."),
-            QString(),
-            QStringLiteral("If you are using a old course file where you have entered"),
-            QStringLiteral("metric distances but the program shows the captions in yards"),
-            QStringLiteral("Click Change Distance Captions Only.  This will change all"),
-            QStringLiteral("all program captions to Yards."),
-            QString(),
-            QStringLiteral("Click SAVE to record the changes in your course file."),
-        };
-        platform::msg_box(this, lines.join(kCrLf), platform::style::information, QStringLiteral("Distance Conversions"));
-    });
+    connect(help, &QPushButton::clicked, this, &CourseEditor::show_help);
+}
+
+void CourseEditor::show_help() {
+    const QStringList lines = {
+        QStringLiteral("Click the Convert Yards to Metres button to change the distance"),
+        QStringLiteral("measurements between Yards and Metres.  Click again"),
+        QStringLiteral("to change back.  All distances and captions will be"),
+        QStringLiteral("shown in your preferred scale."),
+        QString(),
+        QStringLiteral("If you are using a old course file where you have entered"),
+        QStringLiteral("metric distances but the program shows the captions in yards"),
+        QStringLiteral("Click Change Distance Captions Only.  This will change all"),
+        QStringLiteral("all program captions to Yards."),
+        QString(),
+        QStringLiteral("Click SAVE to record the changes in your course file."),
+    };
+    platform::msg_box(this, lines.join(kCrLf), platform::style::information, QStringLiteral("Distance Conversions"));
+}
+
+// The two groups of buttons stand in raised frames on the window itself.
+void CourseEditor::draw_button_frames() {
     canvas_.set_pen_width(2);
     for (const auto& [top, bottom] : {std::pair{240, 1800}, std::pair{3510, 5400}}) {
         canvas_.draw_line(6120, top, 7800, top, ui::kWhite);
@@ -193,14 +215,17 @@ void CourseEditor::build() {
         canvas_.draw_line(6120, bottom, 6120, top, ui::kWhite);
     }
     canvas_.set_pen_width(1);
+}
 
+void CourseEditor::set_tab_order() {
     std::vector<QWidget*> order;
     for (int half = 0; half < 2; ++half)
         for (int row = 0; row < 3; ++row)
             for (int i = 1; i <= 9; ++i) order.push_back(boxes_[row][half * 9 + i]);
-    for (QWidget* w : std::initializer_list<QWidget*>{rating_, slope_, names_[0], names_[1], names_[2], ok, save_button,
-                                                      cancel, convert_, captions_only, help})
+    for (QWidget* w : std::initializer_list<QWidget*>{rating_, slope_, names_[0], names_[1], names_[2]})
         order.push_back(w);
+    for (const char* name : {"Command3", "Command1", "Command2", "Command4", "Command5", "Command6"})
+        order.push_back(findChild<QWidget*>(QString::fromLatin1(name)));
     for (size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 

@@ -44,6 +44,14 @@ protected:
 
 private:
     void build();
+    void build_panels();
+    void build_names();
+    void build_ratings();
+    void build_hole_grid();
+    void build_buttons();
+    void show_help();
+    void draw_button_frames();
+    void set_tab_order();
     void show_unit_captions();
     int16& field(int row, int hole);
 

@@ -120,6 +120,48 @@ void take_rating_defaults(CourseRecord& course) {
     if (course.slope_rating == 0) course.slope_rating = kStandardSlope;
 }
 
+namespace {
+
+RefusalMessage missing_hole_message(const char* title, const char* what) {
+    using platform::kCrLf;
+    return {QStringLiteral("Unable to create a course file.") + kCrLf + kCrLf + QString::fromLatin1(what) + kCrLf +
+                kCrLf + QStringLiteral("This information can be found on your scorecard."),
+            QString::fromLatin1(title)};
+}
+
+}  // namespace
+
+std::optional<RefusalMessage> missing_hole_problem(const CourseRecord& course) {
+    const struct {
+        const ByHole<int16>& values;
+        const char* title;
+        const char* line;
+    } scans[] = {
+        {course.par_by_hole, "Hole Par Error!",
+         "Missing Hole Par information. You must fill in the specifications for ALL holes before continuing."},
+        {course.length_by_hole, "Yardage Error!",
+         "Missing yardage information. You must fill in the specifications for ALL holes before continuing."},
+        {course.handicap_by_hole, "Hole Handicap Error!",
+         "Missing Hole Handicap information. You must fill in the specifications for ALL holes before continuing."},
+    };
+    for (const auto& scan : scans)
+        for (int h = 1; h <= kHoles; ++h)
+            if (scan.values[h] == 0) return missing_hole_message(scan.title, scan.line);
+    return std::nullopt;
+}
+
+void take_name_defaults(CourseRecord& course) {
+    if (course.tee_name.isEmpty()) course.tee_name = QStringLiteral("Standard");
+    if (course.course_name.isEmpty()) course.course_name = QStringLiteral("N/A");
+    if (course.player_name.isEmpty()) course.player_name = QStringLiteral("N/A");
+}
+
+std::optional<RefusalMessage> slope_rating_problem(float slope_rating) {
+    if (new_course_slope_accepted(slope_rating)) return std::nullopt;
+    return RefusalMessage{QStringLiteral("Slope rating Invalid. Must be between 80 and 150"),
+                          QStringLiteral("Incorect Slope Rating")};
+}
+
 QString missing_ratings_title() { return QStringLiteral("Course or slope rating missing!"); }
 
 QString missing_ratings_question() {

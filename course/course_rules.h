@@ -83,6 +83,25 @@ bool rating_storable(float rating);
 // slope of 0 the standard slope. Any other slope is kept for its own check.
 void take_rating_defaults(CourseRecord& course);
 
+// A refusal of the new-course save: the text and title of its box, which
+// the window shows as critical after the beep.
+struct RefusalMessage {
+    QString text;
+    QString title;
+};
+
+// The holes' specifications are scanned par first, then length, then hole
+// handicap, each over all 18 holes; the first scan to find a hole not
+// entered (0) refuses, without naming the hole.
+std::optional<RefusalMessage> missing_hole_problem(const CourseRecord& course);
+
+// What a new course is saved with in place of names left empty: "Standard"
+// tees, and "N/A" for the course and the player.
+void take_name_defaults(CourseRecord& course);
+
+// A new course's slope, after the defaults, must lie in 80 to 150.
+std::optional<RefusalMessage> slope_rating_problem(float slope_rating);
+
 // The question asked, in both places a course and slope rating are entered,
 // when either box is left empty: the defaults may not be what the golfer
 // wants.

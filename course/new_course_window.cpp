@@ -26,6 +26,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <optional>
 
 using platform::kCrLf;
 
@@ -43,11 +44,6 @@ QLabel* caption_for(QWidget* parent, const char* name, const QString& text, cons
                       Qt::AlignRight | Qt::AlignVCenter);
     ui::shrink_to_fit(l);
     return l;
-}
-
-QString hole_message(const char* what) {
-    return QStringLiteral("Unable to create a course file.") + kCrLf + kCrLf + QString::fromLatin1(what) + kCrLf +
-           kCrLf + QStringLiteral("This information can be found on your scorecard.");
 }
 
 // Box names by row and hole, as the grid numbers them.
@@ -93,11 +89,11 @@ NewCourseWindow::~NewCourseWindow() {
 }
 
 void NewCourseWindow::build_header() {
-    picture1_ = new platform::PictureBox(this);
-    picture1_->setObjectName(QStringLiteral("Picture1"));
-    picture1_->set_background(kLightGrey);
-    picture1_->setGeometry(platform::px_rect(195, 90, 7020, 1965));
-    QWidget* p = picture1_;
+    header_panel_ = new platform::PictureBox(this);
+    header_panel_->setObjectName(QStringLiteral("Picture1"));
+    header_panel_->set_background(kLightGrey);
+    header_panel_->setGeometry(platform::px_rect(195, 90, 7020, 1965));
+    QWidget* p = header_panel_;
     ui::make_label(p, "Label30", QStringLiteral("General Information"), platform::px_rect(2640, 120, 2400, 225));
 
     name_ = new ui::TextBox(p);
@@ -176,11 +172,11 @@ void NewCourseWindow::build_header() {
 }
 
 void NewCourseWindow::build_grid() {
-    picture2_ = new platform::PictureBox(this);
-    picture2_->setObjectName(QStringLiteral("Picture2"));
-    picture2_->set_background(kLightGrey);
-    picture2_->setGeometry(platform::px_rect(180, 2160, 8835, 3615));
-    QWidget* p = picture2_;
+    grid_panel_ = new platform::PictureBox(this);
+    grid_panel_->setObjectName(QStringLiteral("Picture2"));
+    grid_panel_->set_background(kLightGrey);
+    grid_panel_->setGeometry(platform::px_rect(180, 2160, 8835, 3615));
+    QWidget* p = grid_panel_;
     ui::make_label(p, "Label31", QStringLiteral("Enter Par, Yardage and Handicap for each Hole"),
           platform::px_rect(1260, 90, 4800, 255));
 
@@ -227,7 +223,7 @@ void NewCourseWindow::build_grid() {
         }
         // Each nine is framed: white along its top and left, black along its bottom and right.
         const double top = half == 0 ? 390 : 1920, bottom = half == 0 ? 1800 : 3330;
-        platform::Canvas& c = picture2_->canvas();
+        platform::Canvas& c = grid_panel_->canvas();
         c.draw_line(120, top, 6780, top, Qt::white);
         c.draw_line(6780, top, 6780, bottom, Qt::black);
         c.draw_line(6780, bottom, 120, bottom, Qt::black);
@@ -236,7 +232,7 @@ void NewCourseWindow::build_grid() {
 }
 
 void NewCourseWindow::build_nine_hole_group() {
-    QWidget* p = picture2_;
+    QWidget* p = grid_panel_;
     QLabel* heading = ui::make_label(p, "Label39", QStringLiteral("For 9 Hole Courses"), platform::px_rect(6870, 480, 1755, 225),
                             Qt::AlignCenter);
     QPalette pal = heading->palette();
@@ -267,7 +263,7 @@ void NewCourseWindow::build_nine_hole_group() {
                                "two consecutive scores and enter them together in the NEW SCORE dialog box."),
             platform::style::exclamation, QStringLiteral("How to Set up a 9 Hole Course"));
     });
-    platform::Canvas& c = picture2_->canvas();
+    platform::Canvas& c = grid_panel_->canvas();
     c.draw_line(6840, 360, 8640, 360, Qt::white);
     c.draw_line(8640, 360, 8640, 2400, Qt::black);
     c.draw_line(8640, 2400, 6840, 2400, Qt::black);
@@ -339,60 +335,60 @@ void NewCourseWindow::commit_focused_box() {
     new_course_.tee_name = tees_->currentText();
 }
 
+void NewCourseWindow::refuse(const RefusalMessage& message) {
+    platform::beep();
+    platform::msg_box(this, message.text, platform::style::critical, message.title);
+}
+
+// Each step that refuses ends the save, the window keeping what was typed.
 void NewCourseWindow::save() {
     commit_focused_box();
+    if (!holes_complete() || !ratings_confirmed() || !take_defaults()) return;
+    complete_course();
+    const std::optional<QString> path = choose_new_file();
+    if (!path || !write_new_course(*path)) return;
+    after_write(*path);
+}
 
-    // Every hole needs its par, then its length, then its handicap.
-    struct Scan {
-        const ByHole<int16>& values;
-        const char* title;
-        const char* line;
-    } scans[] = {
-        {new_course_.par_by_hole, "Hole Par Error!",
-         "Missing Hole Par information. You must fill in the specifications for ALL holes before continuing."},
-        {new_course_.length_by_hole, "Yardage Error!",
-         "Missing yardage information. You must fill in the specifications for ALL holes before continuing."},
-        {new_course_.handicap_by_hole, "Hole Handicap Error!",
-         "Missing Hole Handicap information. You must fill in the specifications for ALL holes before continuing."},
-    };
-    for (const Scan& scan : scans) {
-        for (int h = 1; h <= kHoles; ++h) {
-            if (scan.values[h] == 0) {
-                platform::beep();
-                platform::msg_box(this, hole_message(scan.line), platform::style::critical, QString::fromLatin1(scan.title));
-                return;
-            }
-        }
+// Every hole needs its par, then its length, then its handicap.
+bool NewCourseWindow::holes_complete() {
+    if (const auto problem = missing_hole_problem(new_course_)) {
+        refuse(*problem);
+        return false;
     }
+    return true;
+}
 
-    // An empty rating box asks first: the defaults may not be what the golfer wants.
-    if (rating_->text().isEmpty() || slope_->text().isEmpty()) {
-        platform::beep();
-        if (platform::msg_box(this, missing_ratings_question(), platform::style::question | platform::style::yes_no,
-                              missing_ratings_title()) == platform::Answer::no)
-            return;
-    }
+// An empty rating box asks first: the defaults may not be what the golfer wants.
+bool NewCourseWindow::ratings_confirmed() {
+    if (!rating_->text().isEmpty() && !slope_->text().isEmpty()) return true;
+    platform::beep();
+    return platform::msg_box(this, missing_ratings_question(), platform::style::question | platform::style::yes_no,
+                             missing_ratings_title()) != platform::Answer::no;
+}
 
-    // Defaults for what was left empty, kept in the working record so that
-    // the next course set up from this one starts from them.
-    if (new_course_.tee_name.isEmpty()) new_course_.tee_name = QStringLiteral("Standard");
-    if (new_course_.course_name.isEmpty()) new_course_.course_name = QStringLiteral("N/A");
-    if (new_course_.player_name.isEmpty()) new_course_.player_name = QStringLiteral("N/A");
+// Defaults for what was left empty, kept in the working record so that
+// the next course set up from this one starts from them.
+bool NewCourseWindow::take_defaults() {
+    take_name_defaults(new_course_);
     take_rating_defaults(new_course_);
     // The narrowest slope rule: a new course comes from its scorecard.
-    if (!new_course_slope_accepted(new_course_.slope_rating)) {
-        platform::beep();
-        platform::msg_box(this, QStringLiteral("Slope rating Invalid. Must be between 80 and 150"),
-                          platform::style::critical, QStringLiteral("Incorect Slope Rating"));
-        return;
+    if (const auto problem = slope_rating_problem(new_course_.slope_rating)) {
+        refuse(*problem);
+        return false;
     }
+    return true;
+}
 
-    // What follows from the holes, and the dates.
+// What follows from the holes, and the dates.
+void NewCourseWindow::complete_course() {
     new_course_.fairway_holes = count_fairway_holes(new_course_);
     new_course_.count_holes_by_length_class = count_holes_by_length_class(new_course_);
     new_course_.first_round_date = new_course_.last_round_date = platform::today_day_number();
+}
 
-    // The course goes into a new file.
+// The course goes into a new file; nullopt when the dialog is cancelled.
+std::optional<QString> NewCourseWindow::choose_new_file() {
     platform::CommonDialog& dialog = main_.file_dialog();
     dialog.title = QStringLiteral("Create a NEW COURSE File");
     dialog.file_name.clear();
@@ -400,21 +396,25 @@ void NewCourseWindow::save() {
                    platform::file_flags::extension_different | platform::file_flags::path_must_exist;
     dialog.default_ext = QStringLiteral("crs");
     dialog.filter = QStringLiteral("Course Files (*.crs)|*.crs|");
-    if (!dialog.show_save(this)) return;
-    const QString path = dialog.file_name;
+    if (!dialog.show_save(this)) return std::nullopt;
+    return dialog.file_name;
+}
 
-    // A golfer must know when his course was not saved.
-    if (!write_course_file(path, new_course_, CourseWriterKind::course_setup)) {
-        platform::beep();
-        platform::msg_box(this,
-                          QStringLiteral("Unable to save the course file") + kCrLf + path + kCrLf + kCrLf +
-                              QStringLiteral("Check that the folder exists and may be written to, then click Save "
-                                             "again. Nothing you typed has been lost."),
-                          platform::style::critical, QStringLiteral("File Error"));
-        return;
-    }
+// A golfer must know when his course was not saved.
+bool NewCourseWindow::write_new_course(const QString& path) {
+    if (write_course_file(path, new_course_, CourseWriterKind::course_setup)) return true;
+    platform::beep();
+    platform::msg_box(this,
+                      QStringLiteral("Unable to save the course file") + kCrLf + path + kCrLf + kCrLf +
+                          QStringLiteral("Check that the folder exists and may be written to, then click Save "
+                                         "again. Nothing you typed has been lost."),
+                      platform::style::critical, QStringLiteral("File Error"));
+    return false;
+}
 
-    // Saved: the course commands wait for the next course to be opened.
+// Saved: the course commands wait for the next course to be opened, which
+// is this one unless the golfer sets up another.
+void NewCourseWindow::after_write(const QString& path) {
     session().course_file_path = path;
     main_.disable_course_commands_but_last20();
     if (platform::msg_box(this, QStringLiteral("Do you wish to Set up a Another Course."),

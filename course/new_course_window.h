@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -20,6 +21,7 @@ class TextBox;
 namespace course {
 
 class MainWindowLink;
+struct RefusalMessage;
 
 // "New Course Information": the user types a new course's specification;
 // Save checks it, writes a new course file and opens it, or keeps the
@@ -54,12 +56,21 @@ private:
     void copy_to_back_nine(Row row);
     void clear_for_next_course(bool keep_course);
     void commit_focused_box();
+    void refuse(const RefusalMessage& message);
+    // The steps of Save; those that return false have refused.
+    bool holes_complete();
+    bool ratings_confirmed();
+    bool take_defaults();
+    void complete_course();
+    std::optional<QString> choose_new_file();
+    bool write_new_course(const QString& path);
+    void after_write(const QString& path);
     int16& field(Row row, int hole);
 
     MainWindowLink& main_;
     CourseRecord new_course_;
-    platform::PictureBox* picture1_ = nullptr;
-    platform::PictureBox* picture2_ = nullptr;
+    platform::PictureBox* header_panel_ = nullptr;  // Picture1: names, ratings and unit
+    platform::PictureBox* grid_panel_ = nullptr;    // Picture2: the holes and the nine-hole group
     ui::TextBox* name_ = nullptr;        // Text1
     ui::TextBox* course_ = nullptr;      // Text2
     QComboBox* tees_ = nullptr;          // Combo1

@@ -136,7 +136,7 @@ void hand_round_over(scores::ScorecardWindow& scorecard, ScoreEntryLink& score_e
     course::session().pending_adjusted_score = scores::handed_over_score(round, course::current_course().course_handicap);
 
     if (!round.handicap_file_loaded) {
-        platform::CommonDialog& dialog = scorecard.CMDialog1;
+        platform::CommonDialog& dialog = scorecard.handicap_file_dialog;
         set_up_scorecard_open(dialog);
         if (!dialog.show_open(&scorecard)) return;
         if (dialog.file_name.isEmpty()) {

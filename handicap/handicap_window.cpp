@@ -120,7 +120,9 @@ void HandicapWindow::build() {
     connect_grid();
 
     // The window opens with the focus in the Date box, then the entry boxes.
-    for (int i = 1; i < 4; ++i) setTabOrder(text_[i], text_[i + 1]);
+    setTabOrder(date_box_, adjusted_score_box_);
+    setTabOrder(adjusted_score_box_, course_rating_box_);
+    setTabOrder(course_rating_box_, slope_rating_box_);
 }
 
 void HandicapWindow::build_entry_panel() {
@@ -128,16 +130,16 @@ void HandicapWindow::build_entry_panel() {
     platform::PictureBox* p1 = make_panel(this, "Picture1", 120, 120, 6585, 1110);
     p1->setFont(regular);
     caption(p1, "Label93", QStringLiteral("Date:"), 120, 165, 600);
-    text_[1] = make_box(p1, QStringLiteral("Text1"), 780, 150, 1185);
+    date_box_ = make_box(p1, QStringLiteral("Text1"), 780, 150, 1185);
     QPushButton* plus = ui::make_button(p1, QStringLiteral("Command4"), QStringLiteral("+"), px_rect(2040, 150, 375, 285));
     QPushButton* minus = ui::make_button(p1, QStringLiteral("Command5"), QStringLiteral("-"), px_rect(2460, 150, 375, 285));
     for (QPushButton* b : {plus, minus}) b->setFont(platform::font(QStringLiteral("MS Sans Serif"), 9.75, true));
     caption(p1, "Label94", QStringLiteral("Adjusted Gross Score:"), 120, 645, 1860);
-    text_[2] = make_box(p1, QStringLiteral("Text2"), 2040, 630, 615);
+    adjusted_score_box_ = make_box(p1, QStringLiteral("Text2"), 2040, 630, 615);
     caption(p1, "Label95", QStringLiteral("Course Rating:"), 3240, 165, 1380, Qt::AlignRight | Qt::AlignVCenter);
-    text_[3] = make_box(p1, QStringLiteral("Text3"), 4740, 150, 615);
+    course_rating_box_ = make_box(p1, QStringLiteral("Text3"), 4740, 150, 615);
     caption(p1, "Label96", QStringLiteral("Slope Rating:"), 3240, 645, 1380, Qt::AlignRight | Qt::AlignVCenter);
-    text_[4] = make_box(p1, QStringLiteral("Text4"), 4740, 630, 615);
+    slope_rating_box_ = make_box(p1, QStringLiteral("Text4"), 4740, 630, 615);
     // "Update Edit" stands in the window as it always has, with no action.
     ui::make_button(p1, QStringLiteral("Command23"), QStringLiteral("Update Edit"), px_rect(5520, 390, 945, 285));
 
@@ -152,7 +154,7 @@ void HandicapWindow::build_entry_panel() {
     yes_->setGeometry(px_rect(2520, 90, 660, 255));
     gross_caption_ = caption(p2, "Label83", QStringLiteral("Enter Gross Score"), 3300, 105, 1860,
                              Qt::AlignRight | Qt::AlignVCenter);
-    text_[5] = make_box(p2, QStringLiteral("Text5"), 5280, 75, 615);
+    gross_score_box_ = make_box(p2, QStringLiteral("Text5"), 5280, 75, 615);
 }
 
 void HandicapWindow::build_grid() {
@@ -276,7 +278,7 @@ void HandicapWindow::load() {
     // Nothing of an earlier window's entry is held.
     entry_ = HandicapEntry();
     no_->setChecked(true);
-    text_[5]->hide();
+    gross_score_box_->hide();
     gross_caption_->hide();
 
     preslope_->setText(preslope_text(record.preslope_handicap));
@@ -286,13 +288,13 @@ void HandicapWindow::load() {
 
     if (session.pending_adjusted_score > 0) {
         const course::CourseRecord& course = course::current_course();
-        text_[2]->setText(platform::shortest(int{session.pending_adjusted_score}));
-        text_[3]->setText(platform::shortest(course.course_rating));
-        text_[4]->setText(platform::shortest(course.slope_rating));
+        adjusted_score_box_->setText(platform::shortest(int{session.pending_adjusted_score}));
+        course_rating_box_->setText(platform::shortest(course.course_rating));
+        slope_rating_box_->setText(platform::shortest(course.slope_rating));
     }
     for (int r = 1; r <= kRows; ++r) shown_score_by_row_[r] = record.adjusted_score_by_row[r];
-    save_->setEnabled(!text_[2]->text().isEmpty());
-    text_[1]->setFocus(Qt::TabFocusReason);
+    save_->setEnabled(!adjusted_score_box_->text().isEmpty());
+    date_box_->setFocus(Qt::TabFocusReason);
 }
 
 void HandicapWindow::fill_differentials_grid() {
@@ -333,23 +335,23 @@ void HandicapWindow::unload() {
 }
 
 void HandicapWindow::connect_entry_panel() {
-    date_ = std::make_unique<ui::DateEntry>(text_[1], course::session().round_date);
-    connect(text_[2], &QLineEdit::textChanged, this, [this](const QString& text) {
+    date_ = std::make_unique<ui::DateEntry>(date_box_, course::session().round_date);
+    connect(adjusted_score_box_, &QLineEdit::textChanged, this, [this](const QString& text) {
         entry_.entry_adjusted_score = entry_score(text);
         save_->setEnabled(true);
     });
-    connect(text_[3], &QLineEdit::textChanged, this,
+    connect(course_rating_box_, &QLineEdit::textChanged, this,
             [this](const QString& text) { entry_.entry_course_rating = entry_rating(text); });
-    connect(text_[4], &QLineEdit::textChanged, this,
+    connect(slope_rating_box_, &QLineEdit::textChanged, this,
             [this](const QString& text) { entry_.entry_slope_rating = entry_rating(text); });
     connect(yes_, &QRadioButton::clicked, this, [this] {
-        text_[5]->show();
+        gross_score_box_->show();
         gross_caption_->show();
-        text_[5]->setFocus(Qt::OtherFocusReason);
+        gross_score_box_->setFocus(Qt::OtherFocusReason);
     });
     // The gross score counts only with "Yes": "No" puts its box away again.
     connect(no_, &QRadioButton::clicked, this, [this] {
-        text_[5]->hide();
+        gross_score_box_->hide();
         gross_caption_->hide();
     });
     connect(findChild<QPushButton*>(QStringLiteral("Command4")), &QPushButton::clicked, this, &HandicapWindow::plus_click);
@@ -359,18 +361,18 @@ void HandicapWindow::connect_entry_panel() {
 }
 
 void HandicapWindow::step_date(int days) {
-    if (date_->step(days)) text_[1]->setFocus(Qt::OtherFocusReason);
+    if (date_->step(days)) date_box_->setFocus(Qt::OtherFocusReason);
 }
 
 void HandicapWindow::next_click() {
     date_->show_cleared();
-    for (int n = 2; n <= 5; ++n) text_[n]->clear();
+    for (ui::TextBox* b : {adjusted_score_box_, course_rating_box_, slope_rating_box_, gross_score_box_}) b->clear();
     // An empty box may not have changed: the entry is cleared with them.
     entry_ = HandicapEntry();
     no_->setChecked(true);
-    text_[5]->hide();
+    gross_score_box_->hide();
     gross_caption_->hide();
-    text_[1]->setFocus(Qt::OtherFocusReason);
+    date_box_->setFocus(Qt::OtherFocusReason);
     save_->setEnabled(true);
     next_->setEnabled(false);
 }
@@ -383,8 +385,8 @@ void HandicapWindow::refuse(ui::TextBox* box, const EntryCheck& check) {
 
 void HandicapWindow::save_click() {
     if (refused_date_box_ || !date_->ready()) return;
-    const bool rating_empty = text_[3]->text().isEmpty();
-    const bool slope_empty = text_[4]->text().isEmpty();
+    const bool rating_empty = course_rating_box_->text().isEmpty();
+    const bool slope_empty = slope_rating_box_->text().isEmpty();
     if (rating_empty || slope_empty) {
         platform::beep();
         const platform::Answer answer =
@@ -394,15 +396,15 @@ void HandicapWindow::save_click() {
     }
     const EntryCheck check = check_entry(entry_, rating_empty, slope_empty);
     switch (check.refusal) {
-        case EntryRefusal::score: return refuse(text_[2], check);
-        case EntryRefusal::rating: return refuse(text_[3], check);
-        case EntryRefusal::slope: return refuse(text_[4], check);
+        case EntryRefusal::score: return refuse(adjusted_score_box_, check);
+        case EntryRefusal::rating: return refuse(course_rating_box_, check);
+        case EntryRefusal::slope: return refuse(slope_rating_box_, check);
         case EntryRefusal::none: break;
     }
 
     HandicapRecord changed = handicap_record();
     const int used =
-        save_differential(changed, entry_, course::session().round_date, yes_->isChecked(), text_[5]->text());
+        save_differential(changed, entry_, course::session().round_date, yes_->isChecked(), gross_score_box_->text());
     if (!commit(changed)) return;
     show_figures(used);
     fill_differentials_grid();
@@ -432,51 +434,50 @@ void HandicapWindow::connect_grid() {
             if (ui::left_by_user(rows_[r].date, reason)) ReviseDate(rows_[r].date, r);
         });
         connect(row.score, &ui::TextBox::lost_focus, this, [this, r](Qt::FocusReason reason) {
-            if (ui::left_by_user(rows_[r].score, reason)) ReviseDiff(rows_[r].score, rows_[r].preslope, rows_[r].slope, r);
+            if (ui::left_by_user(rows_[r].score, reason)) ReviseDiff(rows_[r].score, rows_[r].preslope, r);
         });
         connect(row.del, &QPushButton::clicked, this, [this, r] { del_click(r); });
     }
 }
 
-void HandicapWindow::ReviseDate(ui::TextBox* Tbox, int gamenumber) {
+void HandicapWindow::ReviseDate(ui::TextBox* date_box, int row) {
     const HandicapRecord& record = handicap_record();
     // Only the rows on the grid take edits.
-    if (!(record.date_by_row[gamenumber] > 0)) {
-        Tbox->clear();
-        if (refused_date_box_ == Tbox) refused_date_box_ = nullptr;
+    if (!(record.date_by_row[row] > 0)) {
+        date_box->clear();
+        if (refused_date_box_ == date_box) refused_date_box_ = nullptr;
         return;
     }
-    const std::optional<double> day = row_date(Tbox->text());
+    const std::optional<double> day = row_date(date_box->text());
     if (!day) {
         // The box the focus had moved to is left in turn; a refill that
         // this brings puts the row's stored date back.
-        ui::refuse_date(Tbox);
-        refused_date_box_ = row_date(Tbox->text()) ? nullptr : Tbox;
+        ui::refuse_date(date_box);
+        refused_date_box_ = row_date(date_box->text()) ? nullptr : date_box;
         return;
     }
     refused_date_box_ = nullptr;
     HandicapRecord changed = record;
-    changed.date_by_row[gamenumber] = *day;
+    changed.date_by_row[row] = *day;
     update_handicap(changed);
     fill_differentials_grid();
     clean_textboxes();
 }
 
-void HandicapWindow::ReviseDiff(ui::TextBox* Tbox, QLabel* preslope_cell, [[maybe_unused]] QLabel* slope_cell,
-                                int gamenumber) {
+void HandicapWindow::ReviseDiff(ui::TextBox* score_box, QLabel* preslope_cell, int row) {
     const HandicapRecord& record = handicap_record();
-    if (!(record.date_by_row[gamenumber] > 0)) {
-        Tbox->clear();
+    if (!(record.date_by_row[row] > 0)) {
+        score_box->clear();
         return;
     }
-    const double typed = platform::leading_value(Tbox->text());
-    const float shown = shown_score_by_row_[gamenumber];
+    const double typed = platform::leading_value(score_box->text());
+    const float shown = shown_score_by_row_[row];
     if (typed == static_cast<double>(shown)) return;
     // The score shown again, when the one typed does not go into the row.
     const auto restore = [&] {
-        const int16 kept = handicap_record().adjusted_score_by_row[gamenumber];
-        if (kept > 0) Tbox->setText(platform::blank_led(int{kept}));
-        else Tbox->clear();
+        const int16 kept = handicap_record().adjusted_score_by_row[row];
+        if (kept > 0) score_box->setText(platform::blank_led(int{kept}));
+        else score_box->clear();
     };
     if (!storable_score(typed)) {
         tell_refusal(this, score_refusal(platform::blank_led(typed)));
@@ -496,7 +497,7 @@ void HandicapWindow::ReviseDiff(ui::TextBox* Tbox, QLabel* preslope_cell, [[mayb
         revision_slope(platform::input_box(this, prompt.join(platform::kCrLf), QStringLiteral("Slope required")));
     HandicapRecord changed = record;
     const float shown_preslope = static_cast<float>(platform::leading_value(preslope_cell->text()));
-    revise_score(changed, gamenumber, typed, shown, shown_preslope, slope);
+    revise_score(changed, row, typed, shown, shown_preslope, slope);
     const bool saved = update_handicap(changed);
     fill_differentials_grid();
     clean_textboxes();

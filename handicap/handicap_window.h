@@ -45,10 +45,10 @@ public:
     // The grid's row edits, as its boxes call them when left: a dated row
     // takes the date or the score typed; an undated one takes nothing.
     // ReviseDiff reads the row's pre-slope differential as `preslope_cell`
-    // shows it; `slope_cell`, the row's slope differential, is written again
-    // by the refill that follows the change and is not read.
-    void ReviseDate(ui::TextBox* Tbox, int gamenumber);
-    void ReviseDiff(ui::TextBox* Tbox, QLabel* preslope_cell, QLabel* slope_cell, int gamenumber);
+    // shows it; the row's slope differential is written again by the refill
+    // that follows the change and is not read.
+    void ReviseDate(ui::TextBox* date_box, int row);
+    void ReviseDiff(ui::TextBox* score_box, QLabel* preslope_cell, int row);
     // "Del" of a row: asks first when the row holds a differential.
     void del_click(int row);
 
@@ -109,7 +109,11 @@ private:
     std::array<GridRow, kRows + 1> rows_{};
     std::array<float, kRows + 1> shown_score_by_row_{};
     platform::PictureBox* grid_panel_ = nullptr;  // Picture5
-    ui::TextBox* text_[6]{};                      // Text1 to Text5
+    ui::TextBox* date_box_ = nullptr;             // Text1
+    ui::TextBox* adjusted_score_box_ = nullptr;   // Text2
+    ui::TextBox* course_rating_box_ = nullptr;    // Text3
+    ui::TextBox* slope_rating_box_ = nullptr;     // Text4
+    ui::TextBox* gross_score_box_ = nullptr;      // Text5, a tournament's gross score
     QRadioButton* no_ = nullptr;                  // Option1
     QRadioButton* yes_ = nullptr;                 // Option2
     QLabel* gross_caption_ = nullptr;             // Label83

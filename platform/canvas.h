@@ -40,8 +40,6 @@ public:
     void print_line(const QString& text) override;
     void draw_line(double x1, double y1, double x2, double y2, const QColor& c) override;
 
-    double current_x() const { return x_; }
-    double current_y() const { return y_; }
     void clear();
     void paint(QPainter& painter) const;
     // What has been drawn, in logical pixels, on a transparent ground.

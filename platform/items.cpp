@@ -214,8 +214,6 @@ bool ItemReader::read_single(float& out) {
     return read_number(v) && to_single(v, out);
 }
 
-bool ItemReader::read_double(double& out) { return read_number(out); }
-
 bool ItemReader::read_date(double& out) {
     Item item;
     if (!next(item)) return false;

@@ -26,7 +26,6 @@ public:
     bool read_number(double& out);  // any numeric value
     bool read_int16(std::int16_t& out);
     bool read_single(float& out);
-    bool read_double(double& out);
     bool read_date(double& out);  // a day number or a #yyyy-mm-dd# literal
     bool skip();                  // an item of any kind, discarded
 

@@ -98,10 +98,10 @@ CupMatchesWindow::CupMatchesWindow(QWidget* parent) : QDialog(parent) {
     ui::set_background_colour(this, kBackground);
 
     // The two stored host pictures stand beyond the right edge, unseen.
-    QLabel* image2 = image(this, "Image2", 5760, 120);
-    image2->setPixmap(QPixmap(platform::program_file(QStringLiteral("host_gb.png"))));
-    QLabel* image3 = image(this, "Image3", 5760, 720);
-    image3->setPixmap(QPixmap(platform::program_file(QStringLiteral("host_us.png"))));
+    QLabel* gb_europe_host_picture = image(this, "Image2", 5760, 120);
+    gb_europe_host_picture->setPixmap(QPixmap(platform::program_file(QStringLiteral("host_gb.png"))));
+    QLabel* us_host_picture = image(this, "Image3", 5760, 720);
+    us_host_picture->setPixmap(QPixmap(platform::program_file(QStringLiteral("host_us.png"))));
 
     const QString us = QStringLiteral("United States");
     QFrame* p3 = panel(this, "SSPanel3", 180, kRecordHeight, QStringLiteral("The ") + QString::fromLatin1(kMensCupName));

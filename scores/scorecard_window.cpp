@@ -21,6 +21,7 @@ using platform::kCrLf;
 
 namespace scores {
 
+using course::kHoles;
 using platform::px_rect;
 
 // A text box of the scorecard: an optional key filter (digits whose
@@ -30,14 +31,6 @@ namespace {
 
 // A box that filters nothing.
 constexpr int kNoFilter = -1;
-
-bool is_score_box(int n) { return (n >= 1 && n <= 9) || (n >= 19 && n <= 27); }
-bool is_front_box(int n) { return n <= 18; }
-int hole_of_box(int n) { return n <= 9 ? n : n <= 18 ? n - 9 : n <= 27 ? n - 9 : n - 18; }
-
-// The box of a hole's strokes or putts.
-int score_box(int hole) { return hole <= 9 ? hole : hole + 9; }
-int putts_box(int hole) { return hole <= 9 ? hole + 9 : hole + 18; }
 
 double hole_value(const QString& text) { return platform::round_half_even(platform::leading_value(text)); }
 
@@ -73,6 +66,23 @@ QLabel* caption(QWidget* parent, const QString& text, int left, int top, int wid
     return l;
 }
 
+// A label that the window fills: a sum in a sunken white box, or a
+// figure of the save beside its caption.
+QLabel* result_label(QWidget* parent, int n, int left, int top, int width, bool boxed) {
+    QLabel* l = ui::make_label(parent, QStringLiteral("Label%1").arg(n), QString(),
+                               px_rect(left, top, width, boxed ? 300 : 255));
+    if (boxed) {
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setAlignment(Qt::AlignCenter);
+        paint(l, 0xFFFFFF);
+    }
+    return l;
+}
+
+// Where the holes' columns and the sums stand.
+constexpr int kHoleLeft = 960, kHoleStep = 570, kHoleWidth = 510, kSumLeft = 6120, kTotalLeft = 6930;
+
 // A message of the save in its box: a question asks OK or Cancel; what
 // asks or stops the save comes with a beep, what only tells does not.
 platform::Answer show_save_message(QWidget* parent, const SaveMessage& m) {
@@ -98,8 +108,7 @@ ScorecardWindow::ScorecardWindow(const AllStatsSettings& all_stats, QWidget* par
 // The boxes outlive this object by a moment: the focus leaving them as they
 // go must not call back into it.
 ScorecardWindow::~ScorecardWindow() {
-    for (ui::TextBox* b : boxes_) {
-        if (!b) continue;
+    for (ui::TextBox* b : findChildren<ui::TextBox*>()) {
         b->set_storable_check(nullptr);
         b->disconnect(this);
     }
@@ -109,78 +118,83 @@ void ScorecardWindow::build() {
     setFont(ui::window_font(false));
     setFixedSize(platform::px(10560), platform::px(7185));
     paint(this, kBackground);
+    build_front_panel();
+    build_back_panel();
+    build_statistics_panel();
+    build_adjusted_scores_panel();
+    build_buttons();
+    connect_controls();
+    set_tab_order();
+}
 
-    auto make_box = [&](QWidget* parent, int n, int left, int top, int width, int limit) {
-        auto* b = new ui::TextBox(parent);
-        if (limit != kNoFilter) b->set_filter(ui::TextBox::Filter::digits_range, 0, limit);
-        b->setObjectName(QStringLiteral("Text%1").arg(n));
-        b->setGeometry(px_rect(left, top, width, 300));
-        boxes_[n] = b;
-        return b;
-    };
-    auto make_label = [&](QWidget* parent, int n, int left, int top, int width, bool boxed) {
-        QLabel* l = ui::make_label(parent, QStringLiteral("Label%1").arg(n), QString(),
-                                   px_rect(left, top, width, boxed ? 300 : 255));
-        if (boxed) {
-            l->setFrameShape(QFrame::Panel);
-            l->setFrameShadow(QFrame::Sunken);
-            l->setAlignment(Qt::AlignCenter);
-            paint(l, 0xFFFFFF);
-        }
-        return l;
-    };
+ui::TextBox* ScorecardWindow::add_box(QWidget* parent, int n, int left, int top, int width, int limit) {
+    auto* b = new ui::TextBox(parent);
+    if (limit != kNoFilter) b->set_filter(ui::TextBox::Filter::digits_range, 0, limit);
+    b->setObjectName(QStringLiteral("Text%1").arg(n));
+    b->setGeometry(px_rect(left, top, width, 300));
+    return b;
+}
 
-    // The holes: captions, then a row of strokes and a row of putts.
-    constexpr int kHoleLeft = 960, kHoleStep = 570, kHoleWidth = 510, kSumLeft = 6120, kTotalLeft = 6930;
-    auto hole_rows = [&](QWidget* p, int first_hole, int caption_top, int first_score_box, int first_putts_box) {
-        for (int i = 0; i < 9; ++i) {
-            const int left = kHoleLeft + i * kHoleStep;
-            caption(p, QString::number(first_hole + i), left, caption_top, kHoleWidth, false, Qt::AlignCenter);
-            make_box(p, first_score_box + i, left, caption_top + 255, kHoleWidth, 99);
-            make_box(p, first_putts_box + i, left, caption_top + 615, kHoleWidth, 99);
-        }
-        caption(p, QStringLiteral("Score:"), 120, caption_top + 285, 800);
-        caption(p, QStringLiteral("Putts:"), 120, caption_top + 645, 800);
-    };
+// The holes of a nine: captions, then a row of strokes and a row of putts.
+void ScorecardWindow::add_hole_rows(QWidget* p, int first_hole, int caption_top, int first_score_box,
+                                    int first_putts_box) {
+    for (int i = 0; i < 9; ++i) {
+        const int left = kHoleLeft + i * kHoleStep;
+        caption(p, QString::number(first_hole + i), left, caption_top, kHoleWidth, false, Qt::AlignCenter);
+        score_boxes_[first_hole + i] = add_box(p, first_score_box + i, left, caption_top + 255, kHoleWidth, 99);
+        putts_boxes_[first_hole + i] = add_box(p, first_putts_box + i, left, caption_top + 615, kHoleWidth, 99);
+    }
+    caption(p, QStringLiteral("Score:"), 120, caption_top + 285, 800);
+    caption(p, QStringLiteral("Putts:"), 120, caption_top + 645, 800);
+}
 
+// The date, the course handicap and the front nine.
+void ScorecardWindow::build_front_panel() {
     QFrame* p1 = panel(this, "Picture1", 120, 120, 7800, 1875);
     caption(p1, QStringLiteral("Date:"), 120, 150, 600);
-    make_box(p1, 39, 720, 105, 1300, kNoFilter);
-    ui::make_button(p1, QStringLiteral("Command4"), QStringLiteral("+"), px_rect(2070, 105, 330, 300));
-    ui::make_button(p1, QStringLiteral("Command6"), QStringLiteral("-"), px_rect(2430, 105, 330, 300));
+    date_box_ = add_box(p1, 39, 720, 105, 1300, kNoFilter);
+    plus_button_ = ui::make_button(p1, QStringLiteral("Command4"), QStringLiteral("+"), px_rect(2070, 105, 330, 300));
+    minus_button_ = ui::make_button(p1, QStringLiteral("Command6"), QStringLiteral("-"), px_rect(2430, 105, 330, 300));
     caption(p1, QStringLiteral("Your  Course Handicap:"), 3600, 150, 2000, false, Qt::AlignRight | Qt::AlignVCenter);
-    make_box(p1, 43, 5640, 105, 600, kNoFilter);
+    course_handicap_box_ = add_box(p1, 43, 5640, 105, 600, kNoFilter);
     caption(p1, QStringLiteral("Front 9"), 120, 600, 800, true);
-    hole_rows(p1, 1, 870, 1, 10);
+    add_hole_rows(p1, 1, 870, 1, 10);
     caption(p1, QStringLiteral("Out"), kSumLeft, 870, 720, false, Qt::AlignCenter);
-    make_label(p1, 1, kSumLeft, 1125, 720, true);
-    make_label(p1, 2, kSumLeft, 1485, 720, true);
+    front_score_label_ = result_label(p1, 1, kSumLeft, 1125, 720, true);
+    front_putts_label_ = result_label(p1, 2, kSumLeft, 1485, 720, true);
+}
 
+// The back nine, the totals and the round's figures.
+void ScorecardWindow::build_back_panel() {
     QFrame* p2 = panel(this, "Picture2", 120, 2085, 7800, 2730);
     caption(p2, QStringLiteral("Back 9"), 120, 90, 800, true);
-    hole_rows(p2, 10, 360, 19, 28);
+    add_hole_rows(p2, 10, 360, 19, 28);
     caption(p2, QStringLiteral("In"), kSumLeft, 360, 720, false, Qt::AlignCenter);
     caption(p2, QStringLiteral("Total"), kTotalLeft, 360, 720, false, Qt::AlignCenter);
-    make_label(p2, 3, kSumLeft, 615, 720, true);
-    make_label(p2, 51, kTotalLeft, 615, 720, true);
-    make_label(p2, 4, kSumLeft, 975, 720, true);
-    make_label(p2, 52, kTotalLeft, 975, 720, true);
+    back_score_label_ = result_label(p2, 3, kSumLeft, 615, 720, true);
+    total_score_label_ = result_label(p2, 51, kTotalLeft, 615, 720, true);
+    back_putts_label_ = result_label(p2, 4, kSumLeft, 975, 720, true);
+    total_putts_label_ = result_label(p2, 52, kTotalLeft, 975, 720, true);
     caption(p2, QStringLiteral("FairWays in Regulation:"), 120, 1545, 2000);
-    make_box(p2, 37, 2160, 1515, 600, 18);
+    fairways_box_ = add_box(p2, 37, 2160, 1515, 600, 18);
     caption(p2, QStringLiteral("Penalty Strokes:"), 120, 1965, 2000);
-    make_box(p2, 40, 2160, 1935, 600, kNoFilter);
+    penalty_strokes_box_ = add_box(p2, 40, 2160, 1935, 600, kNoFilter);
     auto* sand = new QFrame(p2);
     sand->setFrameShape(QFrame::Box);
     sand->setFrameShadow(QFrame::Sunken);
     sand->setGeometry(px_rect(3000, 1425, 4680, 1200));
     caption(sand, QStringLiteral("Total # of Sand Shots:"), 120, 180, 2000);
-    make_box(sand, 42, 2160, 150, 600, kNoFilter);
-    ui::make_button(sand, QString::fromLatin1("SSCommand1"), QStringLiteral("?"), px_rect(2880, 150, 360, 300));
+    bunker_shots_box_ = add_box(sand, 42, 2160, 150, 600, kNoFilter);
+    sand_help_button_ =
+        ui::make_button(sand, QString::fromLatin1("SSCommand1"), QStringLiteral("?"), px_rect(2880, 150, 360, 300));
     caption(sand, QStringLiteral("Sand Saves:"), 120, 660, 1000);
-    make_box(sand, 38, 1140, 630, 600, 18);
+    sand_saves_box_ = add_box(sand, 38, 1140, 630, 600, 18);
     caption(sand, QStringLiteral("Attempts:"), 2000, 660, 900);
-    make_box(sand, 41, 2940, 630, 600, kNoFilter);
+    sand_save_attempts_box_ = add_box(sand, 41, 2940, 630, 600, kNoFilter);
+}
 
+// "Statistics This Game" and the Stableford points, which Save fills.
+void ScorecardWindow::build_statistics_panel() {
     QFrame* p3 = panel(this, "Picture3", 120, 4935, 7800, 2130);
     caption(p3, QStringLiteral("Statistics This Game"), 120, 60, 3000, true);
     struct Stat {
@@ -213,10 +227,14 @@ void ScorecardWindow::build() {
                 continue;
             }
             caption(p3, QString::fromLatin1(s.text), caption_left[col], top, caption_width[col]);
-            make_label(p3, s.label, caption_left[col] + caption_width[col] + 20, top, 600, false);
+            save_figure_labels_.push_back(
+                result_label(p3, s.label, caption_left[col] + caption_width[col] + 20, top, 600, false));
         }
     }
+}
 
+// The adjusted gross scores by band, which Save fills.
+void ScorecardWindow::build_adjusted_scores_panel() {
     QFrame* p5 = panel(this, "Picture5", 8040, 120, 2400, 3420);
     caption(p5, QStringLiteral("Adjusted Gross Scores"), 60, 60, 2280, true, Qt::AlignCenter);
     caption(p5, QStringLiteral("Standard ESC."), 60, 390, 2280, true);
@@ -226,66 +244,90 @@ void ScorecardWindow::build() {
     for (int i = 0; i < 8; ++i) {
         const int top = (i < 4 ? 660 : 2070) + (i % 4) * 270;
         caption(p5, QString::fromLatin1(bands[i]), 120, top, 1440);
-        make_label(p5, 35 + i, 1620, top, 660, false);
+        QLabel* l = result_label(p5, 35 + i, 1620, top, 660, false);
+        save_figure_labels_.push_back(l);
+        if (i < 4) standard_adjusted_score_labels_[i + 1] = l;
     }
+}
 
+void ScorecardWindow::build_buttons() {
     const struct {
-        int n;
+        QPushButton* ScorecardWindow::*button;
         const char* name;
         const char* text;
-    } buttons[] = {{2, "Command2", "Done"},       {1, "Command1", "Save"},
-                   {3, "Command3", "Next Score"}, {7, "Command7", "Update Handicap"},
-                   {5, "Command5", "Print"},      {8, "Command8", "Cancel"}};
+    } buttons[] = {{&ScorecardWindow::done_button_, "Command2", "Done"},
+                   {&ScorecardWindow::save_button_, "Command1", "Save"},
+                   {&ScorecardWindow::next_score_button_, "Command3", "Next Score"},
+                   {&ScorecardWindow::update_handicap_button_, "Command7", "Update Handicap"},
+                   {&ScorecardWindow::print_button_, "Command5", "Print"},
+                   {&ScorecardWindow::cancel_button_, "Command8", "Cancel"}};
     int top = 3720;
     for (const auto& b : buttons) {
-        ui::make_button(this, QString::fromLatin1(b.name), QString::fromLatin1(b.text), px_rect(8280, top, 1920, 420));
+        this->*b.button = ui::make_button(this, QString::fromLatin1(b.name), QString::fromLatin1(b.text),
+                                          px_rect(8280, top, 1920, 420));
         top += 480;
     }
+}
 
-    // Wiring.
-    for (int n = 1; n <= 36; ++n) {
-        boxes_[n]->set_storable_check([this, n](const QString& text) { return hole_text_storable(n, text); });
-        connect(boxes_[n], &QLineEdit::textChanged, this, [this, n] { hole_changed(n); });
+void ScorecardWindow::connect_controls() {
+    for (HoleRow row : {HoleRow::score, HoleRow::putts}) {
+        for (int h = 1; h <= kHoles; ++h) {
+            ui::TextBox* b = hole_boxes(row)[h];
+            b->set_storable_check([this, row, h](const QString& text) { return hole_text_storable(row, h, text); });
+            connect(b, &QLineEdit::textChanged, this, [this, row, h] { hole_changed(row, h); });
+        }
     }
-    for (int n : {37, 38}) {
-        boxes_[n]->set_storable_check([](const QString& text) {
+    for (ui::TextBox* b : {fairways_box_, sand_saves_box_}) {
+        b->set_storable_check([](const QString& text) {
             const double v = platform::leading_value(text);
             return v >= 0 && v <= 32767;
         });
     }
-    for (int n : {37, 38, 40, 41, 42})
-        connect(boxes_[n], &QLineEdit::textChanged, this, [this, n] { figure_changed(n); });
-    date_ = std::make_unique<ui::DateEntry>(boxes_[39], course::session().round_date);
-    connect(command(1), &QPushButton::clicked, this, &ScorecardWindow::save_click);
-    connect(command(2), &QPushButton::clicked, this, &ScorecardWindow::done_click);
-    connect(command(3), &QPushButton::clicked, this, &ScorecardWindow::next_score_click);
-    connect(command(4), &QPushButton::clicked, this, &ScorecardWindow::plus_click);
-    connect(command(5), &QPushButton::clicked, this, [this] {
+    connect(fairways_box_, &QLineEdit::textChanged, this, &ScorecardWindow::fairways_changed);
+    const auto keep_figure = [this](ui::TextBox* box, float RoundEntry::*figure) {
+        connect(box, &QLineEdit::textChanged, this,
+                [this, figure](const QString& text) { round_.*figure = single_value(text); });
+    };
+    keep_figure(sand_saves_box_, &RoundEntry::round_sand_saves);
+    keep_figure(penalty_strokes_box_, &RoundEntry::round_penalty_strokes);
+    keep_figure(sand_save_attempts_box_, &RoundEntry::round_sand_save_attempts);
+    keep_figure(bunker_shots_box_, &RoundEntry::round_bunker_shots);
+    date_ = std::make_unique<ui::DateEntry>(date_box_, course::session().round_date);
+    connect(save_button_, &QPushButton::clicked, this, &ScorecardWindow::save_click);
+    connect(done_button_, &QPushButton::clicked, this, &ScorecardWindow::done_click);
+    connect(next_score_button_, &QPushButton::clicked, this, &ScorecardWindow::next_score_click);
+    connect(plus_button_, &QPushButton::clicked, this, &ScorecardWindow::plus_click);
+    connect(print_button_, &QPushButton::clicked, this, [this] {
         if (print_scorecard) print_scorecard(*this);
     });
-    connect(command(6), &QPushButton::clicked, this, &ScorecardWindow::minus_click);
-    connect(command(7), &QPushButton::clicked, this, [this] {
+    connect(minus_button_, &QPushButton::clicked, this, &ScorecardWindow::minus_click);
+    connect(update_handicap_button_, &QPushButton::clicked, this, [this] {
         if (update_handicap) update_handicap(*this);
     });
-    connect(command(8), &QPushButton::clicked, this, &ScorecardWindow::cancel_click);
-    connect(findChild<QPushButton*>(QStringLiteral("SSCommand1")), &QPushButton::clicked, this,
-            &ScorecardWindow::sand_help_click);
+    connect(cancel_button_, &QPushButton::clicked, this, &ScorecardWindow::cancel_click);
+    connect(sand_help_button_, &QPushButton::clicked, this, &ScorecardWindow::sand_help_click);
+}
 
-    // The order of entry.
-    std::vector<QWidget*> order = {boxes_[39], boxes_[43]};
-    for (int h = 1; h <= 18; ++h) order.push_back(boxes_[score_box(h)]);
-    for (int h = 1; h <= 18; ++h) order.push_back(boxes_[putts_box(h)]);
-    for (int n : {37, 40, 42, 38, 41}) order.push_back(boxes_[n]);
-    for (int n : {1, 2, 3, 7, 5, 8, 4, 6}) order.push_back(command(n));
-    order.push_back(findChild<QPushButton*>(QStringLiteral("SSCommand1")));
+// The order of entry.
+void ScorecardWindow::set_tab_order() {
+    std::vector<QWidget*> order = {date_box_, course_handicap_box_};
+    for (int h = 1; h <= 18; ++h) order.push_back(score_boxes_[h]);
+    for (int h = 1; h <= 18; ++h) order.push_back(putts_boxes_[h]);
+    for (QWidget* b :
+         {fairways_box_, penalty_strokes_box_, bunker_shots_box_, sand_saves_box_, sand_save_attempts_box_})
+        order.push_back(b);
+    for (QWidget* b : {save_button_, done_button_, next_score_button_, update_handicap_button_, print_button_,
+                       cancel_button_, plus_button_, minus_button_, sand_help_button_})
+        order.push_back(b);
     for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-QLineEdit* ScorecardWindow::text_box(int n) const { return n >= 1 && n <= 43 ? boxes_[n] : nullptr; }
+QLineEdit* ScorecardWindow::date_box() const { return date_box_; }
+QLineEdit* ScorecardWindow::course_handicap_box() const { return course_handicap_box_; }
+QLineEdit* ScorecardWindow::score_box(int hole) const { return score_boxes_[hole]; }
+QLineEdit* ScorecardWindow::putts_box(int hole) const { return putts_boxes_[hole]; }
 
-QLabel* ScorecardWindow::label(int n) const { return findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
 
-QPushButton* ScorecardWindow::command(int n) const { return findChild<QPushButton*>(QStringLiteral("Command%1").arg(n)); }
 
 void ScorecardWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -301,41 +343,43 @@ void ScorecardWindow::load() {
     const course::CourseRecord& course = course::current_course();
     const course::SessionState& session = course::session();
     setWindowTitle(QStringLiteral("Add a New Score -  ") + session.course_file_path);
-    for (int n : {2, 3, 7, 5}) command(n)->setEnabled(false);
-    command(1)->setEnabled(true);
-    command(8)->setEnabled(true);
+    for (QPushButton* b : {done_button_, next_score_button_, update_handicap_button_, print_button_})
+        b->setEnabled(false);
+    save_button_->setEnabled(true);
+    cancel_button_->setEnabled(true);
 
     // Every box and label starts empty and the round at 0.
-    for (int n = 1; n <= 43; ++n) {
-        const QSignalBlocker quiet(boxes_[n]);
-        boxes_[n]->clear();
+    for (ui::TextBox* b : findChildren<ui::TextBox*>()) {
+        const QSignalBlocker quiet(b);
+        b->clear();
     }
     for (QLabel* l : findChildren<QLabel*>())
         if (l->objectName().startsWith(QStringLiteral("Label"))) l->clear();
     round_ = RoundEntry();
 
-    boxes_[43]->setText(platform::blank_led(int{course.course_handicap}));
+    course_handicap_box_->setText(platform::blank_led(int{course.course_handicap}));
     date_->show_round_date();
-    boxes_[39]->setFocus(Qt::OtherFocusReason);
+    date_box_->setFocus(Qt::OtherFocusReason);
 }
 
-bool ScorecardWindow::hole_text_storable(int box, const QString& text) const {
+const ByHole<ui::TextBox*>& ScorecardWindow::hole_boxes(HoleRow row) const {
+    return row == HoleRow::score ? score_boxes_ : putts_boxes_;
+}
+
+bool ScorecardWindow::hole_text_storable(HoleRow row, int hole, const QString& text) const {
     const double v = hole_value(text);
     if (v < 0 || v > 32767) return false;
     // The nine's sum is a 16-bit value as well.
-    const int first = is_front_box(box) ? 1 : 10;
+    const int first = hole <= 9 ? 1 : 10;
     double sum = v;
-    for (int h = first; h < first + 9; ++h) {
-        const int other = is_score_box(box) ? score_box(h) : putts_box(h);
-        if (other != box) sum += hole_value(boxes_[other]->text());
-    }
+    for (int h = first; h < first + 9; ++h)
+        if (h != hole) sum += hole_value(hole_boxes(row)[h]->text());
     return sum <= 32767;
 }
 
-void ScorecardWindow::hole_changed(int box) {
-    const bool score = is_score_box(box);
-    const int hole = hole_of_box(box);
-    const double v = hole_value(boxes_[box]->text());
+void ScorecardWindow::hole_changed(HoleRow row, int hole) {
+    const bool score = row == HoleRow::score;
+    const double v = hole_value(hole_boxes(row)[hole]->text());
     const int16 value = platform::fits_int16(v) ? static_cast<int16>(v) : 0;
     (score ? round_.round_score_by_hole : round_.round_putts_by_hole)[hole] = value;
 
@@ -349,44 +393,34 @@ void ScorecardWindow::hole_changed(int box) {
                           QStringLiteral("Score Query"));
     }
 
-    const bool front = is_front_box(box);
+    const bool front = hole <= 9;
     const auto& values = score ? round_.round_score_by_hole : round_.round_putts_by_hole;
     int sum = 0;
     for (int h = front ? 1 : 10, last = front ? 9 : 18; h <= last; ++h) sum += values[h];
     const int16 half = platform::fits_int16(sum) ? static_cast<int16>(sum) : 0;
     if (score) {
         (front ? round_.round_front_nine_score : round_.round_back_nine_score) = half;
-        label(front ? 1 : 3)->setText(platform::blank_led(int{half}));
-        label(51)->setText(platform::blank_led(round_.total_score()));
+        (front ? front_score_label_ : back_score_label_)->setText(platform::blank_led(int{half}));
+        total_score_label_->setText(platform::blank_led(round_.total_score()));
     } else {
         (front ? round_.round_front_nine_putts : round_.round_back_nine_putts) = half;
-        label(front ? 2 : 4)->setText(platform::blank_led(int{half}));
-        label(52)->setText(platform::blank_led(round_.total_putts()));
+        (front ? front_putts_label_ : back_putts_label_)->setText(platform::blank_led(int{half}));
+        total_putts_label_->setText(platform::blank_led(round_.total_putts()));
     }
 }
 
-void ScorecardWindow::figure_changed(int box) {
-    const float value = single_value(boxes_[box]->text());
-    switch (box) {
-        case 37: {
-            round_.round_fairways_hit = value;
-            const int16 available = course::current_course().fairway_holes;
-            if (value > available) {
-                platform::beep();
-                platform::msg_box(this,
-                                  QStringLiteral("Par 3's are not counted in this statistic.") + kCrLf +
-                                      QStringLiteral("The maximum number of Fairways available") +
-                                      QStringLiteral(" on this course is ") + platform::blank_led(int{available}),
-                                  platform::style::exclamation, QStringLiteral("Incorrect Fairway calculation"));
-                boxes_[37]->clear();
-            }
-            break;
-        }
-        case 38: round_.round_sand_saves = value; break;
-        case 40: round_.round_penalty_strokes = value; break;
-        case 41: round_.round_sand_save_attempts = value; break;
-        case 42: round_.round_bunker_shots = value; break;
-        default: break;
+void ScorecardWindow::fairways_changed(const QString& text) {
+    const float value = single_value(text);
+    round_.round_fairways_hit = value;
+    const int16 available = course::current_course().fairway_holes;
+    if (value > available) {
+        platform::beep();
+        platform::msg_box(this,
+                          QStringLiteral("Par 3's are not counted in this statistic.") + kCrLf +
+                              QStringLiteral("The maximum number of Fairways available") +
+                              QStringLiteral(" on this course is ") + platform::blank_led(int{available}),
+                          platform::style::exclamation, QStringLiteral("Incorrect Fairway calculation"));
+        fairways_box_->clear();
     }
 }
 
@@ -419,14 +453,16 @@ void ScorecardWindow::save_click() {
         if (show_save_message(this, missing_putts_message(hole)) == platform::Answer::cancel) return;
     }
     zero_empty_figures(round_,
-                       {boxes_[40]->text().isEmpty(), boxes_[37]->text().isEmpty(), boxes_[42]->text().isEmpty(),
-                        boxes_[38]->text().isEmpty(), boxes_[41]->text().isEmpty()});
+                       {penalty_strokes_box_->text().isEmpty(), fairways_box_->text().isEmpty(),
+                        bunker_shots_box_->text().isEmpty(), sand_saves_box_->text().isEmpty(),
+                        sand_save_attempts_box_->text().isEmpty()});
 
     course::CourseRecord& course = course::current_course();
-    const RoundSaveResult result = add_round(course, round_, course::session().round_date, boxes_[43]->text());
+    const RoundSaveResult result =
+        add_round(course, round_, course::session().round_date, course_handicap_box_->text());
     if (result.refusal != SaveRefusal::none) {
         show_save_message(this, result.refusal == SaveRefusal::course_handicap
-                                    ? course_handicap_message(boxes_[43]->text())
+                                    ? course_handicap_message(course_handicap_box_->text())
                                     : course_file_full_message());
         return;
     }
@@ -448,8 +484,9 @@ void ScorecardWindow::save_click() {
 
     for (const auto& [name, text] : result_labels(round_, result.par_sums)) findChild<QLabel*>(name)->setText(text);
 
-    for (int n : {2, 3, 5, 7}) command(n)->setEnabled(true);
-    command(1)->setEnabled(false);
+    for (QPushButton* b : {done_button_, next_score_button_, print_button_, update_handicap_button_})
+        b->setEnabled(true);
+    save_button_->setEnabled(false);
 
     if (result.new_best) {
         if (ui::sound_device_present()) ui::play_wave_file(QStringLiteral("crowd.wav"));
@@ -461,22 +498,27 @@ void ScorecardWindow::save_click() {
 
 void ScorecardWindow::clear_scorecard() {
     date_->show_cleared();
-    for (int n = 1; n <= 42; ++n)
-        if (n != 39) boxes_[n]->clear();  // their change handling sets the values to 0
-    for (int n : {1, 2, 3, 4, 51, 52}) label(n)->clear();
-    for (int n = 5; n <= 19; ++n) label(n)->clear();
-    for (int n = 35; n <= 42; ++n) label(n)->clear();
-    label(91)->clear();
-    label(94)->clear();
+    // Their change handling sets the values to 0.
+    for (int h = 1; h <= kHoles; ++h) {
+        score_boxes_[h]->clear();
+        putts_boxes_[h]->clear();
+    }
+    for (ui::TextBox* b :
+         {fairways_box_, sand_saves_box_, penalty_strokes_box_, sand_save_attempts_box_, bunker_shots_box_})
+        b->clear();
+    for (QLabel* l : {front_score_label_, front_putts_label_, back_score_label_, back_putts_label_, total_score_label_,
+                      total_putts_label_})
+        l->clear();
+    for (QLabel* l : save_figure_labels_) l->clear();
     round_.clear_counters();
 }
 
 void ScorecardWindow::next_score_click() {
     clear_scorecard();
-    command(1)->setEnabled(true);
-    command(3)->setEnabled(false);
-    command(5)->setEnabled(false);
-    boxes_[1]->setFocus(Qt::OtherFocusReason);
+    save_button_->setEnabled(true);
+    next_score_button_->setEnabled(false);
+    print_button_->setEnabled(false);
+    score_boxes_[1]->setFocus(Qt::OtherFocusReason);
     round_.round_score_by_hole.fill(0);
     round_.round_putts_by_hole.fill(0);
 }
@@ -490,6 +532,6 @@ void ScorecardWindow::close_window() {
 void ScorecardWindow::done_click() { close_window(); }
 void ScorecardWindow::cancel_click() { close_window(); }
 
-void ScorecardWindow::disable_update_handicap() { command(7)->setEnabled(false); }
+void ScorecardWindow::disable_update_handicap() { update_handicap_button_->setEnabled(false); }
 
 }  // namespace scores

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -40,7 +41,7 @@ public:
     std::function<void(ScorecardWindow&)> add_round_to_all_course_file;  // after a save, with the switch on
 
     // The window's own open dialog, for the handicap file.
-    platform::CommonDialog CMDialog1;
+    platform::CommonDialog handicap_file_dialog;
 
     RoundEntry& round() { return round_; }
     const RoundEntry& round() const { return round_; }
@@ -59,9 +60,18 @@ public:
     void sand_help_click();
     void clear_scorecard();
 
-    QLineEdit* text_box(int n) const;   // Text1 .. Text43
-    QLabel* label(int n) const;         // Label1 .. Label94, those that exist
-    QPushButton* command(int n) const;  // Command1 .. Command8
+    QLineEdit* date_box() const;             // Text39
+    QLineEdit* course_handicap_box() const;  // Text43
+    QLineEdit* score_box(int hole) const;    // Text1 .. Text9, Text19 .. Text27
+    QLineEdit* putts_box(int hole) const;    // Text10 .. Text18, Text28 .. Text36
+    // The Standard adjusted score of a handicap band 1 to 4, as Save shows it.
+    QLabel* standard_adjusted_score_label(int band) const { return standard_adjusted_score_labels_[band]; }
+    QPushButton* save_button() const { return save_button_; }                        // Command1
+    QPushButton* done_button() const { return done_button_; }                        // Command2
+    QPushButton* next_score_button() const { return next_score_button_; }            // Command3
+    QPushButton* print_button() const { return print_button_; }                      // Command5
+    QPushButton* update_handicap_button() const { return update_handicap_button_; }  // Command7
+    QPushButton* cancel_button() const { return cancel_button_; }                    // Command8
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -70,15 +80,53 @@ protected:
 
 private:
     void build();
+    ui::TextBox* add_box(QWidget* parent, int n, int left, int top, int width, int limit);
+    void add_hole_rows(QWidget* p, int first_hole, int caption_top, int first_score_box, int first_putts_box);
+    void build_front_panel();
+    void build_back_panel();
+    void build_statistics_panel();
+    void build_adjusted_scores_panel();
+    void build_buttons();
+    void connect_controls();
+    void set_tab_order();
     void load();
-    void hole_changed(int box);
-    void figure_changed(int box);
+    enum class HoleRow { score, putts };
+    const ByHole<ui::TextBox*>& hole_boxes(HoleRow row) const;
+    void hole_changed(HoleRow row, int hole);
+    void fairways_changed(const QString& text);
     void close_window();
-    bool hole_text_storable(int box, const QString& text) const;
+    bool hole_text_storable(HoleRow row, int hole, const QString& text) const;
 
     const AllStatsSettings& all_stats_;
     RoundEntry round_;
-    std::array<ui::TextBox*, 44> boxes_{};
+    ByHole<ui::TextBox*> score_boxes_{};
+    ByHole<ui::TextBox*> putts_boxes_{};
+    ui::TextBox* date_box_ = nullptr;                // Text39
+    ui::TextBox* course_handicap_box_ = nullptr;     // Text43
+    ui::TextBox* fairways_box_ = nullptr;            // Text37
+    ui::TextBox* sand_saves_box_ = nullptr;          // Text38
+    ui::TextBox* penalty_strokes_box_ = nullptr;     // Text40
+    ui::TextBox* sand_save_attempts_box_ = nullptr;  // Text41
+    ui::TextBox* bunker_shots_box_ = nullptr;        // Text42
+    QLabel* front_score_label_ = nullptr;  // Label1, "Out"
+    QLabel* front_putts_label_ = nullptr;  // Label2
+    QLabel* back_score_label_ = nullptr;   // Label3, "In"
+    QLabel* back_putts_label_ = nullptr;   // Label4
+    QLabel* total_score_label_ = nullptr;  // Label51
+    QLabel* total_putts_label_ = nullptr;  // Label52
+    // What Save fills: the statistics of the round, its Stableford points and
+    // its adjusted scores.
+    std::vector<QLabel*> save_figure_labels_;
+    std::array<QLabel*, 5> standard_adjusted_score_labels_{};  // bands 1 to 4: Label35 to Label38
+    QPushButton* save_button_ = nullptr;
+    QPushButton* done_button_ = nullptr;
+    QPushButton* next_score_button_ = nullptr;
+    QPushButton* print_button_ = nullptr;
+    QPushButton* update_handicap_button_ = nullptr;
+    QPushButton* cancel_button_ = nullptr;
+    QPushButton* plus_button_ = nullptr;       // Command4
+    QPushButton* minus_button_ = nullptr;      // Command6
+    QPushButton* sand_help_button_ = nullptr;  // SSCommand1
     std::unique_ptr<ui::DateEntry> date_;  // Text39
 };
 

@@ -15,7 +15,6 @@ public:
     explicit HolePercentagesWindow(QWidget* parent = nullptr);
 
     void show_percentages(const HolePercentages& percentages);
-    QLabel* value_label(int row) const { return values_[row]; }  // 0 double eagles .. 5 others
 
 protected:
     void reject() override {}  // left only through OK

@@ -101,7 +101,6 @@ void TextBox::focusInEvent(QFocusEvent* event) {
             setSelection(caret, static_cast<int>(text().size()) - caret);
             break;
     }
-    emit got_focus();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {

@@ -50,7 +50,6 @@ public:
     bool accepts(QChar c) const;
 
 signals:
-    void got_focus();
     void lost_focus(Qt::FocusReason reason);
 
 protected:

@@ -92,12 +92,10 @@ TEST_F(MainWindowHandicap, ASavedRoundIsHandedToTheHandicapWindow) {
     QTimer::singleShot(0, [&] {
         auto* card = qobject_cast<scores::ScorecardWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(card, nullptr);
-        for (int box : {1, 2, 3, 4, 5, 6, 7, 8, 9, 19, 20, 21, 22, 23, 24, 25, 26, 27})
-            QTest::keyClicks(card->text_box(box), "5");
-        for (int box : {10, 11, 12, 13, 14, 15, 16, 17, 18, 28, 29, 30, 31, 32, 33, 34, 35, 36})
-            QTest::keyClicks(card->text_box(box), "2");
-        card->command(1)->click();  // Save
-        ASSERT_TRUE(card->command(7)->isEnabled());
+        for (int hole = 1; hole <= 18; ++hole) QTest::keyClicks(card->score_box(hole), "5");
+        for (int hole = 1; hole <= 18; ++hole) QTest::keyClicks(card->putts_box(hole), "2");
+        card->save_button()->click();
+        ASSERT_TRUE(card->update_handicap_button()->isEnabled());
         script_.answer_file(hcp_);
         QTimer::singleShot(0, [&] {
             auto* w = qobject_cast<handicap::HandicapWindow*>(QApplication::activeModalWidget());
@@ -107,9 +105,9 @@ TEST_F(MainWindowHandicap, ASavedRoundIsHandedToTheHandicapWindow) {
             w->findChild<QPushButton*>("SSCommand5")->click();  // Save Differential
             w->findChild<QPushButton*>("SSCommand6")->click();  // Done
         });
-        card->command(7)->click();
-        EXPECT_FALSE(card->command(7)->isEnabled());
-        card->command(2)->click();  // Done
+        card->update_handicap_button()->click();
+        EXPECT_FALSE(card->update_handicap_button()->isEnabled());
+        card->done_button()->click();
     });
     main.action("AddScoreCmd")->trigger();
 

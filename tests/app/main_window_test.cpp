@@ -469,10 +469,10 @@ TEST_F(MainWindowTest, ARoundFromEntryToThePrintedCard) {
         auto* card = qobject_cast<scores::ScorecardWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(card, nullptr);
         for (int h = 0; h < 9; ++h) {
-            QTest::keyClicks(card->text_box(1 + h), QString(QChar(scores[h])));
-            QTest::keyClicks(card->text_box(19 + h), QString(QChar(scores[9 + h])));
-            QTest::keyClicks(card->text_box(10 + h), QString(QChar(putts[h])));
-            QTest::keyClicks(card->text_box(28 + h), QString(QChar(putts[9 + h])));
+            QTest::keyClicks(card->score_box(1 + h), QString(QChar(scores[h])));
+            QTest::keyClicks(card->score_box(10 + h), QString(QChar(scores[9 + h])));
+            QTest::keyClicks(card->putts_box(1 + h), QString(QChar(putts[h])));
+            QTest::keyClicks(card->putts_box(10 + h), QString(QChar(putts[9 + h])));
         }
         // The all-course window comes up inside the save: a new file, then ADD.
         script_.answer_file(file("all"));
@@ -483,7 +483,7 @@ TEST_F(MainWindowTest, ARoundFromEntryToThePrintedCard) {
             question->findChild<QAbstractButton*>("SSCommand4")->click();
             question->findChild<QAbstractButton*>("SSCommand1")->click();
         });
-        card->command(1)->click();
+        card->save_button()->click();
         // Print asks for the optional lines first.
         QTimer::singleShot(0, [&] {
             QWidget* card_info = QApplication::activeModalWidget();
@@ -492,8 +492,8 @@ TEST_F(MainWindowTest, ARoundFromEntryToThePrintedCard) {
             card_info->findChild<QLineEdit*>("Text4")->setText("Sunny");
             card_info->findChild<QPushButton*>("SSCommand1")->click();
         });
-        card->command(5)->click();
-        card->command(2)->click();  // Done
+        card->print_button()->click();
+        card->done_button()->click();
     });
     w.action("AddScoreCmd")->trigger();
 

@@ -167,4 +167,95 @@ TEST(SlopeRules, EachPlaceKeepsItsOwnRange) {
     for (const auto& [typed, slope] : homes) EXPECT_EQ(course::home_slope(typed), slope) << typed;
 }
 
+// A course with every hole's par, length and handicap entered.
+course::CourseRecord complete_holes() {
+    course::CourseRecord r;
+    for (int h = 1; h <= course::kHoles; ++h) {
+        r.par_by_hole[h] = 4;
+        r.length_by_hole[h] = 380;
+        r.handicap_by_hole[h] = static_cast<course::int16>(h);
+    }
+    return r;
+}
+
+TEST(NewCourseChecks, TheFirstScanToFindAMissingHoleRefuses) {
+    const QString crlf = QStringLiteral("\r\n");
+    struct Case {
+        int par_hole, length_hole, handicap_hole;  // the hole left at 0 in each row, 0 for none
+        const char* title;                         // nullptr: accepted
+    } cases[] = {
+        {0, 0, 0, nullptr},
+        {18, 1, 1, "Hole Par Error!"},  // every row has a gap; par is scanned first
+        {1, 0, 0, "Hole Par Error!"},
+        {0, 18, 9, "Yardage Error!"},
+        {0, 0, 18, "Hole Handicap Error!"},
+        {0, 0, 1, "Hole Handicap Error!"},
+    };
+    for (const Case& c : cases) {
+        course::CourseRecord r = complete_holes();
+        if (c.par_hole) r.par_by_hole[c.par_hole] = 0;
+        if (c.length_hole) r.length_by_hole[c.length_hole] = 0;
+        if (c.handicap_hole) r.handicap_by_hole[c.handicap_hole] = 0;
+        const auto problem = course::missing_hole_problem(r);
+        SCOPED_TRACE(c.title ? c.title : "accepted");
+        ASSERT_EQ(problem.has_value(), c.title != nullptr);
+        if (!problem) continue;
+        EXPECT_EQ(problem->title, c.title);
+        EXPECT_TRUE(problem->text.startsWith("Unable to create a course file." + crlf + crlf + "Missing "));
+        EXPECT_TRUE(problem->text.endsWith(
+            " You must fill in the specifications for ALL holes before continuing." + crlf + crlf +
+            "This information can be found on your scorecard."));
+    }
+    // Only 0 is a gap: a negative length, which no box lets through, passes the scan. The whole text of
+    // one refusal, line breaks and all.
+    course::CourseRecord r = complete_holes();
+    r.length_by_hole[5] = -1;
+    EXPECT_FALSE(course::missing_hole_problem(r).has_value());
+    r.length_by_hole[5] = 0;
+    EXPECT_EQ(course::missing_hole_problem(r)->text,
+              "Unable to create a course file." + crlf + crlf +
+                  "Missing yardage information. You must fill in the specifications for ALL holes before continuing." +
+                  crlf + crlf + "This information can be found on your scorecard.");
+}
+
+TEST(NewCourseChecks, EmptyNamesTakeTheirDefaults) {
+    struct Case {
+        const char *player, *course, *tees, *player_after, *course_after, *tees_after;
+    } cases[] = {
+        {"", "", "", "N/A", "N/A", "Standard"},
+        {"Ann", "", "Blue", "Ann", "N/A", "Blue"},
+        {"", "Maple Hills", "", "N/A", "Maple Hills", "Standard"},
+        {" ", "N/A", "Red", " ", "N/A", "Red"},  // a blank is a name
+    };
+    for (const Case& c : cases) {
+        course::CourseRecord r;
+        r.player_name = QString::fromLatin1(c.player);
+        r.course_name = QString::fromLatin1(c.course);
+        r.tee_name = QString::fromLatin1(c.tees);
+        course::take_name_defaults(r);
+        EXPECT_EQ(r.player_name, c.player_after) << c.player;
+        EXPECT_EQ(r.course_name, c.course_after) << c.course;
+        EXPECT_EQ(r.tee_name, c.tees_after) << c.tees;
+    }
+}
+
+TEST(NewCourseChecks, SlopeMustLieIn80To150) {
+    struct Case {
+        float slope;
+        bool refused;
+    } cases[] = {
+        {80, false},   {150, false},  {113, false},  {79.9f, true},
+        {150.1f, true}, {79, true},   {151, true},   {0, true},
+        {-120, true},  {std::numeric_limits<float>::infinity(), true},
+        {std::numeric_limits<float>::quiet_NaN(), true},
+    };
+    for (const Case& c : cases) {
+        const auto problem = course::slope_rating_problem(c.slope);
+        EXPECT_EQ(problem.has_value(), c.refused) << c.slope;
+        if (!problem) continue;
+        EXPECT_EQ(problem->title, "Incorect Slope Rating");
+        EXPECT_EQ(problem->text, "Slope rating Invalid. Must be between 80 and 150");
+    }
+}
+
 }  // namespace

@@ -358,7 +358,7 @@ protected:
         scorecard_->show();
         // The bands' scores 85 to 88, as a save leaves them in the round.
         for (int b = 1; b <= 4; ++b) scorecard_->round().round_standard_adjusted_score[b] = static_cast<float>(84 + b);
-        scorecard_->command(7)->setEnabled(true);
+        scorecard_->update_handicap_button()->setEnabled(true);
     }
     void TearDown() override {
         scorecard_.reset();
@@ -385,7 +385,7 @@ TEST_F(HandOver, TheScoreOfTheHandicapBandIsHandedOver) {
             save_enabled = child<QPushButton>(&w, "SSCommand5")->isEnabled();
             EXPECT_EQ(course::session().pending_adjusted_score, score.toInt());
         });
-        scorecard_->command(7)->setEnabled(true);
+        scorecard_->update_handicap_button()->setEnabled(true);
         click(scorecard_.get(), "Command7");
         EXPECT_EQ(shown_score, score);
         EXPECT_EQ(shown_rating, "70.5");
@@ -393,7 +393,7 @@ TEST_F(HandOver, TheScoreOfTheHandicapBandIsHandedOver) {
         EXPECT_TRUE(save_enabled);
         // Closing the window takes the score back and disables the button.
         EXPECT_EQ(course::session().pending_adjusted_score, 0);
-        EXPECT_FALSE(scorecard_->command(7)->isEnabled());
+        EXPECT_FALSE(scorecard_->update_handicap_button()->isEnabled());
         first = false;
     }
     // The file was asked for once, with the scorecard's own dialog.
@@ -406,7 +406,7 @@ TEST_F(HandOver, AfterNextScoreNoScoreIsHandedOver) {
     course::current_course().course_handicap = 12;
     // The handicap window was not opened for the round just saved.
     scorecard_->next_score_click();
-    ASSERT_TRUE(scorecard_->command(7)->isEnabled());
+    ASSERT_TRUE(scorecard_->update_handicap_button()->isEnabled());
     script_.answer_file(fixture_);
     QString shown_score = QStringLiteral("not shown");
     when_window_open([&](HandicapWindow& w) {
@@ -421,7 +421,7 @@ TEST_F(HandOver, ACancelledDialogOrAReadErrorKeepsTheScoreHandedOver) {
     course::current_course().course_handicap = 12;
     click(scorecard_.get(), "Command7");  // cancelled
     EXPECT_EQ(course::session().pending_adjusted_score, 86);
-    EXPECT_TRUE(scorecard_->command(7)->isEnabled());
+    EXPECT_TRUE(scorecard_->update_handicap_button()->isEnabled());
     EXPECT_EQ(handicap_window(), nullptr);
     EXPECT_TRUE(script_.boxes.empty());
 

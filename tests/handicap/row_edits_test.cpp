@@ -297,7 +297,7 @@ TEST_F(GridEdits, AScoreThatCannotBeStoredIsRefused) {
         SCOPED_TRACE(text);
         script_.events.clear();
         w->score_box(2)->setText(QString::fromLatin1(text));
-        w->ReviseDiff(w->score_box(2), w->preslope_label(2), w->slope_label(2), 2);
+        w->ReviseDiff(w->score_box(2), w->preslope_label(2), 2);
         ASSERT_EQ(script_.events.size(), 2u);  // the beep and the box, no prompt
         EXPECT_EQ(script_.events[1].title, "Invalid Score");
         EXPECT_EQ(text_of(w, "Text17"), " 82");

@@ -146,7 +146,7 @@ TEST(StoredForm, RandomValuesSurviveTheirItem) {
         const QString text = stored_form(d);
         ItemReader r(text.toLatin1());
         double back = 0;
-        ASSERT_TRUE(r.read_double(back)) << text.toStdString();
+        ASSERT_TRUE(r.read_number(back)) << text.toStdString();
         ASSERT_EQ(back, d) << text.toStdString();
         if (shortest(d).toDouble() == d) {
             EXPECT_EQ(text, shortest(d));
