@@ -406,8 +406,10 @@ Legend lay_out_legend(const ChartData& d, const QFontMetricsF& fm, const QRectF&
     if (n == 0) return legend;
     const qreal spacing = 4, row_h = fm.height() + spacing, box = std::round(fm.height() * 0.8), column_gap = 12;
     const int fit = std::max(1, static_cast<int>((rest.height() + spacing) / row_h));
-    const int columns = (n + fit - 1) / fit;
-    const int rows = (n + columns - 1) / columns;  // the columns as even as they go
+    // As few columns as hold every entry, as even as they go.
+    const int least_columns = (n + fit - 1) / fit;
+    const int rows = (n + least_columns - 1) / least_columns;
+    const int columns = (n + rows - 1) / rows;
     std::vector<qreal> column_w(static_cast<size_t>(columns), 0);
     for (int i = 0; i < n; ++i) {
         qreal& w = column_w[static_cast<size_t>(i / rows)];
