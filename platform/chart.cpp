@@ -1,20 +1,14 @@
 #include "chart.h"
 
 #include <QCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
 #include <QGraphicsLayout>
 #include <QGuiApplication>
-#include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
@@ -24,11 +18,20 @@ namespace platform {
 
 namespace {
 
-// Colours of sets and slices when none is given: strong and far apart.
-constexpr std::array<QRgb, 12> kPalette = {
-    0x1f5fbf, 0xd03030, 0x2a9d3a, 0xe0a020, 0x8e44ad, 0x16a2b8,
-    0xe06c1f, 0x6d4c41, 0xd63384, 0x7f8c1d, 0x34495e, 0x9aa0a6,
+// Colours of sets and slices when none is given: strong and far apart,
+// enough for a pie of every hole to have a colour of each slice's own.
+constexpr std::array<QRgb, 20> kPalette = {
+    0x1f5fbf, 0xd03030, 0x2a9d3a, 0xe0a020, 0x8e44ad, 0x16a2b8, 0xe06c1f, 0x6d4c41, 0xd63384, 0x7f8c1d,
+    0x34495e, 0x9aa0a6, 0x3b3bd6, 0x40e040, 0xe04fe0, 0x33d6b5, 0xf0a8e8, 0xb8e018, 0x205830, 0xf0d098,
 };
+
+QColor palette_colour(int n) {
+    n = std::max(1, n);
+    if (n <= static_cast<int>(kPalette.size())) return QColor::fromRgb(kPalette[static_cast<size_t>(n - 1)]);
+    // Past the palette: hues a golden angle apart, so that none repeats.
+    const int k = n - static_cast<int>(kPalette.size());
+    return QColor::fromHsvF(std::fmod(k * 0.381966, 1.0), 0.75, k % 2 ? 0.6 : 0.85);
+}
 
 double nice_step(double raw) {
     if (!(raw > 0) || !std::isfinite(raw)) return 1;
@@ -158,11 +161,11 @@ void ChartData::set_colour(int set, const QColor& c) {
 
 QColor ChartData::set_colour(int set) const {
     if (set >= 1 && set <= sets_ && colours_[static_cast<size_t>(set - 1)]) return *colours_[static_cast<size_t>(set - 1)];
-    return QColor::fromRgb(kPalette[static_cast<size_t>(std::max(0, set - 1)) % kPalette.size()]);
+    return palette_colour(set);
 }
 
 QColor ChartData::point_colour(int point) const {
-    return QColor::fromRgb(kPalette[static_cast<size_t>(std::max(0, point - 1)) % kPalette.size()]);
+    return palette_colour(point);
 }
 
 bool ChartData::pie_drawable() const {
@@ -200,26 +203,23 @@ ChartData::Axis ChartData::value_axis() const {
     return a;
 }
 
-// --- 3-D painting ------------------------------------------------------------
+// --- painted forms -----------------------------------------------------------
 
 namespace {
 
-struct Frame {
-    QRectF plot;    // the front face of the plot area
-    QRectF legend;  // empty when there is none
-};
-
 // Titles at the top and the bottom; what is left is for the chart.
 QRectF paint_titles(QPainter& p, const QRectF& area, const ChartData& d) {
-    QRectF rest = area.adjusted(8, 6, -8, -6);
+    QRectF rest = area.adjusted(4, 6, -4, -6);
     QFont title_font = p.font();
     title_font.setBold(true);
     title_font.setPointSizeF(title_font.pointSizeF() * 1.25);
     if (!d.graph_title.isEmpty()) {
+        p.save();
         p.setFont(title_font);
         const qreal h = QFontMetricsF(title_font).height();
         p.setPen(Qt::black);
         p.drawText(QRectF(rest.left(), rest.top(), rest.width(), h), Qt::AlignCenter, d.graph_title);
+        p.restore();
         rest.setTop(rest.top() + h + 4);
     }
     return rest;
@@ -233,56 +233,95 @@ void paint_bottom_title(QPainter& p, QRectF& rest, const ChartData& d) {
     rest.setBottom(rest.bottom() - h - 4);
 }
 
-void paint_bars_3d(QPainter& p, const QRectF& area, const ChartData& d) {
+// The labels of the points under their bars, in the chart's own font.
+// Neighbouring labels of a row stand at least a figure's width apart, so
+// that "10" "11" "12" never read as one number: a row too crowded for that
+// is staggered over as many rows as it takes, and a label of words breaks
+// between them only where its room ends.
+struct PointLabels {
+    std::vector<QStringList> lines;  // [point - 1]
+    std::vector<int> row;            // [point - 1], from 0
+    std::vector<qreal> row_top;      // each row's top below the first's
+    qreal height = 0;
+};
+
+PointLabels lay_out_point_labels(const ChartData& d, const QFont& font, qreal slot) {
+    const QFontMetricsF m(font);
+    QFont regular = font;
+    regular.setBold(false);
+    const qreal gap = QFontMetricsF(regular).horizontalAdvance(QLatin1Char('0'));
+    const int n = d.points();
+    std::vector<QStringList> words(static_cast<size_t>(n));
+    qreal widest_word = 0;
+    for (int i = 1; i <= n; ++i) {
+        words[static_cast<size_t>(i - 1)] = d.axis_text(i).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& word : words[static_cast<size_t>(i - 1)])
+            widest_word = std::max(widest_word, m.horizontalAdvance(word));
+    }
+    int rows = 1;
+    while (rows < n && widest_word + gap > rows * slot) ++rows;
+    const qreal room = rows * slot - gap;
+
+    PointLabels out;
+    out.lines.resize(static_cast<size_t>(n));
+    out.row.resize(static_cast<size_t>(n));
+    std::vector<int> row_lines(static_cast<size_t>(rows), 0);
+    for (int i = 0; i < n; ++i) {
+        QStringList& lines = out.lines[static_cast<size_t>(i)];
+        QString line;
+        for (const QString& word : words[static_cast<size_t>(i)]) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && m.horizontalAdvance(longer) > room) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        if (!line.isEmpty()) lines << line;
+        out.row[static_cast<size_t>(i)] = i % rows;
+        int& most = row_lines[static_cast<size_t>(i % rows)];
+        most = std::max(most, static_cast<int>(lines.size()));
+    }
+    for (int r = 0; r < rows; ++r) {
+        out.row_top.push_back(out.height);
+        out.height += row_lines[static_cast<size_t>(r)] * m.height();
+    }
+    return out;
+}
+
+// Bars, flat or standing in a box with depth, over the points' labels.
+void paint_bars(QPainter& p, const QRectF& area, const ChartData& d, bool deep) {
     QRectF rest = paint_titles(p, area, d);
     paint_bottom_title(p, rest, d);
     const ChartData::Axis axis = d.value_axis();
-    const QFontMetricsF fm(p.font());
+    const QFont font = p.font();
+    const QFontMetricsF fm(font);
     qreal label_w = 0;
     for (double v = axis.from; v <= axis.to + axis.step * 1e-6; v += axis.step)
         label_w = std::max(label_w, fm.horizontalAdvance(axis_number(v, axis.step)));
     const int n = d.points();
-    const qreal depth = std::clamp(rest.width() / 30, 6.0, 14.0);
+    const qreal depth = deep ? std::clamp(rest.width() / 30, 6.0, 14.0) : 0.0;
     QRectF plot(rest.left() + label_w + 6, rest.top() + depth + fm.height() / 2, 0, 0);
-    plot.setRight(rest.right() - depth);
-    // Neighbouring labels stand at least a figure's width apart, so that
-    // "10" "11" "12" never read as one number: a crowded row is drawn in
-    // regular weight, then smaller. Labels of words wider than their slot
-    // break onto a second line instead.
-    QFont label_font = p.font();
-    if (n > 0) {
-        const qreal slot = plot.width() / n;
-        QFont regular = p.font();
-        regular.setBold(false);
-        const qreal gap = QFontMetricsF(regular).horizontalAdvance(QLatin1Char('0'));
-        const auto crowded = [&] {
-            const QFontMetricsF m(label_font);
-            qreal widest_word = 0;
-            for (int i = 1; i <= n; ++i)
-                for (const QString& word : d.axis_text(i).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                    widest_word = std::max(widest_word, m.horizontalAdvance(word));
-            return widest_word + gap > slot;
-        };
-        if (crowded()) label_font.setBold(false);
-        while (crowded() && label_font.pointSizeF() > 6) label_font.setPointSizeF(label_font.pointSizeF() - 0.25);
-    }
-    const QFontMetricsF label_metrics(label_font);
-    qreal widest = 0;
-    for (int i = 1; i <= n; ++i) widest = std::max(widest, label_metrics.horizontalAdvance(d.axis_text(i).trimmed()));
-    const int label_lines = n > 0 && widest > plot.width() / n ? 2 : 1;
-    plot.setBottom(rest.bottom() - label_lines * label_metrics.height() - 4);
+    plot.setRight(rest.right() - std::max(depth, 4.0));
+    const qreal slot = plot.width() / std::max(1, n);
+    const PointLabels labels = lay_out_point_labels(d, font, slot);
+    plot.setBottom(rest.bottom() - labels.height - 4);
     if (plot.width() < 10 || plot.height() < 10) return;
 
-    // The box the bars stand in: floor, back wall, left wall.
     const QPointF back(depth, -depth);
-    const QColor wall(0xe8, 0xe8, 0xe8), floor(0xd0, 0xd0, 0xd0), side(0xdc, 0xdc, 0xdc);
-    p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
-    p.setBrush(wall);
-    p.drawRect(plot.translated(back));
-    p.setBrush(side);
-    p.drawPolygon(QPolygonF({plot.topLeft(), plot.topLeft() + back, plot.bottomLeft() + back, plot.bottomLeft()}));
-    p.setBrush(floor);
-    p.drawPolygon(QPolygonF({plot.bottomLeft(), plot.bottomLeft() + back, plot.bottomRight() + back, plot.bottomRight()}));
+    if (deep) {
+        // The box the bars stand in: floor, back wall, left wall.
+        const QColor wall(0xe8, 0xe8, 0xe8), floor(0xd0, 0xd0, 0xd0), side(0xdc, 0xdc, 0xdc);
+        p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
+        p.setBrush(wall);
+        p.drawRect(plot.translated(back));
+        p.setBrush(side);
+        p.drawPolygon(QPolygonF({plot.topLeft(), plot.topLeft() + back, plot.bottomLeft() + back, plot.bottomLeft()}));
+        p.setBrush(floor);
+        p.drawPolygon(
+            QPolygonF({plot.bottomLeft(), plot.bottomLeft() + back, plot.bottomRight() + back, plot.bottomRight()}));
+    }
 
     const auto y_of = [&](double v) {
         const double t = (std::clamp(v, axis.from, axis.to) - axis.from) / (axis.to - axis.from);
@@ -290,17 +329,26 @@ void paint_bars_3d(QPainter& p, const QRectF& area, const ChartData& d) {
     };
     for (double v = axis.from; v <= axis.to + axis.step * 1e-6; v += axis.step) {
         const qreal y = y_of(v);
-        p.setPen(QPen(QColor(0xa0, 0xa0, 0xa0), 1));
-        p.drawLine(QPointF(plot.left(), y), QPointF(plot.left(), y) + back);
-        p.drawLine(QPointF(plot.left(), y) + back, QPointF(plot.right(), y) + back);
+        if (deep) {
+            p.setPen(QPen(QColor(0xa0, 0xa0, 0xa0), 1));
+            p.drawLine(QPointF(plot.left(), y), QPointF(plot.left(), y) + back);
+            p.drawLine(QPointF(plot.left(), y) + back, QPointF(plot.right(), y) + back);
+        } else {
+            p.setPen(QPen(QColor(0xe0, 0xe0, 0xe0), 1));
+            p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        }
         p.setPen(Qt::black);
         p.drawText(QRectF(rest.left(), y - fm.height() / 2, label_w, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
                    axis_number(v, axis.step));
     }
+    if (!deep) {
+        p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
+        p.drawLine(plot.topLeft(), plot.bottomLeft());
+        p.drawLine(plot.bottomLeft(), plot.bottomRight());
+    }
     if (n == 0) return;
 
-    const qreal slot = plot.width() / n;
-    const qreal group = slot * 0.7;
+    const qreal group = slot * (deep ? 0.7 : 0.6);
     const int sets = d.data_sets();
     const qreal bar = group / sets;
     const qreal bar_depth = std::min(depth, bar * 0.8);
@@ -310,81 +358,136 @@ void paint_bars_3d(QPainter& p, const QRectF& area, const ChartData& d) {
         for (int s = 1; s <= sets; ++s) {
             const QColor c = d.set_colour(s);
             const qreal x = left + (s - 1) * bar;
-            const qreal top = y_of(d.value(s, i));
-            const QRectF front(QPointF(x, top), QPointF(x + bar, plot.bottom()));
-            p.setPen(QPen(c.darker(200), 1));
-            p.setBrush(c.darker(160));  // the side in shadow
-            p.drawPolygon(QPolygonF({front.topRight(), front.topRight() + bar_back, front.bottomRight() + bar_back,
-                                     front.bottomRight()}));
-            p.setBrush(c.lighter(150));  // the lit top
-            p.drawPolygon(QPolygonF({front.topLeft(), front.topLeft() + bar_back, front.topRight() + bar_back,
-                                     front.topRight()}));
+            const QRectF front(QPointF(x, y_of(d.value(s, i))), QPointF(x + bar, plot.bottom()));
+            if (deep) {
+                p.setPen(QPen(c.darker(200), 1));
+                p.setBrush(c.darker(160));  // the side in shadow
+                p.drawPolygon(QPolygonF({front.topRight(), front.topRight() + bar_back,
+                                         front.bottomRight() + bar_back, front.bottomRight()}));
+                p.setBrush(c.lighter(150));  // the lit top
+                p.drawPolygon(QPolygonF({front.topLeft(), front.topLeft() + bar_back, front.topRight() + bar_back,
+                                         front.topRight()}));
+            } else {
+                if (front.height() <= 0) continue;
+                p.setPen(QPen(c.darker(160), 1));
+            }
             p.setBrush(c);
             p.drawRect(front);
         }
-        p.setPen(Qt::black);
-        p.setFont(label_font);
-        p.drawText(QRectF(plot.left() + (i - 1) * slot, plot.bottom() + 2, slot, label_lines * label_metrics.height()),
-                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, d.axis_text(i).trimmed());
+    }
+
+    // Each label centred under its bar, line under line, kept on the chart.
+    p.setPen(Qt::black);
+    const qreal top = plot.bottom() + 2;
+    for (int i = 1; i <= n; ++i) {
+        const qreal centre = plot.left() + (i - 0.5) * slot;
+        const QStringList& lines = labels.lines[static_cast<size_t>(i - 1)];
+        qreal y = top + labels.row_top[static_cast<size_t>(labels.row[static_cast<size_t>(i - 1)])];
+        for (const QString& line : lines) {
+            const qreal w = fm.horizontalAdvance(line);
+            const qreal x = std::clamp(centre - w / 2, area.left(), std::max(area.left(), area.right() - w));
+            p.drawText(QRectF(x, y, w, fm.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, line);
+            y += fm.height();
+        }
     }
 }
 
-void paint_pie_3d(QPainter& p, const QRectF& area, const ChartData& d) {
+// The legend of a pie: a box in each slice's colour and its text, in as
+// many columns as it takes for every entry to stand inside the chart.
+struct Legend {
+    std::vector<QRectF> boxes;  // [point - 1]
+    std::vector<QPointF> texts;  // where each text starts: left, top
+    qreal width = 0;
+};
+
+Legend lay_out_legend(const ChartData& d, const QFontMetricsF& fm, const QRectF& rest) {
+    Legend legend;
+    const int n = d.points();
+    if (n == 0) return legend;
+    const qreal spacing = 4, row_h = fm.height() + spacing, box = std::round(fm.height() * 0.8), column_gap = 12;
+    const int fit = std::max(1, static_cast<int>((rest.height() + spacing) / row_h));
+    // As few columns as hold every entry, as even as they go.
+    const int least_columns = (n + fit - 1) / fit;
+    const int rows = (n + least_columns - 1) / least_columns;
+    const int columns = (n + rows - 1) / rows;
+    std::vector<qreal> column_w(static_cast<size_t>(columns), 0);
+    for (int i = 0; i < n; ++i) {
+        qreal& w = column_w[static_cast<size_t>(i / rows)];
+        w = std::max(w, box + 6 + fm.horizontalAdvance(d.slice_text(i + 1)));
+    }
+    for (qreal w : column_w) legend.width += w;
+    legend.width += (columns - 1) * column_gap;
+    // Whole pixels, so that the boxes' edges stay sharp.
+    qreal x = std::round(rest.right() - legend.width);
+    const qreal y0 = std::round(rest.top() + std::max(0.0, (rest.height() - (rows * row_h - spacing)) / 2));
+    for (int c = 0; c < columns; ++c) {
+        for (int r = 0; r < rows && c * rows + r < n; ++r) {
+            const qreal y = y0 + r * row_h;
+            legend.boxes.emplace_back(x + 0.5, std::round(y + (fm.height() - box) / 2) + 0.5, box, box);
+            legend.texts.emplace_back(x + box + 6, y);
+        }
+        x += column_w[static_cast<size_t>(c)] + column_gap;
+    }
+    return legend;
+}
+
+// A pie, flat or seen from above at a slant on a rim, beside its legend.
+void paint_pie(QPainter& p, const QRectF& area, const ChartData& d, bool deep) {
     QRectF rest = paint_titles(p, area, d);
     paint_bottom_title(p, rest, d);
     if (!d.pie_drawable()) return;  // nothing to share out: an empty chart
     const int n = d.points();
     const QFontMetricsF fm(p.font());
-    qreal legend_w = 0;
-    for (int i = 1; i <= n; ++i) legend_w = std::max(legend_w, fm.horizontalAdvance(d.slice_text(i)));
-    legend_w += fm.height() + 10;
-    QRectF pie_area = rest.adjusted(0, 0, -legend_w - 8, 0);
-    // Seen from above at a slant: an ellipse half as high as wide on a rim a tenth as thick.
-    const qreal w = std::min(pie_area.width(), pie_area.height() / 0.6);
-    const QRectF top(pie_area.center().x() - w / 2, pie_area.center().y() - w * 0.3, w, w * 0.5);
-    const qreal thick = w * 0.1;
-
-    double sum = 0;
-    for (int i = 1; i <= n; ++i) sum += d.value(1, i);
-    // A slice too small to span a sixteenth of a degree is not drawn: its
-    // outline alone would be a line from the centre to the rim.
-    const auto for_slices = [&](auto&& paint_slice) {
-        double start = 90 * 16;  // from twelve o'clock, clockwise
-        for (int i = 1; i <= n; ++i) {
-            const double span = -d.value(1, i) / sum * 360 * 16;
-            const int whole_span = static_cast<int>(std::lround(span));
-            if (whole_span != 0) paint_slice(i, static_cast<int>(std::lround(start)), whole_span);
-            start += span;
+    const Legend legend = lay_out_legend(d, fm, rest);
+    const QRectF pie_area = rest.adjusted(0, 0, -legend.width - 8, 0);
+    // Flat: a disc; in 3-D an ellipse half as high as wide on a rim a tenth as thick.
+    const qreal w = deep ? std::min(pie_area.width(), pie_area.height() / 0.6)
+                         : std::min(pie_area.width(), pie_area.height()) * 0.95;
+    if (w >= 10) {
+        const QRectF top = deep ? QRectF(pie_area.center().x() - w / 2, pie_area.center().y() - w * 0.3, w, w * 0.5)
+                                : QRectF(pie_area.center().x() - w / 2, pie_area.center().y() - w / 2, w, w);
+        const qreal thick = deep ? w * 0.1 : 0;
+        double sum = 0;
+        for (int i = 1; i <= n; ++i) sum += d.value(1, i);
+        // A slice too small to span a sixteenth of a degree is not drawn: its
+        // outline alone would be a line from the centre to the rim.
+        const auto for_slices = [&](auto&& paint_slice) {
+            double start = 90 * 16;  // from twelve o'clock, clockwise
+            for (int i = 1; i <= n; ++i) {
+                const double span = -d.value(1, i) / sum * 360 * 16;
+                const int whole_span = static_cast<int>(std::lround(span));
+                if (whole_span != 0) paint_slice(i, static_cast<int>(std::lround(start)), whole_span);
+                start += span;
+            }
+        };
+        // A slice of the whole pie is an ellipse, with no edge along a radius.
+        const auto draw_slice = [&p](const QRectF& r, int start, int span) {
+            if (std::abs(span) >= 360 * 16) p.drawEllipse(r);
+            else p.drawPie(r, start, span);
+        };
+        // The rim: the slices stacked downwards in shadow, then the lit top.
+        for (int k = static_cast<int>(thick); k >= 1; --k) {
+            for_slices([&](int i, int start, int span) {
+                const QColor c = d.point_colour(i).darker(k == static_cast<int>(thick) ? 190 : 150);
+                p.setPen(Qt::NoPen);
+                p.setBrush(c);
+                draw_slice(top.translated(0, k), start, span);
+            });
         }
-    };
-    // A slice of the whole pie is an ellipse, with no edge along a radius.
-    const auto draw_slice = [&p](const QRectF& r, int start, int span) {
-        if (std::abs(span) >= 360 * 16) p.drawEllipse(r);
-        else p.drawPie(r, start, span);
-    };
-    // The rim: the slices stacked downwards in shadow, then the lit top.
-    for (int k = static_cast<int>(thick); k >= 1; --k) {
         for_slices([&](int i, int start, int span) {
-            const QColor c = d.point_colour(i).darker(k == static_cast<int>(thick) ? 190 : 150);
-            p.setPen(Qt::NoPen);
-            p.setBrush(c);
-            draw_slice(top.translated(0, k), start, span);
+            p.setPen(QPen(d.point_colour(i).darker(170), 1));
+            p.setBrush(d.point_colour(i));
+            draw_slice(top, start, span);
         });
     }
-    for_slices([&](int i, int start, int span) {
-        p.setPen(QPen(d.point_colour(i).darker(170), 1));
-        p.setBrush(d.point_colour(i));
-        draw_slice(top, start, span);
-    });
 
-    const qreal box = fm.height() * 0.8;
-    qreal y = rest.center().y() - n * (fm.height() + 4) / 2;
-    const qreal x = rest.right() - legend_w;
-    for (int i = 1; i <= n; ++i, y += fm.height() + 4) {
+    for (int i = 1; i <= n; ++i) {
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(d.point_colour(i));
-        p.drawRect(QRectF(x, y + (fm.height() - box) / 2, box, box));
-        p.drawText(QRectF(x + box + 6, y, legend_w, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, d.slice_text(i));
+        p.drawRect(legend.boxes[static_cast<size_t>(i - 1)]);
+        const QPointF at = legend.texts[static_cast<size_t>(i - 1)];
+        p.drawText(QRectF(at.x(), at.y(), fm.horizontalAdvance(d.slice_text(i)), fm.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, d.slice_text(i));
     }
 }
 
@@ -406,9 +509,9 @@ Chart::~Chart() = default;
 void Chart::draw() {
     drawn_ = data_;
     drawn_type_ = type_;
-    const bool flat = type_ == ChartType::bar || type_ == ChartType::pie || type_ == ChartType::line;
-    if (flat) build_flat();
-    view_->setVisible(flat);
+    const bool line = type_ == ChartType::line;
+    if (line) build_line();
+    view_->setVisible(line);
     update();
 }
 
@@ -422,13 +525,13 @@ QString plain_title(const QString& text) {
 
 }  // namespace
 
-void Chart::build_flat() {
+void Chart::build_line() {
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->legend()->setFont(font());
+    chart->legend()->hide();
     chart->setTitle(plain_title(drawn_.graph_title));
     QFont title_font = font();
     title_font.setBold(true);
@@ -436,99 +539,55 @@ void Chart::build_flat() {
     chart->setTitleFont(title_font);
     const int n = drawn_.points();
 
-    if (*drawn_type_ == ChartType::pie) {
-        chart->legend()->setAlignment(Qt::AlignRight);
-        if (drawn_.pie_drawable()) {
-            auto* series = new QPieSeries;
-            double sum = 0;
-            for (int i = 1; i <= n; ++i) sum += drawn_.value(1, i);
-            for (int i = 1; i <= n; ++i) {
-                const double v = drawn_.value(1, i);
-                QPieSlice* slice = series->append(drawn_.slice_text(i), v);
-                slice->setColor(drawn_.point_colour(i));
-                // The outline of an empty slice, and of one that is the whole
-                // pie, runs along a radius: such slices have none.
-                const bool edged = v > 0 && v < sum;
-                slice->setBorderColor(edged ? drawn_.point_colour(i).darker(170) : QColor(Qt::transparent));
-            }
-            chart->addSeries(series);
-            // Every legend box keeps its edge.
-            const QList<QLegendMarker*> markers = chart->legend()->markers(series);
-            for (int i = 0; i < markers.size(); ++i) markers[i]->setPen(QPen(drawn_.point_colour(i + 1).darker(170)));
-        } else {
-            chart->legend()->hide();
-        }
-    } else {
-        chart->legend()->hide();
-        QStringList categories;
-        // The leading blank of a number label would only crowd it out.
-        // A label of words wider than its slot breaks onto a second line.
-        const qreal slot = width() * 0.8 / std::max(1, n);
-        const QFontMetricsF label_metrics(font());
-        for (int i = 1; i <= n; ++i) {
-            QString text = drawn_.axis_text(i).trimmed();
-            if (label_metrics.horizontalAdvance(text) > slot) text.replace(QLatin1Char(' '), QStringLiteral("<br>"));
-            categories << text;
-        }
-        // Points stand at 0 .. n - 1, each label centred in its own slot.
-        auto* x_axis = new QCategoryAxis;
-        x_axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
-        x_axis->setRange(-0.5, std::max(1, n) - 0.5);
-        x_axis->setStartValue(-0.5);
-        for (int i = 0; i < categories.size(); ++i) x_axis->append(categories[i], i + 0.5);
-        // An axis with no category at all is not laid out, and its title would
-        // stand in the corner: a blank one keeps it under the plot.
-        if (categories.isEmpty()) x_axis->append(QStringLiteral(" "), 0.5);
-        x_axis->setGridLineVisible(false);
-        x_axis->setTitleText(plain_title(drawn_.bottom_title));
-        QFont labels_font = font();
-        labels_font.setBold(false);
-        // Many points leave each label little room; a smaller size keeps it whole.
-        if (n > 12) labels_font.setPointSizeF(labels_font.pointSizeF() * 0.8);
-        x_axis->setTruncateLabels(false);
-        x_axis->setTitleFont(font());
-        x_axis->setLabelsFont(labels_font);
-        const ChartData::Axis a = drawn_.value_axis();
-        auto* y_axis = new QValueAxis;
-        y_axis->setRange(a.from, a.to);
-        y_axis->setTickCount(static_cast<int>(std::lround((a.to - a.from) / a.step)) + 1);
-        y_axis->setLabelFormat(std::abs(a.step - std::round(a.step)) < 1e-9 && std::abs(a.from - std::round(a.from)) < 1e-9
-                                   ? QStringLiteral("%.0f")
-                                   : QStringLiteral("%g"));
-        y_axis->setLabelsFont(labels_font);
-        chart->addAxis(x_axis, Qt::AlignBottom);
-        chart->addAxis(y_axis, Qt::AlignLeft);
-        if (n == 0) {
-            // Axes are laid out only around a series: an empty one keeps the
-            // titles and the frame in their places when there is nothing to draw.
-            auto* series = new QLineSeries;
-            chart->addSeries(series);
-            series->attachAxis(x_axis);
-            series->attachAxis(y_axis);
-        } else if (*drawn_type_ == ChartType::bar) {
-            auto* series = new QBarSeries;
-            for (int s = 1; s <= drawn_.data_sets(); ++s) {
-                auto* set = new QBarSet(QStringLiteral("%1").arg(s));
-                for (int i = 1; i <= n; ++i) *set << drawn_.value(s, i);
-                set->setColor(drawn_.set_colour(s));
-                set->setBorderColor(drawn_.set_colour(s).darker(160));
-                series->append(set);
-            }
-            chart->addSeries(series);
-            series->attachAxis(x_axis);
-            series->attachAxis(y_axis);
-        } else {
-            for (int s = 1; s <= drawn_.data_sets(); ++s) {
-                auto* series = new QLineSeries;
-                for (int i = 1; i <= n; ++i) series->append(i - 1, drawn_.value(s, i));
-                series->setColor(drawn_.set_colour(s));
-                series->setPen(QPen(drawn_.set_colour(s), 2));
-                series->setPointsVisible(true);
-                chart->addSeries(series);
-                series->attachAxis(x_axis);
-                series->attachAxis(y_axis);
-            }
-        }
+    QStringList categories;
+    // The leading blank of a number label would only crowd it out.
+    // A label of words wider than its slot breaks onto a second line.
+    const qreal slot = width() * 0.8 / std::max(1, n);
+    const QFontMetricsF label_metrics(font());
+    for (int i = 1; i <= n; ++i) {
+        QString text = drawn_.axis_text(i).trimmed();
+        if (label_metrics.horizontalAdvance(text) > slot) text.replace(QLatin1Char(' '), QStringLiteral("<br>"));
+        categories << text;
+    }
+    // Points stand at 0 .. n - 1, each label centred in its own slot.
+    auto* x_axis = new QCategoryAxis;
+    x_axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+    x_axis->setRange(-0.5, std::max(1, n) - 0.5);
+    x_axis->setStartValue(-0.5);
+    for (int i = 0; i < categories.size(); ++i) x_axis->append(categories[i], i + 0.5);
+    // An axis with no category at all is not laid out, and its title would
+    // stand in the corner: a blank one keeps it under the plot.
+    if (categories.isEmpty()) x_axis->append(QStringLiteral(" "), 0.5);
+    x_axis->setGridLineVisible(false);
+    x_axis->setTitleText(plain_title(drawn_.bottom_title));
+    QFont labels_font = font();
+    labels_font.setBold(false);
+    // Many points leave each label little room; a smaller size keeps it whole.
+    if (n > 12) labels_font.setPointSizeF(labels_font.pointSizeF() * 0.8);
+    x_axis->setTruncateLabels(false);
+    x_axis->setTitleFont(font());
+    x_axis->setLabelsFont(labels_font);
+    const ChartData::Axis a = drawn_.value_axis();
+    auto* y_axis = new QValueAxis;
+    y_axis->setRange(a.from, a.to);
+    y_axis->setTickCount(static_cast<int>(std::lround((a.to - a.from) / a.step)) + 1);
+    y_axis->setLabelFormat(std::abs(a.step - std::round(a.step)) < 1e-9 && std::abs(a.from - std::round(a.from)) < 1e-9
+                               ? QStringLiteral("%.0f")
+                               : QStringLiteral("%g"));
+    y_axis->setLabelsFont(labels_font);
+    chart->addAxis(x_axis, Qt::AlignBottom);
+    chart->addAxis(y_axis, Qt::AlignLeft);
+    // Axes are laid out only around a series: an empty one keeps the titles
+    // and the frame in their places when there is nothing to draw.
+    for (int s = 1; s <= (n == 0 ? 1 : drawn_.data_sets()); ++s) {
+        auto* series = new QLineSeries;
+        for (int i = 1; i <= n; ++i) series->append(i - 1, drawn_.value(s, i));
+        series->setColor(drawn_.set_colour(s));
+        series->setPen(QPen(drawn_.set_colour(s), 2));
+        series->setPointsVisible(true);
+        chart->addSeries(series);
+        series->attachAxis(x_axis);
+        series->attachAxis(y_axis);
     }
     QChart* old = view_->chart();
     view_->setChart(chart);
@@ -544,8 +603,13 @@ void Chart::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::white);
     if (!drawn_type_) return;
     p.setRenderHint(QPainter::Antialiasing);
-    if (*drawn_type_ == ChartType::bar3d) paint_bars_3d(p, rect(), drawn_);
-    else if (*drawn_type_ == ChartType::pie3d) paint_pie_3d(p, rect(), drawn_);
+    switch (*drawn_type_) {
+        case ChartType::bar: paint_bars(p, rect(), drawn_, false); break;
+        case ChartType::bar3d: paint_bars(p, rect(), drawn_, true); break;
+        case ChartType::pie: paint_pie(p, rect(), drawn_, false); break;
+        case ChartType::pie3d: paint_pie(p, rect(), drawn_, true); break;
+        case ChartType::line: break;  // the view's
+    }
 }
 
 void Chart::resizeEvent(QResizeEvent* event) {

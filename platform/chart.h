@@ -90,9 +90,10 @@ private:
 };
 
 // The chart control: bar, 3-D bar, pie, 3-D pie and line graphs of the
-// data given, drawn on request. The flat forms are Qt Charts; the 3-D
-// forms are painted here with depth and shading. What is on show stays
-// until the next draw.
+// data given, drawn on request. The line graph is Qt Charts; bars and pies
+// are painted here, flat or with depth and shading, so that their labels
+// and legends are laid out to stand whole in the chart's own font. What is
+// on show stays until the next draw.
 class Chart : public QWidget {
     Q_OBJECT
 public:
@@ -120,7 +121,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void build_flat();
+    void build_line();
 
     ChartData data_;
     ChartData drawn_;

@@ -11,6 +11,7 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <cmath>
 
 using platform::Chart;
 using platform::ChartData;
@@ -330,4 +331,18 @@ TEST(Chart, BarLabelsOfEighteenHolesStandApart) {
         }
         EXPECT_GE(groups, 18) << int(t) << " figure " << figure << " gaps: " << all;
     }
+}
+
+// A pie of every hole has a colour for each slice: no two of the first
+// twenty look alike, and past them none repeats.
+TEST(Chart, EverySliceOfAPieHasAColourOfItsOwn) {
+    const ChartData d;
+    for (int i = 1; i <= 60; ++i)
+        for (int j = i + 1; j <= 60; ++j) {
+            const QColor a = d.point_colour(i), b = d.point_colour(j);
+            EXPECT_NE(a.rgb(), b.rgb()) << "slices " << i << " and " << j;
+            if (j <= 20)
+                EXPECT_GE(std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue()), 48)
+                    << "slices " << i << " and " << j << " look alike";
+        }
 }

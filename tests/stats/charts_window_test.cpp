@@ -3,6 +3,7 @@
 #include "platform/chart.h"
 #include "sample_course.h"
 
+#include "../support/chart_checks.h"
 #include "../support/test_support.h"
 
 #include <QAction>
@@ -11,6 +12,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 using platform::ChartType;
 using testing_support::child;
@@ -124,4 +128,90 @@ TEST(ChartsWindow, PiesOfNothingDrawEmptyAndCopyGoesToTheClipboard) {
     EXPECT_TRUE(w.isVisible());
     child<QPushButton>(&w, "Command2")->click();
     EXPECT_FALSE(w.isVisible());
+}
+
+namespace {
+
+// A high handicap's cards: hole scores of 10 to 14, every round over 100.
+course::CourseRecord high_handicap() {
+    course::CourseRecord c = test_course::with_rounds();
+    for (int h = 1; h <= 18; ++h) c.total_strokes_by_hole[h] = static_cast<course::int16>(5 * (10 + h % 5) + h % 3);
+    c.count_under_100 = c.count_under_90 = c.count_under_80 = c.count_under_70 = 0;
+    c.total_pars = 2;
+    c.total_bogeys = 9;
+    c.total_birdies = c.total_eagles = 0;
+    c.total_others = 79;
+    c.total_one_putt_greens = 4;
+    c.total_two_putt_greens = 48;
+    c.total_three_putt_greens = 38;
+    c.total_chip_ins = 0;
+    return c;
+}
+
+// The widest figures a course file holds: holes of every par from 3 to 6,
+// averages of every size up to 32767 from one round, totals of every size.
+course::CourseRecord widest() {
+    course::CourseRecord c = test_course::with_rounds();
+    c.rounds_played = 1;
+    for (int h = 1; h <= 18; ++h) {
+        c.par_by_hole[h] = static_cast<course::int16>(3 + h % 4);
+        c.total_strokes_by_hole[h] = static_cast<course::int16>(std::min(32767.0, std::ceil(std::pow(1.8, h))));
+    }
+    c.count_under_100 = c.count_under_90 = 1;
+    c.count_under_80 = c.count_under_70 = 0;
+    c.total_pars = 32767;
+    c.total_bogeys = 9000;
+    c.total_birdies = 450;
+    c.total_eagles = 3;
+    c.total_others = 32767;
+    c.total_one_putt_greens = 24000;
+    c.total_two_putt_greens = 32767;
+    c.total_three_putt_greens = 9000;
+    c.total_chip_ins = 3;
+    return c;
+}
+
+}  // namespace
+
+// Every chart the window draws, flat and 3-D, and each redrawn as the other
+// kind, with ordinary, high-handicap and the widest figures: every label
+// and legend entry stands whole inside the chart in the window's own text.
+TEST(ChartsWindow, EveryChartShowsItsLabelsAndLegendWholeInTheWindowsText) {
+    const struct {
+        const char* name;
+        course::CourseRecord course;
+    } courses[] = {{"ordinary", test_course::with_rounds()}, {"high handicap", high_handicap()}, {"widest", widest()}};
+    const char* const items[] = {"All_Cmd", "P3_cmd", "P4_cmd", "P5_cmd", "P6_cmd", "ScDist_cmd", "Score_cmd", "GrDist_cmd"};
+    for (const auto& [name, c] : courses) {
+        stats::ChartsWindow w(c);
+        w.show();
+        const auto set_check = [&](const char* check, bool on) {
+            if (w.action(check)->isChecked() != on) w.action(check)->trigger();
+        };
+        const auto expect_whole = [&](const QString& when) {
+            const ChartType t = *w.chart()->drawn_type();
+            if (t == ChartType::pie || t == ChartType::pie3d)
+                testing_support::expect_pie_legend_whole(*w.chart(), w.font(), when);
+            else
+                testing_support::expect_bar_labels_whole(*w.chart(), w.font(), when);
+        };
+        for (const char* item : items) {
+            if (!w.action(item)->isEnabled()) continue;
+            const bool pie = QByteArray(item).contains("Dist") || QByteArray(item) == "Score_cmd";
+            const char* own = pie ? "Pie3D" : "threeD_cmd";
+            const char* other = pie ? "threeD_cmd" : "Pie3D";
+            for (bool deep : {true, false}) {
+                const QString when = QStringLiteral("%1 %2 %3").arg(QLatin1String(name), QLatin1String(item),
+                                                                    deep ? QStringLiteral("3-D") : QStringLiteral("flat"));
+                set_check(own, deep);
+                set_check(other, !deep);
+                w.action(item)->trigger();
+                expect_whole(when);
+                w.action(other)->trigger();  // the same values as the other kind
+                EXPECT_EQ(w.chart()->drawn_type(), pie ? (deep ? ChartType::bar3d : ChartType::bar)
+                                                       : (deep ? ChartType::pie3d : ChartType::pie));
+                expect_whole(when + QStringLiteral(" as ") + (pie ? QStringLiteral("bars") : QStringLiteral("a pie")));
+            }
+        }
+    }
 }
