@@ -39,8 +39,17 @@ int16 converted_length(int16 length, DistanceUnit from);
 void convert_hole_lengths(CourseRecord& course);
 void switch_distance_unit(CourseRecord& course);
 
-// 18 less the par-3 holes.
+// The fairways a course offers: 18 less the par-3 holes. Kept with the
+// course as `fairway_holes` when it is set up or edited, it bounds the
+// fairways a scorecard takes and divides the fairway percentages; a hole
+// of par 2 or less, which only pasted or edited pars can give, counts.
 int16 count_fairway_holes(const CourseRecord& course);
+
+// The fairway boxes of a blank scorecard: the holes of par above 3, counted
+// from the pars as they stand. Not the offer above: a hole of par 2 or less
+// has no box, and a stored `fairway_holes` that no longer agrees with the
+// pars (a file edited by hand) is not what the card prints.
+int count_holes_above_par3(const CourseRecord& course);
 
 // The course's holes in each length class, counted afresh.
 ByLengthClass<int16> count_holes_by_length_class(const CourseRecord& course);

@@ -387,6 +387,7 @@ void NewCourseWindow::save() {
     }
 
     // What follows from the holes, and the dates.
+    // The offer of fairways; a blank card counts its own boxes.
     new_course_.fairway_holes = count_fairway_holes(new_course_);
     new_course_.count_holes_by_length_class = count_holes_by_length_class(new_course_);
     new_course_.first_round_date = new_course_.last_round_date = platform::today_day_number();
