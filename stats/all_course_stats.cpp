@@ -34,6 +34,11 @@ struct Figures {
         if (!has_rounds(r.rounds_played)) return std::nullopt;
         return holes() / count;
     }
+    // The 18-hole putts, two ways on purpose: the screens take the stored
+    // total, the report adds the two nines. Only a file edited by hand
+    // tells them apart.
+    double stored_putts() const { return r.total_putts; }
+    double putts_of_the_nines() const { return r.total_front_nine_putts + r.total_back_nine_putts; }
 };
 
 }  // namespace
@@ -97,12 +102,13 @@ Screen all_course_screen(const AllCourseRecord& r, AllCourseScreen screen) {
         case AllCourseScreen::around_the_green: {
             row(1, "Putting Average Front 9", fmt(f.per_round(r.total_front_nine_putts), "#0.00"));
             row(2, "Putting Average Back 9", fmt(f.per_round(r.total_back_nine_putts), "#0.00"));
-            row(3, "Putting Average 18 Holes", fmt(f.per_round(r.total_putts), "#0.00"));
+            // The screen's putts are the stored total, not the nines the report adds.
+            row(3, "Putting Average 18 Holes", fmt(f.per_round(f.stored_putts()), "#0.00"));
             row(4, "Putting Avg. (Greens in Reg)",
                 r.total_greens_in_regulation > 0
                     ? fmt(r.total_putts_on_greens_in_regulation / r.total_greens_in_regulation, "#0.000")
                     : led(0));
-            row(5, "Avg. # of Putts per Hole", fmt(f.per_hole(r.total_putts), "#0.000"));
+            row(5, "Avg. # of Putts per Hole", fmt(f.per_hole(f.stored_putts()), "#0.000"));
             row(7, "# of 1 putt greens", fmt(r.total_one_putt_greens, "###0"),
                 fmt(f.share_of_holes(r.total_one_putt_greens), "##.0\\%"));
             row(8, "# of 2 putt greens", fmt(r.total_two_putt_greens, "###0"),
@@ -218,7 +224,8 @@ void print_all_course_report(const AllCourseRecord& r, platform::PagePrinter& p)
     p.blank();
     p.line({tab(10), "AROUND THE GREEN STATISTICS"});
     p.blank();
-    const double putts = r.total_front_nine_putts + r.total_back_nine_putts;
+    // The report adds the two nines, where the screens show the stored total.
+    const double putts = f.putts_of_the_nines();
     line("Putting Average Front 9: ", per_round(r.total_front_nine_putts, "#00.00"));
     line("Putting Average Back 9:  ", per_round(r.total_back_nine_putts, "#00.00"));
     line("Putting Average 18 Holes:", per_round(putts, "#00.00"));
