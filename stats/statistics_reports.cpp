@@ -16,10 +16,12 @@ using platform::zone;
 
 namespace {
 
-// The report's share of rounds: count x 100 / R, held in single precision.
+// The report's share of rounds, held in single precision like its other
+// figures.
 std::optional<float> percent_of_rounds(const CourseRecord& c, double count) {
-    if (!has_rounds(c)) return std::nullopt;
-    return static_cast<float>(count * 100 / static_cast<double>(c.rounds_played));
+    const auto share = share_of_rounds(c, count);
+    if (!share) return std::nullopt;
+    return static_cast<float>(*share);
 }
 
 // The averages report's names of the length classes, in kClassOrder.
