@@ -462,7 +462,7 @@ void ScorecardWindow::save_click() {
     course = result.course;
     round_ = result.round;
 
-    for (const auto& [name, text] : result_labels(round_, result.par_sums)) findChild<QLabel*>(name)->setText(text);
+    for (const auto& [name, text] : result_labels(round_)) findChild<QLabel*>(name)->setText(text);
 
     for (int n : {2, 3, 5, 7}) command(n)->setEnabled(true);
     command(1)->setEnabled(false);
