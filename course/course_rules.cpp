@@ -100,8 +100,12 @@ bool recount_for_edit(CourseRecord& course) {
 
 int first_overlong_hole(const CourseRecord& course) {
     for (int h = 1; h <= kHoles; ++h)
-        if (course.length_by_hole[h] > 999) return h;
+        if (course.length_by_hole[h] > kLongestHole) return h;
     return 0;
+}
+
+QString length_caption(DistanceUnit unit) {
+    return unit == DistanceUnit::metres ? QStringLiteral("Metres") : QStringLiteral("Yards");
 }
 
 int course_par(const CourseRecord& course) {

@@ -59,8 +59,15 @@ ByLengthClass<int16> count_holes_by_length_class(const CourseRecord& course);
 // nothing, when a class's stroke total would not fit its field.
 bool recount_for_edit(CourseRecord& course);
 
-// The first hole longer than 999, or 0 when there is none.
+// The longest hole a course takes, in either unit: the new course window's
+// length boxes take no more, and the editor's save refuses a longer one.
+constexpr int16 kLongestHole = 999;
+
+// The first hole longer than kLongestHole, or 0 when there is none.
 int first_overlong_hole(const CourseRecord& course);
+
+// The caption of the windows' length rows: "Yards" or "Metres".
+QString length_caption(DistanceUnit unit);
 
 // The sum of the 18 pars.
 int course_par(const CourseRecord& course);

@@ -184,7 +184,7 @@ void NewCourseWindow::build_grid() {
     ui::make_label(p, "Label31", QStringLiteral("Enter Par, Yardage and Handicap for each Hole"),
           platform::px_rect(1260, 90, 4800, 255));
 
-    const int ranges[3][2] = {{3, 9}, {1, 999}, {1, 18}};
+    const int ranges[3][2] = {{3, 9}, {1, kLongestHole}, {1, 18}};
     const int front_rows[3] = {720, 1080, 1440};
     const int back_rows[3] = {2250, 2610, 2970};
     const char* const caption_names[2][3] = {{"Label32", "Label33", "Label34"}, {"Label35", "Label36", "Label37"}};
@@ -307,8 +307,7 @@ void NewCourseWindow::show_total(Row row, int half) {
 
 void NewCourseWindow::set_unit(int16 unit) {
     new_course_.course_options[1] = unit;
-    const QString caption =
-        distance_unit_of(unit) == DistanceUnit::metres ? QStringLiteral("Metres") : QStringLiteral("Yards");
+    const QString caption = length_caption(distance_unit_of(unit));
     for (QLabel* l : length_captions_) l->setText(caption);
 }
 
@@ -405,12 +404,9 @@ void NewCourseWindow::save() {
 
     // A golfer must know when his course was not saved.
     if (!write_course_file(path, new_course_, CourseWriterKind::course_setup)) {
-        platform::beep();
-        platform::msg_box(this,
-                          QStringLiteral("Unable to save the course file") + kCrLf + path + kCrLf + kCrLf +
-                              QStringLiteral("Check that the folder exists and may be written to, then click Save "
-                                             "again. Nothing you typed has been lost."),
-                          platform::style::critical, QStringLiteral("File Error"));
+        tell_course_file_unsaved(this, path,
+                                 QStringLiteral("Check that the folder exists and may be written to, then click Save "
+                                                "again. Nothing you typed has been lost."));
         return;
     }
 
