@@ -407,11 +407,7 @@ bool MainWindow::last20_gate() {
 }
 
 void MainWindow::open_all_course_file() {
-    CMDialog1.title = QStringLiteral("Open a ALL STATS File");
-    CMDialog1.filter = QStringLiteral("Course Files (*.hty)|*.hty|All Files (*.*)|*.*|");
-    CMDialog1.flags = platform::file_flags::file_must_exist | platform::file_flags::path_must_exist |
-                      platform::file_flags::hide_read_only;
-    bool ok = CMDialog1.show_open(this);
+    bool ok = scores::ask_for_all_course_file(this, CMDialog1);
     if (ok) {
         all_stats.all_course_file_path = CMDialog1.file_name;
         ok = !show_all_course_statistics || show_all_course_statistics();
