@@ -215,6 +215,8 @@ void NewCourseWindow::build_grid() {
                         [this, row, hole] { store_box(static_cast<Row>(row), hole); });
             }
         }
+        // The record's own headings: "In" over holes 1 to 9 and "Out" over 10
+        // to 18, the reverse of the scorecard window's.
         ui::make_label(p, half == 0 ? "Label10" : "Label20", half == 0 ? QStringLiteral("In") : QStringLiteral("Out"),
               platform::px_rect(6120, half == 0 ? 450 : 1980, 555, 225), Qt::AlignCenter);
         for (int row = 0; row < 2; ++row) {

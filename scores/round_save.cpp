@@ -181,7 +181,11 @@ int16* round_count(RoundEntry& r, HoleResult result) {
 
 // One save: the copies it completes, the check every figure passes on its
 // way in, and the round's sums and hole results that several steps read.
-// The steps run in the order the golfer's records have always been kept.
+// A step reads only what the steps before it have set: the Stableford
+// points and the maxima read the round's result counts, the net par the
+// course handicap just stored, the last-20 lists the greens in regulation.
+// Beyond that the order changes nothing, since a refusal discards the copies
+// whole.
 class RoundSave {
 public:
     RoundSave(const CourseRecord& course_before, const RoundEntry& round_typed) {
