@@ -387,8 +387,8 @@ void NewCourseWindow::save() {
         return;
     }
 
-    // What follows from the holes, and the dates.
-    // The offer of fairways; a blank card counts its own boxes.
+    // What follows from the holes, and the dates. The fairways are the
+    // course's offer; a blank card counts its own boxes.
     new_course_.fairway_holes = count_fairway_holes(new_course_);
     new_course_.count_holes_by_length_class = count_holes_by_length_class(new_course_);
     new_course_.first_round_date = new_course_.last_round_date = platform::today_day_number();

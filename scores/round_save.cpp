@@ -86,9 +86,18 @@ ParSums par_sums(const CourseRecord& course, const ByHole<int16>& scores) {
     for (int h = 1; h <= kHoles; ++h) {
         const auto s = static_cast<float>(scores[h]);
         switch (course.par_by_hole[h]) {
-            case 3: sums.par3_strokes += s, sums.par3_holes += 1; break;
-            case 4: sums.par4_strokes += s, sums.par4_holes += 1; break;
-            case 5: sums.par5_strokes += s, sums.par5_holes += 1; break;
+            case 3:
+                sums.par3_strokes += s;
+                sums.par3_holes += 1;
+                break;
+            case 4:
+                sums.par4_strokes += s;
+                sums.par4_holes += 1;
+                break;
+            case 5:
+                sums.par5_strokes += s;
+                sums.par5_holes += 1;
+                break;
             default: break;
         }
     }
