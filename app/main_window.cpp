@@ -401,11 +401,7 @@ bool MainWindow::last20_gate() {
 }
 
 void MainWindow::open_all_course_file() {
-    file_dialog_.title = QStringLiteral("Open a ALL STATS File");
-    file_dialog_.filter = QStringLiteral("Course Files (*.hty)|*.hty|All Files (*.*)|*.*|");
-    file_dialog_.flags = platform::file_flags::file_must_exist | platform::file_flags::path_must_exist |
-                         platform::file_flags::hide_read_only;
-    bool ok = file_dialog_.show_open(this);
+    bool ok = scores::ask_for_all_course_file(this, file_dialog_);
     if (ok) {
         all_stats.all_course_file_path = file_dialog_.file_name;
         ok = !show_all_course_statistics || show_all_course_statistics();

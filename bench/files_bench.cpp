@@ -89,8 +89,10 @@ const scores::AllCourseRecord& all_courses_with_rounds() {
         scores::AllCourseRecord r;
         r.player_name = QStringLiteral("Jack Hale");
         r.start_date = 46000;
-        for (int i = 0; i < 20; ++i)
-            scores::add_round(r, sample::round_of_77_as_entered(), course_with_rounds(), 46300 + i);
+        // The file takes a round as its save left it.
+        const scores::RoundEntry saved =
+            scores::add_round(course_with_rounds(), sample::round_of_77_as_entered(), 46377, QStringLiteral("12")).round;
+        for (int i = 0; i < 20; ++i) scores::add_round(r, saved, course_with_rounds(), 46300 + i);
         return r;
     }();
     return all;

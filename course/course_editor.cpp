@@ -271,7 +271,7 @@ bool CourseEditor::load() {
 void CourseEditor::show_unit_captions() {
     const bool metres = working_.distance_unit() == DistanceUnit::metres;
     convert_->setText(metres ? QStringLiteral("Convert Metres to Yards") : QStringLiteral("Convert Yards to Metres"));
-    for (QLabel* l : length_captions_) l->setText(metres ? QStringLiteral("Metres") : QStringLiteral("Yards"));
+    for (QLabel* l : length_captions_) l->setText(length_caption(working_.distance_unit()));
 }
 
 void CourseEditor::convert_lengths() {
@@ -321,12 +321,9 @@ void CourseEditor::save() {
     }
     const QString& path = session().course_file_path;
     if (!write_course_file(path, recounted, CourseWriterKind::course_edit)) {
-        platform::beep();
-        platform::msg_box(this,
-                          QStringLiteral("Unable to save the course file") + kCrLf + path + kCrLf + kCrLf +
-                              QStringLiteral("Check that it may be written to, then click Save again. Your changes "
-                                             "are still here and the file is as it was."),
-                          platform::style::critical, QStringLiteral("File Error"));
+        tell_course_file_unsaved(this, path,
+                                 QStringLiteral("Check that it may be written to, then click Save again. Your changes "
+                                                "are still here and the file is as it was."));
         return;
     }
     working_ = recounted;

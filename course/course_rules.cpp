@@ -64,6 +64,13 @@ int16 count_fairway_holes(const CourseRecord& course) {
     return n;
 }
 
+int count_holes_above_par3(const CourseRecord& course) {
+    int n = 0;
+    for (int h = 1; h <= kHoles; ++h)
+        if (course.par_by_hole[h] > 3) ++n;
+    return n;
+}
+
 ByLengthClass<int16> count_holes_by_length_class(const CourseRecord& course) {
     ByLengthClass<int16> counts{};
     for (int h = 1; h <= kHoles; ++h) {
@@ -86,14 +93,20 @@ bool recount_for_edit(CourseRecord& course) {
         if (strokes[c] > INT16_MAX || strokes[c] < INT16_MIN) return false;
     course.count_holes_by_length_class = counts;
     for (int c = 1; c <= kLengthClasses; ++c) course.total_strokes_by_length_class[c] = static_cast<int16>(strokes[c]);
+    // The offer of fairways, which a blank card does not print (it counts
+    // the holes above par 3).
     course.fairway_holes = count_fairway_holes(course);
     return true;
 }
 
 int first_overlong_hole(const CourseRecord& course) {
     for (int h = 1; h <= kHoles; ++h)
-        if (course.length_by_hole[h] > 999) return h;
+        if (course.length_by_hole[h] > kLongestHole) return h;
     return 0;
+}
+
+QString length_caption(DistanceUnit unit) {
+    return unit == DistanceUnit::metres ? QStringLiteral("Metres") : QStringLiteral("Yards");
 }
 
 int course_par(const CourseRecord& course) {

@@ -41,8 +41,17 @@ int16 converted_length(int16 length, DistanceUnit from);
 void convert_hole_lengths(CourseRecord& course);
 void switch_distance_unit(CourseRecord& course);
 
-// 18 less the par-3 holes.
+// The fairways a course offers: 18 less the par-3 holes. Kept with the
+// course as `fairway_holes` when it is set up or edited, it bounds the
+// fairways a scorecard takes and divides the fairway percentages; a hole
+// of par 2 or less, which only pasted or edited pars can give, counts.
 int16 count_fairway_holes(const CourseRecord& course);
+
+// The fairway boxes of a blank scorecard: the holes of par above 3, counted
+// from the pars as they stand. Not the offer above: a hole of par 2 or less
+// has no box, and a stored `fairway_holes` that no longer agrees with the
+// pars (a file edited by hand) is not what the card prints.
+int count_holes_above_par3(const CourseRecord& course);
 
 // The course's holes in each length class, counted afresh.
 ByLengthClass<int16> count_holes_by_length_class(const CourseRecord& course);
@@ -52,8 +61,15 @@ ByLengthClass<int16> count_holes_by_length_class(const CourseRecord& course);
 // nothing, when a class's stroke total would not fit its field.
 bool recount_for_edit(CourseRecord& course);
 
-// The first hole longer than 999, or 0 when there is none.
+// The longest hole a course takes, in either unit: the new course window's
+// length boxes take no more, and the editor's save refuses a longer one.
+constexpr int16 kLongestHole = 999;
+
+// The first hole longer than kLongestHole, or 0 when there is none.
 int first_overlong_hole(const CourseRecord& course);
+
+// The caption of the windows' length rows: "Yards" or "Metres".
+QString length_caption(DistanceUnit unit);
 
 // The sum of the 18 pars.
 int course_par(const CourseRecord& course);

@@ -180,7 +180,7 @@ void NewCourseWindow::build_grid() {
     ui::make_label(p, "Label31", QStringLiteral("Enter Par, Yardage and Handicap for each Hole"),
           platform::px_rect(1260, 90, 4800, 255));
 
-    const int ranges[3][2] = {{3, 9}, {1, 999}, {1, 18}};
+    const int ranges[3][2] = {{3, 9}, {1, kLongestHole}, {1, 18}};
     const int front_rows[3] = {720, 1080, 1440};
     const int back_rows[3] = {2250, 2610, 2970};
     const char* const caption_names[2][3] = {{"Label32", "Label33", "Label34"}, {"Label35", "Label36", "Label37"}};
@@ -211,6 +211,8 @@ void NewCourseWindow::build_grid() {
                         [this, row, hole] { store_box(static_cast<Row>(row), hole); });
             }
         }
+        // The record's own headings: "In" over holes 1 to 9 and "Out" over 10
+        // to 18, the reverse of the scorecard window's.
         ui::make_label(p, half == 0 ? "Label10" : "Label20", half == 0 ? QStringLiteral("In") : QStringLiteral("Out"),
               platform::px_rect(6120, half == 0 ? 450 : 1980, 555, 225), Qt::AlignCenter);
         for (int row = 0; row < 2; ++row) {
@@ -303,8 +305,7 @@ void NewCourseWindow::show_total(Row row, int half) {
 
 void NewCourseWindow::set_unit(int16 unit) {
     new_course_.course_options[1] = unit;
-    const QString caption =
-        distance_unit_of(unit) == DistanceUnit::metres ? QStringLiteral("Metres") : QStringLiteral("Yards");
+    const QString caption = length_caption(distance_unit_of(unit));
     for (QLabel* l : length_captions_) l->setText(caption);
 }
 
@@ -380,7 +381,8 @@ bool NewCourseWindow::take_defaults() {
     return true;
 }
 
-// What follows from the holes, and the dates.
+// What follows from the holes, and the dates. The fairways are the
+// course's offer; a blank card counts its own boxes.
 void NewCourseWindow::complete_course() {
     new_course_.fairway_holes = count_fairway_holes(new_course_);
     new_course_.count_holes_by_length_class = count_holes_by_length_class(new_course_);
@@ -403,12 +405,9 @@ std::optional<QString> NewCourseWindow::choose_new_file() {
 // A golfer must know when his course was not saved.
 bool NewCourseWindow::write_new_course(const QString& path) {
     if (write_course_file(path, new_course_, CourseWriterKind::course_setup)) return true;
-    platform::beep();
-    platform::msg_box(this,
-                      QStringLiteral("Unable to save the course file") + kCrLf + path + kCrLf + kCrLf +
-                          QStringLiteral("Check that the folder exists and may be written to, then click Save "
-                                         "again. Nothing you typed has been lost."),
-                      platform::style::critical, QStringLiteral("File Error"));
+    tell_course_file_unsaved(this, path,
+                             QStringLiteral("Check that the folder exists and may be written to, then click Save "
+                                            "again. Nothing you typed has been lost."));
     return false;
 }
 

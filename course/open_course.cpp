@@ -37,6 +37,13 @@ bool open_course_command(QWidget* parent, MainWindowLink& main, OpenedFrom from)
     return false;
 }
 
+void tell_course_file_unsaved(QWidget* parent, const QString& path, const QString& advice) {
+    using platform::kCrLf;
+    platform::beep();
+    platform::msg_box(parent, QStringLiteral("Unable to save the course file") + kCrLf + path + kCrLf + kCrLf + advice,
+                      platform::style::critical, QStringLiteral("File Error"));
+}
+
 void tell_saved_course_unreadable(QWidget* parent, const QString& path) {
     using platform::kCrLf;
     platform::beep();

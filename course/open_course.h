@@ -18,6 +18,10 @@ bool open_course_at(const QString& path, MainWindowLink& main);
 enum class OpenedFrom { menu, button };
 bool open_course_command(QWidget* parent, MainWindowLink& main, OpenedFrom from);
 
+// Tells the golfer that the course file at `path` could not be written;
+// `advice` says what to do and what is kept.
+void tell_course_file_unsaved(QWidget* parent, const QString& path, const QString& advice);
+
 // Tells the golfer that the course file just saved at `path` did not read
 // back, so that the course he works on is not what the file holds.
 void tell_saved_course_unreadable(QWidget* parent, const QString& path);

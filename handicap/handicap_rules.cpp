@@ -21,6 +21,14 @@ constexpr double kUpper[40] = {5.3,   15.7,  26.1,  36.5,  46.9,  57.3,  67.8,  
 
 bool holds_row(const HandicapRecord& r, int row) { return r.date_by_row[row] > 0; }
 
+// The rows 1 to `last` that hold a differential.
+int dated_rows(const HandicapRecord& r, int last) {
+    int n = 0;
+    for (int row = 1; row <= last; ++row)
+        if (holds_row(r, row)) ++n;
+    return n;
+}
+
 // The `k` lowest values of a column over the dated rows, lowest first.
 std::vector<float> lowest(const HandicapRecord& r, const ByRow<float>& column, int k) {
     std::vector<float> values;
@@ -110,10 +118,7 @@ void sort_rows_by_date(HandicapRecord& r, int ahead) {
 }
 
 int differentials_averaged(const HandicapRecord& r) {
-    int dated = 0;
-    for (int row = 1; row <= kRows; ++row)
-        if (holds_row(r, row)) ++dated;
-    return std::min(differentials_used(r.count_differentials), dated);
+    return std::min(differentials_used(r.count_differentials), dated_rows(r, kRows));
 }
 
 int compute_handicap(HandicapRecord& r) {
@@ -168,9 +173,7 @@ int update_handicap(HandicapRecord& r, bool row_deleted) {
         if (r.count_differentials > 0) r.count_differentials = static_cast<int16>(r.count_differentials - 1);
         // A file read back after a twenty-first row dropped out says 21 but
         // holds 20, its overflow slot empty: what is left is what is held.
-        int held = 0;
-        for (int row = 1; row <= kOverflowRow; ++row)
-            if (holds_row(r, row)) ++held;
+        const int held = dated_rows(r, kOverflowRow);
         if (r.count_differentials > held) r.count_differentials = static_cast<int16>(held);
     }
     sort_rows_by_date(r);
@@ -179,11 +182,8 @@ int update_handicap(HandicapRecord& r, bool row_deleted) {
 
 int save_differential(HandicapRecord& r, HandicapEntry& entry, double round_date, bool tournament,
                       const QString& gross_text) {
-    int dated = 0;
-    for (int row = 1; row <= kRows; ++row)
-        if (holds_row(r, row)) ++dated;
     // A count a file written elsewhere holds below its rows is raised to them.
-    const int base = std::clamp<int>(std::max<int>(r.count_differentials, dated), 0, kOverflowRow);
+    const int base = std::clamp<int>(std::max<int>(r.count_differentials, dated_rows(r, kRows)), 0, kOverflowRow);
     r.count_differentials = static_cast<int16>(std::min(base + 1, kOverflowRow));
     // The new row never overwrites a stored one: the first empty row, else the slot.
     int n = kOverflowRow;

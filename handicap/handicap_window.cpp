@@ -140,7 +140,8 @@ void HandicapWindow::build_entry_panel() {
     course_rating_box_ = make_box(p1, QStringLiteral("Text3"), 4740, 150, 615);
     caption(p1, "Label96", QStringLiteral("Slope Rating:"), 3240, 645, 1380, Qt::AlignRight | Qt::AlignVCenter);
     slope_rating_box_ = make_box(p1, QStringLiteral("Text4"), 4740, 630, 615);
-    // "Update Edit" stands in the window as it always has, with no action.
+    // "Update Edit" has no action: every edit of a row is saved to the file
+    // as it is made, so nothing is left for it to do.
     ui::make_button(p1, QStringLiteral("Command23"), QStringLiteral("Update Edit"), px_rect(5520, 390, 945, 285));
 
     platform::PictureBox* p2 = make_panel(this, "Picture2", 120, 1320, 6585, 450);
@@ -283,6 +284,8 @@ void HandicapWindow::load() {
 
     preslope_->setText(preslope_text(record.preslope_handicap));
     index_->setText(index_text(record.handicap_index));
+    // The record's own difference: without a home slope the window opens on
+    // "N/A", while a recompute leaves the box empty (show_figures).
     home_->setText(home_course_handicap_text(record.handicap_index, record.home_slope_rating, QStringLiteral("N/A")));
     fill_differentials_grid();
 
@@ -552,6 +555,8 @@ void HandicapWindow::show_figures(int used) {
     used_->setText(platform::blank_led(used));
     preslope_->setText(preslope_text(record.preslope_handicap));
     index_->setText(index_text(record.handicap_index));
+    // Empty without a home slope, where the window opened on "N/A": the
+    // record's own difference, not a slip.
     home_->setText(home_course_handicap_text(record.handicap_index, record.home_slope_rating, QString()));
 }
 

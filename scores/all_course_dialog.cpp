@@ -148,12 +148,16 @@ void AllCourseDialog::decline() {
     accept();
 }
 
+bool ask_for_all_course_file(QWidget* parent, platform::CommonDialog& dialog) {
+    dialog.title = QStringLiteral("Open a ALL STATS File");
+    dialog.filter = QStringLiteral("Course Files (*.hty)|*.hty|All Files (*.*)|*.*|");
+    dialog.flags = platform::file_flags::file_must_exist | platform::file_flags::path_must_exist |
+                   platform::file_flags::hide_read_only;
+    return dialog.show_open(parent);
+}
+
 void AllCourseDialog::change_file() {
-    dialog_.title = QStringLiteral("Open a ALL STATS File");
-    dialog_.filter = QStringLiteral("Course Files (*.hty)|*.hty|All Files (*.*)|*.*|");
-    dialog_.flags = platform::file_flags::file_must_exist | platform::file_flags::path_must_exist |
-                    platform::file_flags::hide_read_only;
-    if (!dialog_.show_open(this)) return;
+    if (!ask_for_all_course_file(this, dialog_)) return;
     settings_.all_course_file_path = dialog_.file_name;
     path_label_->set_path(dialog_.file_name);
 }

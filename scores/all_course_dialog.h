@@ -34,6 +34,11 @@ ProblemMessage all_course_problem_message(platform::FileProblem problem);
 // The answer of the all-course question: add the round (1) or not (2).
 enum class AllCourseChoice : std::int16_t { none = 0, add = 1, decline = 2 };
 
+// The open dialog for an existing all-course file, on `dialog` with the
+// default extension and file name of its last use; false when cancelled.
+// The main window's command that opens one for viewing asks the same.
+bool ask_for_all_course_file(QWidget* parent, platform::CommonDialog& dialog);
+
 // "All Course Statistics": after a saved round, asks whether to add it
 // to the all-course statistics file, and lets the user create a new file
 // or choose another one.

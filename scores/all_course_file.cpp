@@ -174,12 +174,14 @@ void add_round(AllCourseRecord& all, const RoundEntry& round, const course::Cour
     keep_lowest(all.best_front_nine_score, front);
     keep_lowest(all.best_back_nine_score, back);
     keep_lowest(all.best_score, total);
-    if (total < 100) all.count_under_100 += 1;
-    if (total < 90) all.count_under_90 += 1;
-    if (total < 80) all.count_under_80 += 1;
-    if (total < 70) all.count_under_70 += 1;
-    if (front < 40) all.count_front_nine_under_40 += 1;
-    if (back < 40) all.count_back_nine_under_40 += 1;
+    // The marks, putt classes, maxima and par sums are the saved round's own.
+    const ScoreMarks marks = round.score_marks();
+    if (marks.under_100) all.count_under_100 += 1;
+    if (marks.under_90) all.count_under_90 += 1;
+    if (marks.under_80) all.count_under_80 += 1;
+    if (marks.under_70) all.count_under_70 += 1;
+    if (marks.front_nine_under_40) all.count_front_nine_under_40 += 1;
+    if (marks.back_nine_under_40) all.count_back_nine_under_40 += 1;
     all.total_bogeys += round.round_bogeys;
     all.total_pars += round.round_pars;
     all.total_birdies += round.round_birdies;
@@ -195,35 +197,21 @@ void add_round(AllCourseRecord& all, const RoundEntry& round, const course::Cour
     all.total_front_nine_putts += round.round_front_nine_putts;
     all.total_back_nine_putts += round.round_back_nine_putts;
     all.total_putts += round.round_front_nine_putts + round.round_back_nine_putts;
-    for (int h = 1; h <= course::kHoles; ++h) {
-        const int putts = round.round_putts_by_hole[h];
-        if (putts == 0) all.total_chip_ins += 1;
-        else if (putts == 1) all.total_one_putt_greens += 1;
-        else if (putts == 2) all.total_two_putt_greens += 1;
-        else all.total_three_putt_greens += 1;
-    }
+    all.total_one_putt_greens += round.round_one_putt_greens;
+    all.total_two_putt_greens += round.round_two_putt_greens;
+    all.total_three_putt_greens += round.round_three_putt_greens;
+    all.total_chip_ins += round.round_chip_ins;
     keep_highest(all.highest_score, total);
-    keep_highest(all.most_under_par_holes, round.round_birdies + round.round_eagles + round.round_double_eagles);
+    keep_highest(all.most_under_par_holes, round.under_par_holes());
     keep_highest(all.most_pars, round.round_pars);
-    keep_highest(all.most_over_par_holes, std::min(32767, round.round_bogeys + round.round_others));
-    for (int h = 1; h <= course::kHoles; ++h) {
-        const int strokes = round.round_score_by_hole[h];
-        switch (course.par_by_hole[h]) {
-            case 3:
-                all.total_par3_strokes += strokes;
-                all.count_par3_holes_played += 1;
-                break;
-            case 4:
-                all.total_par4_strokes += strokes;
-                all.count_par4_holes_played += 1;
-                break;
-            case 5:
-                all.total_par5_strokes += static_cast<float>(strokes);
-                all.count_par5_holes_played += 1;
-                break;
-            default: break;
-        }
-    }
+    keep_highest(all.most_over_par_holes, std::min(32767, round.over_par_holes()));
+    const ParSums& par = round.round_par_sums;
+    all.total_par3_strokes += par.par3_strokes;
+    all.total_par4_strokes += par.par4_strokes;
+    all.total_par5_strokes += par.par5_strokes;
+    all.count_par3_holes_played += par.par3_holes;
+    all.count_par4_holes_played += par.par4_holes;
+    all.count_par5_holes_played += par.par5_holes;
 }
 
 }  // namespace scores

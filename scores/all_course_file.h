@@ -75,7 +75,8 @@ bool write_all_course_file(const QString& path, const AllCourseRecord& record,
 bool create_all_course_file(const QString& path, const QString& player_name, double today,
                             platform::FileProblem* problem = nullptr);
 
-// Adds one saved round of the open course.
+// Adds one round of the open course as its save left it: with the counters
+// and par sums that the save kept on it.
 void add_round(AllCourseRecord& all, const RoundEntry& round, const course::CourseRecord& course, double today);
 
 }  // namespace scores

@@ -81,6 +81,29 @@ SaveMessage write_failed_message(const QString& path) {
             Severity::critical, QStringLiteral("Course File Error")};
 }
 
+ParSums par_sums(const CourseRecord& course, const ByHole<int16>& scores) {
+    ParSums sums;
+    for (int h = 1; h <= kHoles; ++h) {
+        const auto s = static_cast<float>(scores[h]);
+        switch (course.par_by_hole[h]) {
+            case 3:
+                sums.par3_strokes += s;
+                sums.par3_holes += 1;
+                break;
+            case 4:
+                sums.par4_strokes += s;
+                sums.par4_holes += 1;
+                break;
+            case 5:
+                sums.par5_strokes += s;
+                sums.par5_holes += 1;
+                break;
+            default: break;
+        }
+    }
+    return sums;
+}
+
 void zero_empty_figures(RoundEntry& round, const EmptyFigures& empty) {
     if (empty.penalty_strokes) round.round_penalty_strokes = 0;
     if (empty.fairways_hit) round.round_fairways_hit = 0;
@@ -167,7 +190,11 @@ int16* round_count(RoundEntry& r, HoleResult result) {
 
 // One save: the copies it completes, the check every figure passes on its
 // way in, and the round's sums and hole results that several steps read.
-// The steps run in the order the golfer's records have always been kept.
+// A step reads only what the steps before it have set: the Stableford
+// points and the maxima read the round's result counts, the net par the
+// course handicap just stored, the last-20 lists the greens in regulation.
+// Beyond that the order changes nothing, since a refusal discards the copies
+// whole.
 class RoundSave {
 public:
     RoundSave(const CourseRecord& course_before, const RoundEntry& round_typed) {
@@ -213,12 +240,13 @@ public:
             result.new_best = true;
         }
 
-        if (total < 100) k.add(co.count_under_100, 1);
-        if (total < 90) k.add(co.count_under_90, 1);
-        if (total < 80) k.add(co.count_under_80, 1);
-        if (total < 70) k.add(co.count_under_70, 1);
-        if (front < 40) k.add(co.count_front_nine_under_40, 1);
-        if (back < 40) k.add(co.count_back_nine_under_40, 1);
+        const ScoreMarks marks = round().score_marks();
+        if (marks.under_100) k.add(co.count_under_100, 1);
+        if (marks.under_90) k.add(co.count_under_90, 1);
+        if (marks.under_80) k.add(co.count_under_80, 1);
+        if (marks.under_70) k.add(co.count_under_70, 1);
+        if (marks.front_nine_under_40) k.add(co.count_front_nine_under_40, 1);
+        if (marks.back_nine_under_40) k.add(co.count_back_nine_under_40, 1);
     }
 
     // Per hole strokes and results.
@@ -287,33 +315,17 @@ public:
         }
     }
 
-    // The par-3, par-4 and par-5 holes, into the course and into the sums
-    // behind the par averages of "Statistics This Game"; other pars are in
-    // no group.
+    // The round's par-3, par-4 and par-5 sums, kept on the round for
+    // "Statistics This Game" and the all-course file, and into the course.
     void par_groups() {
         CourseRecord& co = course();
-        ParSums& sums = result.par_sums;
-        for (int h = 1; h <= kHoles; ++h) {
-            const int s = score(h);
-            auto add = [&](int16& holes_played, int16& strokes, float& sum_holes, float& sum_strokes) {
-                k.add(holes_played, 1);
-                k.add(strokes, s);
-                sum_strokes += static_cast<float>(s);
-                sum_holes += 1;
-            };
-            switch (par(h)) {
-                case 3:
-                    add(co.count_par3_holes_played, co.total_par3_strokes, sums.par3_holes, sums.par3_strokes);
-                    break;
-                case 4:
-                    add(co.count_par4_holes_played, co.total_par4_strokes, sums.par4_holes, sums.par4_strokes);
-                    break;
-                case 5:
-                    add(co.count_par5_holes_played, co.total_par5_strokes, sums.par5_holes, sums.par5_strokes);
-                    break;
-                default: break;
-            }
-        }
+        const ParSums& sums = round().round_par_sums = par_sums(co, round().round_score_by_hole);
+        k.add(co.count_par3_holes_played, sums.par3_holes);
+        k.add(co.total_par3_strokes, sums.par3_strokes);
+        k.add(co.count_par4_holes_played, sums.par4_holes);
+        k.add(co.total_par4_strokes, sums.par4_strokes);
+        k.add(co.count_par5_holes_played, sums.par5_holes);
+        k.add(co.total_par5_strokes, sums.par5_strokes);
     }
 
     // Length classes, by the bounds of the course's unit.
@@ -377,11 +389,9 @@ public:
         CourseRecord& co = course();
         const RoundEntry& ro = round();
         if (total > co.highest_score) co.highest_score = total;
-        const int under_par = ro.round_birdies + ro.round_eagles + ro.round_double_eagles;
-        if (under_par > co.most_under_par_holes) co.most_under_par_holes = under_par;
+        if (ro.under_par_holes() > co.most_under_par_holes) co.most_under_par_holes = ro.under_par_holes();
         if (ro.round_pars > co.most_pars) co.most_pars = ro.round_pars;
-        const int over_par = ro.round_bogeys + ro.round_others;
-        if (over_par > co.most_over_par_holes) k.set(co.most_over_par_holes, over_par);
+        if (ro.over_par_holes() > co.most_over_par_holes) k.set(co.most_over_par_holes, ro.over_par_holes());
 
         if (round_date < co.first_round_date) co.first_round_date = round_date;
         if (round_date > co.last_round_date) co.last_round_date = round_date;
@@ -474,7 +484,8 @@ RoundSaveResult add_round(const CourseRecord& course, const RoundEntry& round, d
     return save.finish();
 }
 
-std::vector<std::pair<QString, QString>> result_labels(const RoundEntry& r, const ParSums& p) {
+std::vector<std::pair<QString, QString>> result_labels(const RoundEntry& r) {
+    const ParSums& p = r.round_par_sums;
     auto average = [](float sum, float count) {
         return count > 0 ? platform::format_number(sum / count, QStringLiteral("0.00")) : QString();
     };

@@ -48,12 +48,9 @@ struct EmptyFigures {
 };
 void zero_empty_figures(RoundEntry& round, const EmptyFigures& empty);
 
-// The round's strokes and holes by par, for "Statistics This Game".
-struct ParSums {
-    float par3_strokes = 0, par3_holes = 0;
-    float par4_strokes = 0, par4_holes = 0;
-    float par5_strokes = 0, par5_holes = 0;
-};
+// The strokes and holes of each par, from the scores of holes 1 to 18 on
+// the course's pars.
+ParSums par_sums(const course::CourseRecord& course, const ByHole<int16>& scores);
 
 enum class SaveRefusal {
     none,
@@ -64,22 +61,20 @@ enum class SaveRefusal {
 struct RoundSaveResult {
     SaveRefusal refusal = SaveRefusal::none;
     course::CourseRecord course;    // the course with the round added
-    RoundEntry round;               // with its counters, adjusted scores and Stableford values
+    RoundEntry round;               // with its counters, par sums, adjusted scores and Stableford values
     std::vector<int> holes_in_one;  // in hole order, one message each
     bool new_best = false;          // strictly below an earlier best
     ByHole<int16> net_par_by_hole{};
-    ParSums par_sums;
 };
 
-// Adds the round into a copy of the course, field by field in the order
-// the golfer's records have always been kept, and completes a copy of the
-// round. Nothing of the arguments changes; on a refusal the copies are of
-// no use. `course_handicap_text` is the text of the course handicap box.
+// Adds the round into a copy of the course, field by field, and completes
+// a copy of the round with what the save counts of it. Nothing of the
+// arguments changes; on a refusal the copies are of no use. `course_handicap_text` is the text of the course handicap box.
 RoundSaveResult add_round(const course::CourseRecord& course, const RoundEntry& round, double round_date,
                           const QString& course_handicap_text);
 
 // The texts of the result labels after a save, by object name.
-std::vector<std::pair<QString, QString>> result_labels(const RoundEntry& round, const ParSums& sums);
+std::vector<std::pair<QString, QString>> result_labels(const RoundEntry& round);
 
 // The score "Update Handicap" hands to the handicap window: the Standard
 // adjusted score of the band the course handicap falls in (0 or below,

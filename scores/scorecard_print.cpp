@@ -1,5 +1,7 @@
 #include "scorecard_print.h"
 
+#include "round_save.h"
+
 #include "platform/dates.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
@@ -93,14 +95,10 @@ void ScorecardInfoDialog::ok() {
 
 void print_scorecard(const course::CourseRecord& course, const RoundEntry& round, double round_date,
                      ScorecardInfo& info) {
-    // Holes and strokes of each par, in single precision.
-    float par_holes[6] = {}, par_strokes[6] = {};
-    for (int h = 1; h <= course::kHoles; ++h) {
-        const int par = course.par_by_hole[h];
-        if (par < 3 || par > 5) continue;
-        par_holes[par] += 1;
-        par_strokes[par] += round.round_score_by_hole[h];
-    }
+    // From the stroke boxes as they stand, not the sums the save kept: a
+    // stroke changed after the save changes the printed strokes and par
+    // averages, while the save's counts print as saved.
+    const ParSums sums = par_sums(course, round.round_score_by_hole);
 
     platform::PagePrinter p(QStringLiteral("scorecard"));
     p.blank();
@@ -164,9 +162,9 @@ void print_scorecard(const course::CourseRecord& course, const RoundEntry& round
                                round.round_greens_in_regulation)
                 : QStringLiteral("0.00")});
     p.blank();
-    average_line("Average on Par 3's:          ", par_strokes[3], par_holes[3]);
-    average_line("Average on Par 4's:          ", par_strokes[4], par_holes[4]);
-    average_line("Average on Par 5's:          ", par_strokes[5], par_holes[5]);
+    average_line("Average on Par 3's:          ", sums.par3_strokes, sums.par3_holes);
+    average_line("Average on Par 4's:          ", sums.par4_strokes, sums.par4_holes);
+    average_line("Average on Par 5's:          ", sums.par5_strokes, sums.par5_holes);
     count_line("Chip In's:                     ", round.round_chip_ins);
     count_line("Sand Saves:                    ", round.round_sand_saves);
     p.blank();

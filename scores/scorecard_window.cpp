@@ -482,7 +482,7 @@ void ScorecardWindow::save_click() {
     course = result.course;
     round_ = result.round;
 
-    for (const auto& [name, text] : result_labels(round_, result.par_sums)) findChild<QLabel*>(name)->setText(text);
+    for (const auto& [name, text] : result_labels(round_)) findChild<QLabel*>(name)->setText(text);
 
     for (QPushButton* b : {done_button_, next_score_button_, print_button_, update_handicap_button_})
         b->setEnabled(true);

@@ -34,6 +34,27 @@ struct Figures {
         if (!has_rounds(r.rounds_played)) return std::nullopt;
         return holes() / count;
     }
+    // Fairways hit in percent of those on offer; none before a course
+    // with fairways was added.
+    std::optional<double> fairway_share() const {
+        if (!(r.total_fairway_holes > 0)) return std::nullopt;
+        return r.total_fairways_hit * 100.0 / r.total_fairway_holes;
+    }
+    // Putts per green hit in regulation; none before the first one.
+    std::optional<double> putts_per_green() const {
+        if (!(r.total_greens_in_regulation > 0)) return std::nullopt;
+        return r.total_putts_on_greens_in_regulation / r.total_greens_in_regulation;
+    }
+    // Sand saves in percent of the attempts; none before the first attempt.
+    std::optional<double> sand_save_share() const {
+        if (!(r.total_sand_save_attempts > 0)) return std::nullopt;
+        return r.total_sand_saves / r.total_sand_save_attempts * 100.0;
+    }
+    // The 18-hole putts, two ways on purpose: the screens take the stored
+    // total, the report adds the two nines. Only a file edited by hand
+    // tells them apart.
+    double stored_putts() const { return r.total_putts; }
+    double putts_of_the_nines() const { return r.total_front_nine_putts + r.total_back_nine_putts; }
 };
 
 }  // namespace
@@ -62,8 +83,7 @@ Screen all_course_screen(const AllCourseRecord& r, AllCourseScreen screen) {
             row(12, "Stroke Average Back 9", fmt(f.per_round(r.total_back_nine_strokes), "#00.00"));
             row(13, "Stroke Average 18 Holes", fmt(f.per_round(r.total_strokes), "#00.00"));
             row(14, "Fairways in Regulation", fmt(r.total_fairways_hit, "###0"),
-                r.total_fairway_holes > 0 ? fmt(r.total_fairways_hit * 100.0 / r.total_fairway_holes, pct)
-                                          : QStringLiteral("0.00"));
+                fmt(f.fairway_share(), pct, QStringLiteral("0.00")));
             row(15, "# of holes played per bogey", holes_per(r.total_bogeys));
             row(16, "# of holes played per par", holes_per(r.total_pars));
             row(17, "# of holes played per birdie", holes_per(r.total_birdies));
@@ -97,12 +117,10 @@ Screen all_course_screen(const AllCourseRecord& r, AllCourseScreen screen) {
         case AllCourseScreen::around_the_green: {
             row(1, "Putting Average Front 9", fmt(f.per_round(r.total_front_nine_putts), "#0.00"));
             row(2, "Putting Average Back 9", fmt(f.per_round(r.total_back_nine_putts), "#0.00"));
-            row(3, "Putting Average 18 Holes", fmt(f.per_round(r.total_putts), "#0.00"));
-            row(4, "Putting Avg. (Greens in Reg)",
-                r.total_greens_in_regulation > 0
-                    ? fmt(r.total_putts_on_greens_in_regulation / r.total_greens_in_regulation, "#0.000")
-                    : led(0));
-            row(5, "Avg. # of Putts per Hole", fmt(f.per_hole(r.total_putts), "#0.000"));
+            // The screen's putts are the stored total, not the nines the report adds.
+            row(3, "Putting Average 18 Holes", fmt(f.per_round(f.stored_putts()), "#0.00"));
+            row(4, "Putting Avg. (Greens in Reg)", fmt(f.putts_per_green(), "#0.000", led(0)));
+            row(5, "Avg. # of Putts per Hole", fmt(f.per_hole(f.stored_putts()), "#0.000"));
             row(7, "# of 1 putt greens", fmt(r.total_one_putt_greens, "###0"),
                 fmt(f.share_of_holes(r.total_one_putt_greens), "##.0\\%"));
             row(8, "# of 2 putt greens", fmt(r.total_two_putt_greens, "###0"),
@@ -111,10 +129,7 @@ Screen all_course_screen(const AllCourseRecord& r, AllCourseScreen screen) {
                 fmt(f.share_of_holes(r.total_three_putt_greens), "##.0\\%"));
             row(10, "Chip In's", fmt(r.total_chip_ins, "##0"), fmt(f.share_of_holes(r.total_chip_ins), "#0.0\\%"));
             row(11, "# of shots from Bunkers", fmt(r.total_bunker_shots, "###0"));
-            row(12, "Sand Saves", fmt(r.total_sand_saves, "##0"),
-                r.total_sand_save_attempts > 0
-                    ? fmt(r.total_sand_saves / r.total_sand_save_attempts * 100.0, "#00.0\\%")
-                    : led(0));
+            row(12, "Sand Saves", fmt(r.total_sand_saves, "##0"), fmt(f.sand_save_share(), "#00.0\\%", led(0)));
             row(13, "Greens in Regulation", fmt(r.total_greens_in_regulation, "###0"),
                 fmt(f.share_of_holes(r.total_greens_in_regulation), "#00.0\\%"));
             break;
@@ -171,9 +186,8 @@ void print_all_course_report(const AllCourseRecord& r, platform::PagePrinter& p)
     line("Stroke Average Back 9:", per_round(r.total_back_nine_strokes, "#00.00"));
     line("Stroke Average 18 Holes:", per_round(r.total_strokes, "#00.00"));
     p.blank();
-    if (r.total_fairway_holes > 0)
-        line("Fairways in Regulation:", fmt(r.total_fairways_hit, "###0"),
-             fmt(r.total_fairways_hit * 100.0 / r.total_fairway_holes, "00.00\\%"));
+    if (const auto fairways = f.fairway_share())
+        line("Fairways in Regulation:", fmt(r.total_fairways_hit, "###0"), fmt(*fairways, "00.00\\%"));
     else
         line("Fairways in Regulation:", QStringLiteral("0"));
     p.blank();
@@ -218,14 +232,12 @@ void print_all_course_report(const AllCourseRecord& r, platform::PagePrinter& p)
     p.blank();
     p.line({tab(10), "AROUND THE GREEN STATISTICS"});
     p.blank();
-    const double putts = r.total_front_nine_putts + r.total_back_nine_putts;
+    // The report adds the two nines, where the screens show the stored total.
+    const double putts = f.putts_of_the_nines();
     line("Putting Average Front 9: ", per_round(r.total_front_nine_putts, "#00.00"));
     line("Putting Average Back 9:  ", per_round(r.total_back_nine_putts, "#00.00"));
     line("Putting Average 18 Holes:", per_round(putts, "#00.00"));
-    line("Putting Avg. (Greens in Reg):",
-         r.total_greens_in_regulation > 0
-             ? fmt(r.total_putts_on_greens_in_regulation / r.total_greens_in_regulation, "##0.00")
-             : QStringLiteral("0.00"));
+    line("Putting Avg. (Greens in Reg):", fmt(f.putts_per_green(), "##0.00", QStringLiteral("0.00")));
     line("Avg. # of Putts per Hole:", fmt(f.per_hole(putts), "#.00"));
     p.blank();
     const char* pct2 = "00.00\\%";
@@ -236,9 +248,7 @@ void print_all_course_report(const AllCourseRecord& r, platform::PagePrinter& p)
     line("# of Chip In's:", fmt(r.total_chip_ins, "####0"), share(r.total_chip_ins, pct2));
     p.blank();
     line("# of shots taken from bunkers:", fmt(r.total_bunker_shots, "####0"));
-    line("# of Sand Saves:", fmt(r.total_sand_saves, "####0"),
-         r.total_sand_save_attempts > 0 ? fmt(r.total_sand_saves / r.total_sand_save_attempts * 100.0, pct2)
-                                        : QString());
+    line("# of Sand Saves:", fmt(r.total_sand_saves, "####0"), fmt(f.sand_save_share(), pct2));
     line("Greens in Regulation:", fmt(r.total_greens_in_regulation, "####0"),
          share(r.total_greens_in_regulation, pct2));
     p.end_document();

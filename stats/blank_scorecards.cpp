@@ -1,5 +1,7 @@
 #include "blank_scorecards.h"
 
+#include "course/course_rules.h"
+
 #include "platform/numbers.h"
 #include "platform/page_printer.h"
 
@@ -50,16 +52,12 @@ void print_card(PagePrinter& p, const CourseRecord& c, int fairways) {
 
 }  // namespace
 
-int fairway_count(const CourseRecord& c) {
-    int n = 0;
-    for (int h = 1; h <= course::kHoles; ++h) n += c.par_by_hole[h] > 3 ? 1 : 0;
-    return n;
-}
-
 void print_blank_scorecards(const CourseRecord& c, int cards) {
     const int sheets = cards > 0 ? (cards + 1) / 2 : 0;
     if (sheets == 0) return;
-    const int fairways = fairway_count(c);
+    // The card's own count, from the pars, not the course's `fairway_holes`:
+    // a hole of par 2 or less offers a fairway there but has no box here.
+    const int fairways = course::count_holes_above_par3(c);
     PagePrinter p(QStringLiteral("blank scorecards"));
     for (int sheet = 1; sheet <= sheets; ++sheet) {
         print_card(p, c, fairways);

@@ -22,6 +22,11 @@ std::optional<float> share_of_holes(const CourseRecord& c, double n) {
     return static_cast<float>(n * 100 / (rounds(c) * 18));
 }
 
+std::optional<double> share_of_rounds(const CourseRecord& c, double n) {
+    if (!has_rounds(c)) return std::nullopt;
+    return n * 100 / rounds(c);
+}
+
 std::optional<float> per_round(const CourseRecord& c, double total) {
     if (!has_rounds(c)) return std::nullopt;
     return static_cast<float>(total / rounds(c));

@@ -23,6 +23,10 @@ namespace figures {
 
 // Share of all holes played, in percent: n x 100 / (R x 18).
 std::optional<float> share_of_holes(const course::CourseRecord& c, double n);
+// Share of the rounds played, in percent: n x 100 / R. Worked in double
+// precision, as the hole percentages show it; the general report holds it
+// in single precision like its other figures.
+std::optional<double> share_of_rounds(const course::CourseRecord& c, double n);
 // A total over the rounds played: total / R.
 std::optional<float> per_round(const course::CourseRecord& c, double total);
 // Front plus back nine putts over the rounds, and over the holes.

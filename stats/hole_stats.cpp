@@ -15,11 +15,6 @@ double strokes_over_par(const CourseRecord& c, int h) {
            static_cast<double>(c.par_by_hole[h]) * static_cast<double>(c.rounds_played);
 }
 
-std::optional<double> share(const CourseRecord& c, double count) {
-    if (!has_rounds(c)) return std::nullopt;
-    return count * 100.0 / static_cast<double>(c.rounds_played);
-}
-
 }  // namespace
 
 float others(const CourseRecord& c, int h) {
@@ -104,7 +99,7 @@ HolePercentages hole_percentages(const CourseRecord& c, int h) {
     HolePercentages out;
     out.caption = QStringLiteral("Percentages-Hole #") + QString::number(h);
     for (int i = 0; i < 6; ++i)
-        if (const auto percent = share(c, counts[i]))
+        if (const auto percent = figures::share_of_rounds(c, counts[i]))
             out.values[i] = platform::format_number(*percent, QStringLiteral("#0.0\\%"));
     return out;
 }

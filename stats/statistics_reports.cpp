@@ -16,13 +16,17 @@ using platform::zone;
 
 namespace {
 
-// The report's share of rounds: count x 100 / R, held in single precision.
+// The report's share of rounds, held in single precision like its other
+// figures.
 std::optional<float> percent_of_rounds(const CourseRecord& c, double count) {
-    if (!has_rounds(c)) return std::nullopt;
-    return static_cast<float>(count * 100 / static_cast<double>(c.rounds_played));
+    const auto share = share_of_rounds(c, count);
+    if (!share) return std::nullopt;
+    return static_cast<float>(*share);
 }
 
-// The averages report's names of the length classes, in kClassOrder.
+// The averages report's names of the length classes, in kClassOrder. "570
+// yards and up" is the record's own caption: a long par 5 is one above 570,
+// as length_class counts it.
 const char* const kYardsCaptions[9] = {
     "Short Par 3's (up to 120 yards):",   "Medium Par 3's (121 to 185 yards):", "Long Par 3's (186 to 250 yards):",
     "Short Par 4's (251 to 350 yards):",  "Medium Par 4's (351 to 410 yards):", "Long Par 4's (411 to 470 yards):",

@@ -18,6 +18,11 @@ template <class T>
 QString fmt(const std::optional<T>& value, const char* pattern) {
     return value ? fmt(*value, pattern) : QString();
 }
+// The same with the text that stands in the cell instead.
+template <class T>
+QString fmt(const std::optional<T>& value, const char* pattern, const QString& none) {
+    return value ? fmt(*value, pattern) : none;
+}
 
 // A day as the reports print it ("March 14, 2026") and as the windows show
 // it ("Mar 14, 2026").

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 using course::DistanceUnit;
 using course::HoleResult;
@@ -68,6 +69,29 @@ TEST(LengthClasses, BoundsInBothUnits) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(course::length_class(c.par, c.length, c.unit), c.cls) << c.par << " " << c.length;
+}
+
+// The fairways a course offers and the boxes of its blank card part where
+// a par is neither 3 nor above it.
+TEST(FairwayCounts, TheCoursesOfferAndTheBlankCardsBoxes) {
+    struct Case {
+        std::vector<std::pair<int, int>> pars;  // hole, par; every other hole a par 4
+        int offered, boxes;
+    } cases[] = {
+        {{}, 18, 18},
+        {{{3, 3}, {7, 3}, {12, 3}, {16, 3}}, 14, 14},
+        {{{5, 6}, {9, 9}}, 18, 18},
+        {{{2, 2}, {4, 1}, {6, 0}, {8, -3}}, 18, 14},
+        {{{1, 3}, {2, 2}}, 17, 16},
+    };
+    for (const auto& c : cases) {
+        course::CourseRecord course;
+        for (int h = 1; h <= 18; ++h) course.par_by_hole[h] = 4;
+        for (const auto& [hole, par] : c.pars) course.par_by_hole[hole] = static_cast<course::int16>(par);
+        course.fairway_holes = 9;  // neither count reads it
+        EXPECT_EQ(course::count_fairway_holes(course), c.offered) << c.offered << "/" << c.boxes;
+        EXPECT_EQ(course::count_holes_above_par3(course), c.boxes) << c.offered << "/" << c.boxes;
+    }
 }
 
 // The stored mark and what every reader of the unit takes it for: only 1

@@ -1,6 +1,7 @@
 #include "scores/round_save.h"
 
 #include "course/course_file.h"
+#include "scores/all_course_file.h"
 
 #include "../support/test_files.h"
 
@@ -102,7 +103,7 @@ TEST(RoundSave, KnownCourseTakesTheRoundAsWorkedOutByHand) {
     EXPECT_TRUE(result.holes_in_one.empty());
 
     std::map<QString, QString> labels;
-    for (const auto& [name, text] : scores::result_labels(r, result.par_sums)) labels[name] = text;
+    for (const auto& [name, text] : scores::result_labels(r)) labels[name] = text;
     const std::map<QString, QString> shown = {
         {"Label5", " 4"},    {"Label6", " 11"},  {"Label7", " 2"},   {"Label8", "3.00"}, {"Label9", "4.50"},
         {"Label10", "5.25"}, {"Label11", " 0"},  {"Label12", " 0"},  {"Label13", " 2"},  {"Label14", " 10"},
@@ -111,6 +112,44 @@ TEST(RoundSave, KnownCourseTakesTheRoundAsWorkedOutByHand) {
         {"Label38", " 78"},  {"Label39", " 77"}, {"Label40", " 78"}, {"Label41", " 78"}, {"Label42", " 78"},
     };
     EXPECT_EQ(labels, shown);
+}
+
+// The all-course file adds a round from what its save kept on it, so the
+// two files count the same of it.
+TEST(RoundSave, TheAllCourseFileCountsTheRoundAsTheCourseDoes) {
+    const CourseRecord before = read_fixture("round_before.crs");
+    const auto result = scores::add_round(before, worked_round(), 46020, QStringLiteral("12"));
+    ASSERT_EQ(result.refusal, SaveRefusal::none);
+    const CourseRecord& after = result.course;
+    scores::AllCourseRecord all;
+    scores::add_round(all, result.round, after, 46020);
+
+    auto added = [&](auto field) { return static_cast<double>(after.*field) - static_cast<double>(before.*field); };
+    EXPECT_EQ(all.count_under_100, added(&CourseRecord::count_under_100));
+    EXPECT_EQ(all.count_under_90, added(&CourseRecord::count_under_90));
+    EXPECT_EQ(all.count_under_80, added(&CourseRecord::count_under_80));
+    EXPECT_EQ(all.count_under_70, added(&CourseRecord::count_under_70));
+    EXPECT_EQ(all.count_front_nine_under_40, added(&CourseRecord::count_front_nine_under_40));
+    EXPECT_EQ(all.count_back_nine_under_40, added(&CourseRecord::count_back_nine_under_40));
+    EXPECT_EQ(all.total_chip_ins, added(&CourseRecord::total_chip_ins));
+    EXPECT_EQ(all.total_one_putt_greens, added(&CourseRecord::total_one_putt_greens));
+    EXPECT_EQ(all.total_two_putt_greens, added(&CourseRecord::total_two_putt_greens));
+    EXPECT_EQ(all.total_three_putt_greens, added(&CourseRecord::total_three_putt_greens));
+    EXPECT_EQ(all.total_par3_strokes, added(&CourseRecord::total_par3_strokes));
+    EXPECT_EQ(all.total_par4_strokes, added(&CourseRecord::total_par4_strokes));
+    EXPECT_EQ(all.total_par5_strokes, added(&CourseRecord::total_par5_strokes));
+    EXPECT_EQ(all.count_par3_holes_played, added(&CourseRecord::count_par3_holes_played));
+    EXPECT_EQ(all.count_par4_holes_played, added(&CourseRecord::count_par4_holes_played));
+    EXPECT_EQ(all.count_par5_holes_played, added(&CourseRecord::count_par5_holes_played));
+    EXPECT_EQ(all.count_par3_holes_played + all.count_par4_holes_played + all.count_par5_holes_played, 18);
+    // 38 and 40: under 100, 90 and 80, and a front nine under 40.
+    EXPECT_EQ(all.count_under_80 + all.count_under_70 + all.count_front_nine_under_40 +
+                  all.count_back_nine_under_40,
+              2);
+    EXPECT_EQ(all.highest_score, 78);
+    EXPECT_EQ(all.most_under_par_holes, 2);
+    EXPECT_EQ(all.most_pars, 10);
+    EXPECT_EQ(all.most_over_par_holes, 6);
 }
 
 TEST(RoundSave, ArgumentsAreLeftAlone) {
@@ -540,7 +579,7 @@ TEST(RoundSave, AveragesAreEmptyWithoutHolesOrGreens) {
     const auto result = scores::add_round(
         plain_course(), card({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}, kTwoPutts), 46000, QString());
     std::map<QString, QString> labels;
-    for (const auto& [name, text] : scores::result_labels(result.round, result.par_sums)) labels[name] = text;
+    for (const auto& [name, text] : scores::result_labels(result.round)) labels[name] = text;
     EXPECT_EQ(labels["Label8"], "");
     EXPECT_EQ(labels["Label9"], "6.00");
     EXPECT_EQ(labels["Label10"], "");

@@ -23,6 +23,7 @@ inline scores::RoundEntry round_of_77() {
     r.round_birdies = 1;
     r.round_stableford_by_par = 31;
     r.round_stableford_points = 38;
+    r.round_par_sums = {11, 4, 44, 10, 22, 4};
     return r;
 }
 

@@ -137,6 +137,23 @@ TEST(PrintedScorecard, DivisorsOfZeroAndTheOptionalBlocks) {
     EXPECT_EQ(info.partners_entered + info.weather_entered + info.tournament_entered, 0);
 }
 
+// A stroke box changed after the save: the printed strokes and par
+// averages follow it, the counts of the save print as saved.
+TEST(PrintedScorecard, AStrokeChangedAfterTheSave) {
+    RoundEntry round = round_of_77();
+    round.round_score_by_hole[3] = 5;  // a par 3 played in 3
+    round.round_front_nine_score = 41;
+    RecordingPrinter rec;
+    ScorecardInfo info;
+    print_scorecard(pine_valley(), round, 1, info);
+    const QStringList page = page_of(rec);
+    EXPECT_EQ(page[12].mid(24, 2), " 5");
+    EXPECT_EQ(page[12].mid(52), " 41");
+    EXPECT_EQ(page[28], cols({{10, "Average on Par 3's:          "}, {45, "3.25"}}));
+    EXPECT_EQ(page[29], cols({{10, "Average on Par 4's:          "}, {45, "4.40"}}));
+    EXPECT_EQ(page[37], cols({{10, "Total Pars:                    "}, {45, "11"}, {50, "   61.1%"}}));
+}
+
 TEST(PrintedScorecard, OptionalInformationWindow) {
     ScorecardInfo info;
     info.weather = "left from before";

@@ -435,6 +435,7 @@ TEST_F(ScoreWindow, SavesTheRoundIntoTheCourseAndItsFile) {
     w->add_round_to_all_course_file = [&](ScorecardWindow& s) {
         ++all_course_calls;
         EXPECT_EQ(s.round().round_stableford_points, 42);
+        EXPECT_EQ(s.round().round_par_sums.par5_strokes, 21);  // what "Avg. Par 5's" shows, 5.25
         EXPECT_EQ(box_titles().back(), "Best Score");  // the last thing the save does
     };
     type_worked_round(*w);

@@ -22,7 +22,7 @@ const char* const kNumbers = "1  2  3  4  5  6  7  8  9  10  11  12  13  14  15 
 
 TEST(BlankScorecards, OneSheetOfTwoCards) {
     course::CourseRecord c = fixture::eight_rounds();
-    c.fairway_holes = 9;  // the count comes from the pars: 18 less four par 3s
+    c.fairway_holes = 9;  // the count comes from the pars: the fourteen above par 3
     RecordingPrinter rec;
     print_blank_scorecards(c, 1);
     const QStringList page = page_of(rec);
@@ -71,6 +71,18 @@ TEST(BlankScorecards, OneSheetOfTwoCards) {
     for (int i = 1; i < kCardLines; ++i) EXPECT_EQ(lines[i].font_size, i >= 15 && i <= 18 ? 14 : 12) << i;
     EXPECT_EQ(rec.count(RecordingPrinter::Entry::page_break), 0);
     EXPECT_EQ(rec.count(RecordingPrinter::Entry::document_end), 1);
+}
+
+// Holes of par 2 or less, which the course counts among its fairways, have
+// no box on the card.
+TEST(BlankScorecards, TheFairwayMaximumLeavesOutHolesBelowPar3) {
+    course::CourseRecord c = fixture::eight_rounds();
+    c.par_by_hole[1] = 2;
+    c.par_by_hole[2] = 0;
+    c.fairway_holes = 14;
+    RecordingPrinter rec;
+    print_blank_scorecards(c, 1);
+    EXPECT_TRUE(page_of(rec)[19].endsWith(" (Max  12)")) << page_of(rec)[19].toStdString();
 }
 
 TEST(BlankScorecards, HowManyTheAnswerAsksFor) {
