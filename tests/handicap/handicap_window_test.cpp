@@ -15,6 +15,7 @@
 #include "scores/scorecard_window.h"
 #include "ui/text_box.h"
 
+#include "../support/shown_apart.h"
 #include "../support/shown_whole.h"
 #include "../support/test_support.h"
 
@@ -275,6 +276,44 @@ TEST_F(HandicapWindowTest, EveryFigureIsShownWhole) {
     new_file.show();
     child<QLineEdit>(&new_file, "Text2")->setText("32767");
     testing_support::expect_shown_whole(&new_file, {"Label1", "Label2", "Text2"});
+}
+
+// The figures of every row, at both ends of what a save accepts and in an
+// ordinary file, stand clear of their cells' edges and of each other: two
+// differentials of 100 or more never read as one number. So do the
+// window's other figures, each in its own cell.
+TEST_F(HandicapWindowTest, FiguresStandApartInTheirCells) {
+    HandicapRecord highest = saved_twenty(199, 50.1f, 79.1f, 18000);
+    highest.tournament_differential_by_row[2] = 203.5f;  // a white cell
+    const struct {
+        const char* what;
+        HandicapRecord record;
+    } cases[] = {
+        {"highest", highest},
+        {"lowest", saved_twenty(51, 99.9f, 79.1f, 18000)},
+        {"ordinary", *read_handicap_file(fixture_)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir_.filePath("wide.hcp");
+        ASSERT_TRUE(write_handicap_file(path, c.record));
+        course::session().pending_adjusted_score = 199;
+        course::open_course().course_rating = 99.9f;
+        course::open_course().slope_rating = 79.1f;
+        ASSERT_TRUE(open(OpenedFrom::button, path));
+        HandicapWindow* w = handicap_window();
+        ASSERT_NE(w, nullptr);
+        w->show();
+        const QString when = QString::fromLatin1(c.what);
+        for (int r = 1; r <= kRows; ++r) {
+            ASSERT_FALSE(w->preslope_label(r)->text().isEmpty());
+            testing_support::expect_figures_apart(
+                w, {w->date_box(r), w->score_box(r), w->preslope_label(r), w->slope_label(r)},
+                when + QStringLiteral(", row %1").arg(r));
+        }
+        for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Label1", "Label87", "Label88", "Label91"})
+            testing_support::expect_figures_apart(w, {child<QWidget>(w, name)}, when);
+    }
 }
 
 // Each picture of the handicap windows is drawn whole at the size of its
