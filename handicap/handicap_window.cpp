@@ -21,6 +21,7 @@
 #include "ui/controls.h"
 #include "ui/date_entry.h"
 #include "ui/drawing3d.h"
+#include "ui/path_label.h"
 #include "ui/text_box.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
@@ -274,7 +275,7 @@ void HandicapWindow::load() {
     ui::center_form(this);
     const course::SessionState& session = course::session();
     const HandicapRecord& record = handicap_record();
-    setWindowTitle(QStringLiteral("Handicap Information -  ") + session.handicap_file_path);
+    ui::set_path_caption(this, QStringLiteral("Handicap Information -  "), session.handicap_file_path);
 
     // The frames go into the panel's own image and survive repaints.
     for (int r = 1; r <= 10; ++r) ui::draw_sunken_frame_around(*rows_[r].preslope, grid_panel_->canvas(), 1);

@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 #include "ui/controls.h"
 #include "ui/date_entry.h"
+#include "ui/path_label.h"
 #include "ui/text_box.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
@@ -316,7 +317,7 @@ void ScorecardWindow::load() {
     ui::center_form(this);
     const course::CourseRecord& course = course::open_course();
     const course::SessionState& session = course::session();
-    setWindowTitle(QStringLiteral("Add a New Score -  ") + session.course_file_path);
+    ui::set_path_caption(this, QStringLiteral("Add a New Score -  "), session.course_file_path);
     for (int n : {2, 3, 7, 5}) command(n)->setEnabled(false);
     command(1)->setEnabled(true);
     command(8)->setEnabled(true);

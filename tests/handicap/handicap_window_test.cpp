@@ -13,6 +13,7 @@
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "scores/scorecard_window.h"
+#include "ui/path_label.h"
 #include "ui/text_box.h"
 
 #include "../support/shown_apart.h"
@@ -21,6 +22,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -140,6 +143,22 @@ TEST_F(HandicapWindowTest, OpeningAFileShowsItsRowsAndFigures) {
     ASSERT_TRUE(open(OpenedFrom::menu, fixture_));
     EXPECT_EQ(course::session().round_date, 0);
     EXPECT_EQ(text_of(handicap_window(), "Text1"), "12/21/2026");
+}
+
+// A file however deep it lies keeps its name in the caption, which fits
+// the window's title bar.
+TEST_F(HandicapWindowTest, ALongPathKeepsItsFileNameInTheCaption) {
+    const QString folders = dir_.filePath("Golf/Handicap/All my handicap files/Every season since I started/");
+    ASSERT_TRUE(QDir().mkpath(folders));
+    const QString deep = folders + QStringLiteral("Ada at the club.hcp");
+    write_bytes(deep, read_bytes(fixture_));
+    ASSERT_TRUE(open(OpenedFrom::button, deep));
+    HandicapWindow* w = handicap_window();
+    ASSERT_NE(w, nullptr);
+    const QString caption = w->windowTitle();
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("Handicap Information -  /"))) << caption.toStdString();
+    EXPECT_TRUE(caption.endsWith(QStringLiteral("/Ada at the club.hcp"))) << caption.toStdString();
+    EXPECT_LE(QFontMetrics(ui::caption_font()).horizontalAdvance(caption), ui::caption_room(w)) << caption.toStdString();
 }
 
 TEST_F(HandicapWindowTest, AFileThatDoesNotReadIsToldAndChangesNothing) {
