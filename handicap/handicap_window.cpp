@@ -21,6 +21,7 @@
 #include "ui/controls.h"
 #include "ui/date_entry.h"
 #include "ui/drawing3d.h"
+#include "ui/path_label.h"
 #include "ui/text_box.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
@@ -164,33 +165,49 @@ void HandicapWindow::build_grid() {
     platform::PictureBox* p5 = grid_panel_;
     p5->setFont(regular);
 
-    // Headings over each block of ten rows.
+    // A row's cells, left edges and widths in twips. A score of three digits
+    // needs 405; a differential of 100 or more ("148.9", "212.0") needs 465
+    // to keep two pixels clear of its frame on each side, so that two of
+    // them never read as one number. The date box gives up what its widest
+    // date leaves unused, and the gap before "Del" narrows to the others'.
+    constexpr int kDateLeft = 90, kDateWidth = 1095;
+    constexpr int kScoreLeft = 1230, kScoreWidth = 405;
+    constexpr int kPreslopeLeft = 1680, kSlopeLeft = 2190, kDifferentialWidth = 465;
+    constexpr int kDelLeft = 2700, kDelWidth = 465;
+    constexpr int kFigureMargin = 30;  // inside each differential cell, either side
+
+    // Headings over each block of ten rows, centred on their cells; "PreSlp"
+    // is a little wider than its cell.
     const char* headings[2][5] = {{"Label103", "Label113", "Label105", "Label106", "Label107"},
                                   {"Label108", "Label109", "Label110", "Label111", "Label112"}};
     for (int block = 0; block < 2; ++block) {
         const int x = block == 0 ? 0 : 3330;
-        caption(p5, headings[block][0], QStringLiteral("Date"), x + 90, 285, 1185, Qt::AlignCenter);
-        caption(p5, headings[block][1], QStringLiteral("Adjg"), x + 1350, 285, 375, Qt::AlignCenter);
-        caption(p5, headings[block][2], QStringLiteral("PreSlp"), x + 1725, 285, 510, Qt::AlignCenter);
-        caption(p5, headings[block][3], QStringLiteral("Slp"), x + 2250, 285, 375, Qt::AlignCenter);
-        caption(p5, headings[block][4], QStringLiteral("Differentials"), x + 1740, 45, 915, Qt::AlignCenter);
+        caption(p5, headings[block][0], QStringLiteral("Date"), x + kDateLeft, 285, kDateWidth, Qt::AlignCenter);
+        caption(p5, headings[block][1], QStringLiteral("Adjg"), x + kScoreLeft, 285, kScoreWidth, Qt::AlignCenter);
+        caption(p5, headings[block][2], QStringLiteral("PreSlp"), x + kPreslopeLeft - 45, 285,
+                kDifferentialWidth + 90, Qt::AlignCenter);
+        caption(p5, headings[block][3], QStringLiteral("Slp"), x + kSlopeLeft, 285, kDifferentialWidth,
+                Qt::AlignCenter);
+        const int both = kSlopeLeft + kDifferentialWidth - kPreslopeLeft;
+        caption(p5, headings[block][4], QStringLiteral("Differentials"), x + kPreslopeLeft + (both - 915) / 2, 45, 915,
+                Qt::AlignCenter);
     }
 
     for (int r = 1; r <= kRows; ++r) {
         const int x = r <= 10 ? 0 : 3330;
         const int top = 540 + ((r - 1) % 10) * 360;
         GridRow& row = rows_[r];
-        // A score of three digits and differentials of 100 or more ("148.9",
-        // "212.0") need two pixels more than 375 twips give them; the cells
-        // take them from the gap on their left, keeping their right edges.
-        row.date = make_box(p5, date_name(r), x + 90, top, 1185);
-        row.score = make_box(p5, score_name(r), x + 1320, top, 405);
-        row.preslope = caption(p5, preslope_name(r).toLatin1().constData(), QString(), x + 1770, top, 405,
-                               Qt::AlignRight | Qt::AlignVCenter, 285);
-        row.slope = caption(p5, slope_name(r).toLatin1().constData(), QString(), x + 2220, top, 405,
-                            Qt::AlignRight | Qt::AlignVCenter, 285);
-        for (QLabel* l : {row.preslope, row.slope}) ui::set_background_colour(l, kGrey);
-        row.del = ui::make_button(p5, del_name(r), QStringLiteral("Del"), px_rect(x + 2700, top, 465, 285));
+        row.date = make_box(p5, date_name(r), x + kDateLeft, top, kDateWidth);
+        row.score = make_box(p5, score_name(r), x + kScoreLeft, top, kScoreWidth);
+        row.preslope = caption(p5, preslope_name(r).toLatin1().constData(), QString(), x + kPreslopeLeft, top,
+                               kDifferentialWidth, Qt::AlignRight | Qt::AlignVCenter, 285);
+        row.slope = caption(p5, slope_name(r).toLatin1().constData(), QString(), x + kSlopeLeft, top,
+                            kDifferentialWidth, Qt::AlignRight | Qt::AlignVCenter, 285);
+        for (QLabel* l : {row.preslope, row.slope}) {
+            ui::set_background_colour(l, kGrey);
+            l->setContentsMargins(platform::px(kFigureMargin), 0, platform::px(kFigureMargin), 0);
+        }
+        row.del = ui::make_button(p5, del_name(r), QStringLiteral("Del"), px_rect(x + kDelLeft, top, kDelWidth, 285));
     }
 
     vertical_line(p5, "Line2", 3240, 60, 4080, kWhite);
@@ -267,7 +284,7 @@ void HandicapWindow::load() {
     ui::center_form(this);
     const course::SessionState& session = course::session();
     const HandicapRecord& record = handicap_record();
-    setWindowTitle(QStringLiteral("Handicap Information -  ") + session.handicap_file_path);
+    ui::set_path_caption(this, QStringLiteral("Handicap Information -  "), session.handicap_file_path);
 
     // The frames go into the panel's own image and survive repaints.
     for (int r = 1; r <= 10; ++r) ui::draw_sunken_frame_around(*rows_[r].preslope, grid_panel_->canvas(), 1);

@@ -28,6 +28,18 @@ namespace {
 // The two raised frames: around the index and slope, and around the result.
 const QRect kFrames[] = {QRect(QPoint(120, 120), QPoint(2280, 1560)), QRect(QPoint(120, 1680), QPoint(2280, 2400))};
 
+// The slope list opens at the slope shown, the one the window opened with
+// or one typed since; a slope typed that the list lacks leaves it where it was.
+class SlopeList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override {
+        const int shown = findText(currentText());
+        if (shown >= 0 && shown != currentIndex()) setCurrentIndex(shown);
+        QComboBox::showPopup();
+    }
+};
+
 QPointer<SlopeConverterWindow>& modeless_converter() {
     static QPointer<SlopeConverterWindow> window;
     return window;
@@ -52,7 +64,7 @@ SlopeConverterWindow::SlopeConverterWindow(float handicap_index, QWidget* parent
     index_->setFont(regular);
     ui::make_label(this, QStringLiteral("Label2"), QStringLiteral("Slope Rating of Golf course"),
                    platform::px_rect(240, 870, 1980, 255));
-    slope_ = new QComboBox(this);
+    slope_ = new SlopeList(this);
     slope_->setObjectName(QStringLiteral("Combo1"));
     slope_->setEditable(true);
     slope_->setInsertPolicy(QComboBox::NoInsert);
@@ -86,8 +98,7 @@ SlopeConverterWindow::SlopeConverterWindow(float handicap_index, QWidget* parent
     ui::center_form(this);
     index_->setText(converter_index_text(handicap_index));
     for (int s = 80; s <= 150; ++s) slope_->addItem(QString::number(s));
-    slope_->setCurrentIndex(-1);
-    slope_->setEditText(QStringLiteral("113"));
+    slope_->setCurrentIndex(slope_->findText(QStringLiteral("113")));
     setTabOrder(index_, slope_);
 }
 

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -33,8 +34,36 @@ public:
         painter->setFont(o.font);
         painter->setPen(o.palette.color(o.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
                                         QPalette::Text));
-        const int m = Grid::kCellTextMargin;
-        painter->drawText(o.rect.adjusted(m, 0, -m, 0), int(o.displayAlignment) | Qt::TextSingleLine, text);
+        const QMargins m = Grid::text_margins(QFontMetrics(o.font), text);
+        painter->drawText(o.rect.marginsRemoved(m), int(o.displayAlignment) | Qt::TextSingleLine, text);
+        painter->restore();
+    }
+};
+
+const QColor kHeadingFace(0xC0, 0xC0, 0xC0);
+const QColor kHeadingLine(0x80, 0x80, 0x80);
+
+// A heading drawn as the cells are: grey, a line along its right and bottom
+// edges, its text kept as far from them as a cell's.
+class GridHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logical) const override {
+        if (!rect.isValid()) return;
+        painter->save();
+        painter->fillRect(rect, kHeadingFace);
+        painter->setPen(kHeadingLine);
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        const QString text = model()->headerData(logical, orientation(), Qt::DisplayRole).toString();
+        const QVariant font = model()->headerData(logical, orientation(), Qt::FontRole);
+        painter->setFont(font.isValid() ? font.value<QFont>() : this->font());
+        painter->setPen(palette().color(QPalette::ButtonText));
+        const QRect inside = rect.adjusted(0, 0, -1, -1).marginsRemoved(
+            Grid::text_margins(painter->fontMetrics(), text));
+        painter->drawText(inside, int(defaultAlignment()) | Qt::TextSingleLine, text);
         painter->restore();
     }
 };
@@ -42,6 +71,10 @@ public:
 }  // namespace
 
 Grid::Grid(QWidget* parent) : QTableWidget(parent) {
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &Grid::snap_to_row);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
@@ -55,7 +88,7 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent) {
         h->setSectionsClickable(false);
         h->setMinimumSectionSize(1);
     }
-    // Narrow columns need every pixel of a heading for its text.
+    // The headings' size: their text, and the line along their edge.
     setStyleSheet(QStringLiteral("QHeaderView::section { padding: 0px 1px; background: #c0c0c0; border: 0px; "
                                  "border-right: 1px solid #808080; border-bottom: 1px solid #808080; }"));
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -105,10 +138,47 @@ void Grid::set_text(int row, int col, const QString& text) {
     show_cell(row, col);
 }
 
+QMargins Grid::text_margins(const QFontMetrics& fm, const QString& text) {
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text[blanks] == u' ') ++blanks;
+    const int left = std::max(0, kCellTextMargin - fm.horizontalAdvance(text.left(blanks)));
+    return QMargins(left, 0, kCellTextMargin, 0);
+}
+
 int Grid::cell_width_for(const QString& text) const {
     // A cell is its column less the grid line along its right edge.
     const int line = showGrid() ? 1 : 0;
-    return twips(QFontMetrics(font()).horizontalAdvance(text) + 2 * kCellTextMargin + line);
+    const QFontMetrics fm(font());
+    const QMargins m = text_margins(fm, text);
+    return twips(m.left() + fm.horizontalAdvance(text) + m.right() + line);
+}
+
+int Grid::heading_width_for(const QString& text) const {
+    // A heading is its section less the line along its right edge.
+    const QFontMetrics fm(font());
+    const QMargins m = text_margins(fm, text);
+    return twips(m.left() + fm.horizontalAdvance(text) + m.right() + 1);
+}
+
+void Grid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    QScrollBar* bar = verticalScrollBar();
+    const int row = verticalHeader()->defaultSectionSize();
+    if (row <= 0) return;
+    // The last row comes into view with the top row still whole; below the
+    // last row the rest of the view stays empty.
+    const int shown = std::max(1, viewport()->height() / row);
+    bar->setRange(0, std::max(0, rowCount() - shown) * row);
+    bar->setSingleStep(row);
+    bar->setPageStep(shown * row);
+    snap_to_row(bar->value());
+}
+
+void Grid::snap_to_row(int offset) {
+    const int row = verticalHeader()->defaultSectionSize();
+    if (row <= 0) return;
+    const int whole = (offset + row / 2) / row * row;
+    if (whole != offset) verticalScrollBar()->setValue(whole);
 }
 
 QString Grid::text(int row, int col) const {
@@ -120,8 +190,14 @@ QString Grid::text(int row, int col) const {
 // until it fits, rather than cut off.
 QFont Grid::heading_font(const QString& text, int col) const {
     QFont f = font();
-    const int room = px(widths_[static_cast<size_t>(col)]) - 3;  // the padding and the border
-    while (QFontMetrics(f).horizontalAdvance(text) > room && f.pointSizeF() > 6) f.setPointSizeF(f.pointSizeF() - 0.25);
+    // The room a heading has: its section less the line along its edge and
+    // the margins its text keeps.
+    const auto shortfall = [&](const QFont& font) {
+        const QFontMetrics fm(font);
+        const QMargins m = text_margins(fm, text);
+        return m.left() + fm.horizontalAdvance(text) + m.right() + 1 - px(widths_[static_cast<size_t>(col)]);
+    };
+    while (shortfall(f) > 0 && f.pointSizeF() > 6) f.setPointSizeF(f.pointSizeF() - 0.25);
     return f;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QMargins>
 #include <QString>
 #include <QTableWidget>
 #include <vector>
+
+class QFontMetrics;
 
 namespace platform {
 
@@ -17,12 +20,18 @@ public:
 
     // The width a column has until it is given one.
     static constexpr int kStandardColumnWidth = 570;
-    // Pixels between a cell's edge and its text, either side: a plain grid's
-    // one, not the item view's wider margin, so narrow columns hold their figures.
-    static constexpr int kCellTextMargin = 1;
+    // The least room, in pixels, between a cell's or heading's text and the
+    // edges of its cell: figures of neighbouring cells stay apart.
+    static constexpr int kCellTextMargin = 2;
+    // The room a text keeps on its left and right in these metrics. Blanks
+    // that lead a text are room enough on its left: a figure shown with a
+    // leading blank needs no more, so narrow columns hold their figures.
+    static QMargins text_margins(const QFontMetrics& fm, const QString& text);
 
-    // The width, in twips, that a cell needs to show `text` whole.
+    // The width, in twips, that a cell needs to show `text` whole, and that
+    // a heading needs to show it at the grid's own size.
     int cell_width_for(const QString& text) const;
+    int heading_width_for(const QString& text) const;
 
     void set_cols(int n);
     void set_rows(int n);
@@ -39,8 +48,14 @@ public:
     void set_text(int row, int col, const QString& text);
     QString text(int row, int col) const;
 
+protected:
+    // The view scrolls by whole rows, so that the top row in view is never
+    // half under the headings.
+    void updateGeometries() override;
+
 private:
     void rebuild();
+    void snap_to_row(int offset);
     void show_cell(int row, int col);
     QFont heading_font(const QString& text, int col) const;
 

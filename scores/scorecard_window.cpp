@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 #include "ui/controls.h"
 #include "ui/date_entry.h"
+#include "ui/path_label.h"
 #include "ui/text_box.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
@@ -342,7 +343,7 @@ void ScorecardWindow::load() {
     ui::center_form(this);
     const course::CourseRecord& course = course::current_course();
     const course::SessionState& session = course::session();
-    setWindowTitle(QStringLiteral("Add a New Score -  ") + session.course_file_path);
+    ui::set_path_caption(this, QStringLiteral("Add a New Score -  "), session.course_file_path);
     for (QPushButton* b : {done_button_, next_score_button_, update_handicap_button_, print_button_})
         b->setEnabled(false);
     save_button_->setEnabled(true);

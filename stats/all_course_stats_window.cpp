@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "platform/twips.h"
 #include "ui/controls.h"
+#include "ui/path_label.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
 
@@ -77,8 +78,11 @@ AllCourseStatsWindow::AllCourseStatsWindow(QWidget* parent) : QDialog(parent) {
                                  Qt::AlignCenter);
     start_date_->setFrameStyle(QFrame::Box | QFrame::Plain);
 
-    path_panel_ = ui::make_label(this, QStringLiteral("SSPanel1"), QString(), platform::px_rect(120, 5040, 7620, 360),
-                                 Qt::AlignLeft | Qt::AlignVCenter);
+    // A path too long for the panel is cut in its middle, its file name kept.
+    path_panel_ = new ui::PathLabel(this);
+    path_panel_->setObjectName(QStringLiteral("SSPanel1"));
+    path_panel_->setGeometry(platform::px_rect(120, 5040, 7620, 360));
+    path_panel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     path_panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -95,7 +99,7 @@ bool AllCourseStatsWindow::load(const QString& path) {
     record_ = *record;
     start_date_->setText(medium_date(record_.start_date));
     setWindowTitle(QStringLiteral("Statistics from multiple courses for ") + record_.player_name);
-    path_panel_->setText(path);
+    path_panel_->set_path(path);
     return true;
 }
 

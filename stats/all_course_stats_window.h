@@ -6,6 +6,10 @@
 
 class QLabel;
 
+namespace ui {
+class PathLabel;
+}
+
 namespace stats {
 
 // "Statistics from Multiple Courses": the figures of an all-course
@@ -32,7 +36,7 @@ private:
     AllCourseRecord record_;
     std::array<std::array<QLabel*, 3>, kScreenRows + 1> cells_{};
     QLabel* start_date_ = nullptr;  // Label52
-    QLabel* path_panel_ = nullptr;  // SSPanel1
+    ui::PathLabel* path_panel_ = nullptr;  // SSPanel1
 };
 
 }  // namespace stats

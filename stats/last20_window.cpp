@@ -201,17 +201,22 @@ void Last20Window::fill_last20_grid() {
     grid_->set_rows(kGridRows);
     grid_->set_fixed_rows(1);
     grid_->set_fixed_cols(1);
-    // A column too narrow for the widest figure it can hold at this font is
-    // widened to hold it, and the grid with it; the others keep their width.
+    const Last20Grid cells = last20_grid(course_);
+    // A column too narrow for the widest figure it can hold at this font, or
+    // for its heading, is widened to hold it, and the grid with it; the
+    // others keep their width.
     int widened = 0;
     for (int c = 0; c < kGridCols; ++c) {
         const int given = platform::Grid::kStandardColumnWidth - kGridNarrowing[static_cast<size_t>(c)];
-        const int width = c == 0 ? given : std::max(given, grid_->cell_width_for(last20_widest_cell(c)));
-        widened += width - given;
+        const int need = c == 0 ? given
+                                : std::max(grid_->cell_width_for(last20_widest_cell(c)),
+                                           grid_->heading_width_for(cells[0][static_cast<size_t>(c)]));
+        // Widths are drawn in whole pixels.
+        const int width = px(need) > px(given) ? need : given;
+        widened += px(width) - px(given);
         grid_->set_col_width(c, width);
     }
-    grid_->resize(grid_->width() + px(widened), grid_->height());
-    const Last20Grid cells = last20_grid(course_);
+    grid_->resize(grid_->width() + widened, grid_->height());
     for (int r = 0; r < kGridRows; ++r)
         for (int c = 0; c < kGridCols; ++c) grid_->set_text(r, c, cells[static_cast<size_t>(r)][static_cast<size_t>(c)]);
 }

@@ -1,5 +1,7 @@
 #include "help_window.h"
 
+#include "window_services.h"
+
 #include "platform/items.h"
 
 #include <QFileInfo>
@@ -26,7 +28,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser_);
     layout->addWidget(close, 0, Qt::AlignRight);
-    resize(640, 560);
+    // No larger than the main window as it opens, so that it comes up over it.
+    resize(600, 420);
 }
 
 bool HelpWindow::load(const QString& path) {
@@ -44,6 +47,9 @@ HelpWindow* show_help_window(QWidget* parent, const QString& path) {
     if (!g_help_window) {
         g_help_window = new HelpWindow(parent);
         g_help_window->setAttribute(Qt::WA_DeleteOnClose);
+        // Placed as every secondary window is; once open, it stays where the
+        // user puts it.
+        center_form(g_help_window);
     }
     if (!g_help_window->load(path)) {
         g_help_window->browser()->setPlainText(QStringLiteral("The help file %1 could not be read.").arg(path));

@@ -1,5 +1,7 @@
 #include "path_label.h"
 
+#include <QEvent>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QStyle>
 
@@ -16,6 +18,55 @@ QString cut_path(const QString& path, const QFontMetrics& fm, int room) {
         if (!start.isEmpty() && fm.horizontalAdvance(start) <= left) return start + name;
     }
     return fm.elidedText(path, Qt::ElideMiddle, room);
+}
+
+namespace {
+
+// What the title bar keeps beside its caption: the window's icon and a
+// button or two.
+constexpr int kTitleBarKept = 80;
+
+// Keeps a window's path caption cut to its width.
+class PathCaption : public QObject {
+public:
+    explicit PathCaption(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(QStringLiteral("path_caption"));
+        window->installEventFilter(this);
+    }
+    void set(const QString& prefix, const QString& path) {
+        prefix_ = prefix;
+        path_ = path;
+        show();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Resize) show();
+        return false;
+    }
+
+private:
+    void show() {
+        const QFontMetrics fm(caption_font());
+        const int room = caption_room(window_) - fm.horizontalAdvance(prefix_);
+        window_->setWindowTitle(prefix_ + cut_path(path_, fm, std::max(room, 0)));
+    }
+
+    QWidget* window_;
+    QString prefix_, path_;
+};
+
+}  // namespace
+
+int caption_room(const QWidget* window) { return window->width() - kTitleBarKept; }
+
+QFont caption_font() { return QFontDatabase::systemFont(QFontDatabase::TitleFont); }
+
+void set_path_caption(QWidget* window, const QString& prefix, const QString& path) {
+    auto* caption = dynamic_cast<PathCaption*>(
+        window->findChild<QObject*>(QStringLiteral("path_caption"), Qt::FindDirectChildrenOnly));
+    if (!caption) caption = new PathCaption(window);
+    caption->set(prefix, path);
 }
 
 PathLabel::PathLabel(QWidget* parent) : QLabel(parent) {}

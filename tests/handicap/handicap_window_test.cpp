@@ -14,13 +14,17 @@
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "scores/scorecard_window.h"
+#include "ui/path_label.h"
 #include "ui/text_box.h"
 
+#include "../support/shown_apart.h"
 #include "../support/shown_whole.h"
 #include "../support/test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -176,6 +180,22 @@ TEST_F(HandicapWindowTest, TheWindowAndItsConverterShowOneHandicap) {
     }
 }
 
+// A file however deep it lies keeps its name in the caption, which fits
+// the window's title bar.
+TEST_F(HandicapWindowTest, ALongPathKeepsItsFileNameInTheCaption) {
+    const QString folders = dir_.filePath("Golf/Handicap/All my handicap files/Every season since I started/");
+    ASSERT_TRUE(QDir().mkpath(folders));
+    const QString deep = folders + QStringLiteral("Ada at the club.hcp");
+    write_bytes(deep, read_bytes(fixture_));
+    ASSERT_TRUE(open(OpenedFrom::button, deep));
+    HandicapWindow* w = handicap_window();
+    ASSERT_NE(w, nullptr);
+    const QString caption = w->windowTitle();
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("Handicap Information -  /"))) << caption.toStdString();
+    EXPECT_TRUE(caption.endsWith(QStringLiteral("/Ada at the club.hcp"))) << caption.toStdString();
+    EXPECT_LE(QFontMetrics(ui::caption_font()).horizontalAdvance(caption), ui::caption_room(w)) << caption.toStdString();
+}
+
 TEST_F(HandicapWindowTest, AFileThatDoesNotReadIsToldAndChangesNothing) {
     ASSERT_TRUE(open(OpenedFrom::button, fixture_));
     HandicapWindow* first = handicap_window();
@@ -310,6 +330,44 @@ TEST_F(HandicapWindowTest, EveryFigureIsShownWhole) {
     new_file.show();
     child<QLineEdit>(&new_file, "Text2")->setText("32767");
     testing_support::expect_shown_whole(&new_file, {"Label1", "Label2", "Text2"});
+}
+
+// The figures of every row, at both ends of what a save accepts and in an
+// ordinary file, stand clear of their cells' edges and of each other: two
+// differentials of 100 or more never read as one number. So do the
+// window's other figures, each in its own cell.
+TEST_F(HandicapWindowTest, FiguresStandApartInTheirCells) {
+    HandicapRecord highest = saved_twenty(199, 50.1f, 79.1f, 18000);
+    highest.tournament_differential_by_row[2] = 203.5f;  // a white cell
+    const struct {
+        const char* what;
+        HandicapRecord record;
+    } cases[] = {
+        {"highest", highest},
+        {"lowest", saved_twenty(51, 99.9f, 79.1f, 18000)},
+        {"ordinary", *read_handicap_file(fixture_)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir_.filePath("wide.hcp");
+        ASSERT_TRUE(write_handicap_file(path, c.record));
+        course::session().pending_adjusted_score = 199;
+        course::current_course().course_rating = 99.9f;
+        course::current_course().slope_rating = 79.1f;
+        ASSERT_TRUE(open(OpenedFrom::button, path));
+        HandicapWindow* w = handicap_window();
+        ASSERT_NE(w, nullptr);
+        w->show();
+        const QString when = QString::fromLatin1(c.what);
+        for (int r = 1; r <= kRows; ++r) {
+            ASSERT_FALSE(w->preslope_label(r)->text().isEmpty());
+            testing_support::expect_figures_apart(
+                w, {w->date_box(r), w->score_box(r), w->preslope_label(r), w->slope_label(r)},
+                when + QStringLiteral(", row %1").arg(r));
+        }
+        for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Label1", "Label87", "Label88", "Label91"})
+            testing_support::expect_figures_apart(w, {child<QWidget>(w, name)}, when);
+    }
 }
 
 // Each picture of the handicap windows is drawn whole at the size of its

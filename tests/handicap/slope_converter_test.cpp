@@ -4,6 +4,7 @@
 
 #include "../support/test_support.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +68,32 @@ TEST(SlopeConverter, TheWindowFromLoadToClear) {
     EXPECT_TRUE(w.isVisible());
     child<QPushButton>(&w, "SSCommand3")->click();
     EXPECT_FALSE(w.isVisible());
+}
+
+// The list opens at the slope shown: "113" when the window opens, then
+// whatever the golfer typed that the list holds.
+TEST(SlopeConverter, TheListOpensAtTheSlopeShown) {
+    SlopeConverterWindow w(12.3f);
+    w.show();
+    auto* slope = child<QComboBox>(&w, "Combo1");
+    const auto opens_at = [&] {
+        slope->showPopup();
+        const QString at = slope->view()->currentIndex().data().toString();
+        slope->hidePopup();
+        return at;
+    };
+    EXPECT_EQ(opens_at(), "113");
+    EXPECT_EQ(slope->currentText(), "113");
+
+    slope->lineEdit()->selectAll();
+    QTest::keyClicks(slope->lineEdit(), "131");
+    EXPECT_EQ(opens_at(), "131");
+    EXPECT_EQ(slope->currentText(), "131");
+    // A slope the list lacks is used as typed; the list stays where it was.
+    slope->lineEdit()->selectAll();
+    QTest::keyClicks(slope->lineEdit(), "155");
+    EXPECT_EQ(opens_at(), "131");
+    EXPECT_EQ(slope->currentText(), "155");
 }
 
 TEST(SlopeConverter, NoIndexInMemoryLeavesTheBoxEmpty) {

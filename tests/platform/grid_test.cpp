@@ -81,7 +81,8 @@ TEST(Grid, CellWidthForATextHoldsItWhole) {
     g.set_text(1, 2, text);
     const int advance = QFontMetrics(g.font()).horizontalAdvance(text);
     const auto room = [&](int col) {
-        return g.visualItemRect(g.item(0, col)).width() - 2 * platform::Grid::kCellTextMargin;
+        const QMargins m = platform::Grid::text_margins(QFontMetrics(g.font()), text);
+        return g.visualItemRect(g.item(0, col)).width() - m.left() - m.right();
     };
     EXPECT_LE(advance, room(0));
     EXPECT_GT(advance, room(1));

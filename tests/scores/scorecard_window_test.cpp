@@ -15,6 +15,8 @@
 #include "../support/test_support.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -770,6 +772,21 @@ TEST_F(ScoreWindow, PrintAndUpdateHandicapCallTheirCommands) {
     EXPECT_FALSE(button(*w, "Command7")->isEnabled());
     click(*w, "Command3");
     EXPECT_FALSE(button(*w, "Command7")->isEnabled());  // "Next Score" leaves it as it is
+}
+
+// A course file however deep it lies keeps its name in the caption, which
+// fits the window's title bar.
+TEST_F(ScoreWindow, ALongPathKeepsItsFileNameInTheCaption) {
+    const QString folders = dir_.filePath("Golf/Courses/All the courses I have played/Every season since I started/");
+    ASSERT_TRUE(QDir().mkpath(folders));
+    course::session().course_file_path = folders + QStringLiteral("Maple Ridge, north and south nines.crs");
+    write_bytes(course::session().course_file_path, read_bytes(path_));
+    auto w = open_window();
+    const QString caption = w->windowTitle();
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("Add a New Score -  /"))) << caption.toStdString();
+    EXPECT_TRUE(caption.endsWith(QStringLiteral("/Maple Ridge, north and south nines.crs"))) << caption.toStdString();
+    EXPECT_LE(QFontMetrics(ui::caption_font()).horizontalAdvance(caption), ui::caption_room(w.get()))
+        << caption.toStdString();
 }
 
 // The widest round the save takes, on a course without rounds: every box,

@@ -4,9 +4,13 @@
 
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "ui/path_label.h"
 
+#include "../support/shown_whole.h"
 #include "../support/test_support.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -42,6 +46,31 @@ TEST(AllCourseStatsWindow, EitherFormOfTheStartDateShowsTheSameDay) {
         EXPECT_EQ(child<QLabel>(&w, "SSPanel1")->text(), data_file(file));
         EXPECT_TRUE(all_empty(cells_of(w)));
     }
+}
+
+// A file however deep it lies: its path is cut between its folders, its
+// file name in view, and the whole path stays the panel's text and tip.
+TEST(AllCourseStatsWindow, ALongPathKeepsItsFileNameInView) {
+    QTemporaryDir dir;
+    const QString folders = dir.filePath("Golf/Statistics/All my courses/Every season since I started/Old clubs/");
+    ASSERT_TRUE(QDir().mkpath(folders));
+    const QString path = folders + QStringLiteral("Saturday club, winter league.hty");
+    ASSERT_TRUE(QFile::copy(data_file("all_course_literal.hty"), path));
+    AllCourseStatsWindow w;
+    ASSERT_TRUE(w.load(path));
+    w.show();
+    auto* panel = w.findChild<ui::PathLabel*>(QStringLiteral("SSPanel1"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->text(), path);
+    EXPECT_EQ(panel->toolTip(), path);
+    const QString shown = panel->shown_text();
+    EXPECT_NE(shown, path);
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("/Saturday club, winter league.hty"))) << shown.toStdString();
+    QLabel plain(shown);
+    plain.setFrameStyle(panel->frameStyle());
+    plain.setFont(panel->font());
+    plain.setGeometry(panel->geometry());
+    EXPECT_EQ(testing_support::text_shortfall(&plain), 0) << shown.toStdString();
 }
 
 TEST(AllCourseStatsWindow, EachScreenButtonRewritesEveryCell) {

@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "scores/all_course_file.h"
 
+#include "../support/shown_apart.h"
 #include "../support/shown_whole.h"
 #include "../support/test_support.h"
 
@@ -212,7 +213,8 @@ void expect_grid_whole(const platform::Grid& g, const QString& when) {
         for (int c = 0; c < g.columnCount(); ++c) {
             const QTableWidgetItem* item = g.item(r, c);
             if (!item || item->text().isEmpty()) continue;
-            const int room = g.visualItemRect(item).width() - 2 * platform::Grid::kCellTextMargin;
+            const QMargins m = platform::Grid::text_margins(QFontMetrics(g.font()), item->text());
+            const int room = g.visualItemRect(item).width() - m.left() - m.right();
             EXPECT_LE(QFontMetrics(g.font()).horizontalAdvance(item->text()), room)
                 << "row " << r + 1 << " column " << c + 1 << " \"" << item->text().toStdString() << "\" "
                 << when.toStdString();
@@ -311,6 +313,24 @@ TEST_F(FiguresShownWhole, PicturesFillTheirPlaces) {
     const course::CourseRecord c = many_high_rounds();
     GeneralStatsWindow stats(c);
     EXPECT_EQ(child<QWidget>(&stats, "Picture1")->size(), QImage(dir_.filePath("general_stats.png")).size());
+}
+
+// The last-20 grid, from each fixture and scrolled to either end: every
+// figure and heading stands clear of its cell's lines and of its
+// neighbours, so that two scores never read as one number.
+TEST_F(FiguresShownWhole, Last20FiguresStandApart) {
+    const struct {
+        const char* name;
+        course::CourseRecord course;
+    } courses[] = {{"widest rounds", widest_rounds()}, {"many high rounds", many_high_rounds()}};
+    for (const auto& [name, c] : courses) {
+        Last20Window w(c);
+        w.show();
+        const QString of = QStringLiteral("with %1").arg(QLatin1String(name));
+        testing_support::expect_grid_figures_apart(w.grid(), of);
+        w.grid()->scrollToBottom();
+        testing_support::expect_grid_figures_apart(w.grid(), of + QStringLiteral(", at the end"));
+    }
 }
 
 }  // namespace

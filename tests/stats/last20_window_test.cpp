@@ -4,12 +4,15 @@
 #include "platform/grid.h"
 #include "sample_course.h"
 
+#include "../support/shown_apart.h"
 #include "../support/test_support.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -123,4 +126,44 @@ TEST(Last20Window, FairwaysAndGreensAreTwoSetsWithTheLegendStrip) {
     EXPECT_TRUE(w.isVisible());
     click(w, "Command4");
     EXPECT_FALSE(w.isVisible());
+}
+
+// Twenty cards fill the grid past its view. However it is scrolled, to its
+// end, by the thumb or by the wheel, the top row in view stands whole under
+// the headings, and at the end the last card is in view.
+TEST(Last20Window, TheGridScrollsByWholeRows) {
+    course::CourseRecord c = test_course::with_rounds();
+    c.last20_card_count = 20;
+    for (size_t i = 6; i <= 20; ++i) {
+        for (int h = 1; h <= 18; ++h) c.last20_card_score_by_hole[h][i] = c.last20_card_score_by_hole[h][i - 5];
+        c.last20_card_putts[i] = c.last20_card_putts[i - 5];
+    }
+    stats::Last20Window w(c);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    platform::Grid& grid = *w.grid();
+    QScrollBar& bar = *grid.verticalScrollBar();
+    const int row = grid.rowHeight(0);
+    ASSERT_GT(bar.maximum(), 0) << "the grid shows every row";
+    EXPECT_TRUE(testing_support::top_row_whole(&grid));
+
+    bar.setValue(bar.maximum());
+    EXPECT_TRUE(testing_support::top_row_whole(&grid)) << "at the end, row " << grid.rowAt(0) + 1;
+    const int last_card = 19;
+    EXPECT_LE(grid.rowViewportPosition(last_card) + grid.rowHeight(last_card), grid.viewport()->height());
+    EXPECT_GE(grid.rowViewportPosition(last_card), 0);
+
+    grid.scrollToTop();
+    grid.scrollToBottom();
+    EXPECT_TRUE(testing_support::top_row_whole(&grid)) << "scrolled to the bottom";
+    bar.setValue(3 * row + row / 3);  // the thumb let go between two rows
+    EXPECT_TRUE(testing_support::top_row_whole(&grid)) << "dragged";
+    EXPECT_EQ(grid.rowAt(0), 3);
+
+    bar.setValue(0);
+    QWheelEvent down(QPointF(20, 20), grid.viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.viewport(), &down);
+    EXPECT_GT(bar.value(), 0);
+    EXPECT_TRUE(testing_support::top_row_whole(&grid)) << "wheeled";
 }

@@ -2,6 +2,7 @@
 
 #include "../support/shown_whole.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -52,6 +53,33 @@ TEST(PathLabel, ALongPathIsCutInTheMiddleAndKeepsItsFileName) {
         EXPECT_EQ(testing_support::text_shortfall(&plain), 0) << what;
         EXPECT_EQ(label.grab().toImage(), plain.grab().toImage()) << what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A caption of a path too long for the title bar keeps its prefix, the
+// path's start and its file name, and fits; widened, the window shows the
+// whole path again. A path that fits is shown as it is.
+TEST(PathCaption, ALongPathIsCutToTheTitleBar) {
+    const QString prefix = QStringLiteral("Handicap Information -  ");
+    const QString deep = QStringLiteral("/home/golfer/Documents/Golf/Handicap files/Every season since 1997/Ada.hcp");
+    QWidget w;
+    w.resize(450, 300);
+    w.show();
+    ui::set_path_caption(&w, prefix, deep);
+    const QString cut = w.windowTitle();
+    EXPECT_TRUE(cut.startsWith(prefix + QStringLiteral("/home/"))) << cut.toStdString();
+    EXPECT_TRUE(cut.endsWith(QStringLiteral("/Ada.hcp"))) << cut.toStdString();
+    EXPECT_TRUE(cut.contains(QChar(0x2026))) << cut.toStdString();
+    EXPECT_LE(QFontMetrics(ui::caption_font()).horizontalAdvance(cut), ui::caption_room(&w)) << cut.toStdString();
+
+    w.resize(2000, 300);
+    EXPECT_EQ(w.windowTitle().toStdString(), (prefix + deep).toStdString());
+    ui::set_path_caption(&w, prefix, QStringLiteral("/home/a/b.hcp"));
+    w.resize(450, 300);
+    EXPECT_EQ(w.windowTitle().toStdString(), (prefix + QStringLiteral("/home/a/b.hcp")).toStdString());
 }
 
 }  // namespace

@@ -99,6 +99,31 @@ TEST_F(HelpSearch, ContentsShowsTheHelpFileInOurWindow) {
     window->close();
 }
 
+// The help window opens centred over the main window, wherever that stands,
+// as every secondary window does.
+TEST_F(HelpSearch, TheHelpWindowOpensOverTheMainWindow) {
+    put_help("prog");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // no help window left open
+    QWidget main;
+    main.setGeometry(240, 130, 640, 480);
+    main.show();
+    ui::set_main_window(&main);
+    QString found;
+    ui::show_help_contents(&main, found);
+    QWidget* help = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "HelpWindow" && w->isVisible()) help = w;
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(main.frameGeometry().contains(help->frameGeometry()));
+    QWidget same;
+    same.resize(help->size());
+    ui::center_form(&same);
+    EXPECT_EQ(help->pos(), same.pos());
+    ui::set_main_window(nullptr);
+    help->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(CenterForm, OverTheMainWindowOrOnTheScreen) {
     QWidget main;
     main.setGeometry(100, 50, 640, 480);
