@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -35,14 +36,19 @@ namespace {
 
 const QColor kLightGrey(0xC0, 0xC0, 0xC0);
 
-// A caption right-aligned against the control it names, as wide as the
-// room to its left allows.
+// A caption right-aligned against the control it names, 4 pixels before it
+// and 2 from the panel's edge, in the panel's font: the captions of a
+// column share one size. One wider than that room takes what it lacks
+// from the gap to the panel's edge, then from the gap to its control, which
+// keeps 2 pixels.
 QLabel* caption_for(QWidget* parent, const char* name, const QString& text, const QRect& control, int room = 150) {
-    const int left = std::max(2, control.left() - room);
-    QLabel* l = ui::make_label(parent, name, text, QRect(left, control.top(), control.left() - 4 - left, control.height()),
-                      Qt::AlignRight | Qt::AlignVCenter);
-    ui::shrink_to_fit(l);
-    return l;
+    const int need = QFontMetrics(parent->font()).horizontalAdvance(text);
+    int left = std::max(2, control.left() - room);
+    int right = control.left() - 4;
+    if (right - left < need) left = std::max(0, right - need);
+    if (right - left < need) right = std::min(control.left() - 2, left + need);
+    return ui::make_label(parent, name, text, QRect(left, control.top(), right - left, control.height()),
+                          Qt::AlignRight | Qt::AlignVCenter);
 }
 
 QString hole_message(const char* what) {
@@ -406,7 +412,7 @@ void NewCourseWindow::save() {
     if (!write_course_file(path, new_course_, CourseWriterKind::course_setup)) {
         platform::beep();
         platform::msg_box(this,
-                          QStringLiteral("Unable to save the course file") + kCrLf + path + kCrLf + kCrLf +
+                          QStringLiteral("Unable to save the course file") + kCrLf + platform::echo(path) + kCrLf + kCrLf +
                               QStringLiteral("Check that the folder exists and may be written to, then click Save "
                                              "again. Nothing you typed has been lost."),
                           platform::style::critical, QStringLiteral("File Error"));

@@ -41,6 +41,9 @@ namespace {
 const QColor kGrey(0xC0, 0xC0, 0xC0);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 
+// A number refused as it was typed, after the blank of the leading-blank form.
+QString typed_value(const QString& text) { return u' ' + platform::echo(text.trimmed()); }
+
 // The window's panels: grey, with a single border.
 platform::PictureBox* make_panel(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* p = new platform::PictureBox(parent);
@@ -369,7 +372,9 @@ void HandicapWindow::next_click() {
     next_->setEnabled(false);
 }
 
-void HandicapWindow::refuse(ui::TextBox* box, const EntryCheck& check) {
+void HandicapWindow::refuse(ui::TextBox* box, EntryCheck check) {
+    // A number the entry holds at the end of its range is named as typed.
+    if (beyond_single(box->text())) check.text = refusal_text(check.refusal, typed_value(box->text()));
     platform::beep();
     platform::msg_box(this, check.text, platform::style::ok_only, check.title);
     box->setFocus(Qt::OtherFocusReason);
@@ -447,7 +452,8 @@ void HandicapWindow::ReviseDate(ui::TextBox* Tbox, int gamenumber) {
     }
     const std::optional<double> day = row_date(Tbox->text());
     if (!day) {
-        platform::msg_box(this, Tbox->text() + QStringLiteral(" is not a valid date."), platform::style::information,
+        platform::msg_box(this, platform::echo(Tbox->text()) + QStringLiteral(" is not a valid date."),
+                          platform::style::information,
                           QString());
         // The box the focus had moved to is left in turn; a refill that
         // this brings puts the row's stored date back.
@@ -482,8 +488,8 @@ void HandicapWindow::ReviseDiff(ui::TextBox* Tbox, QLabel* preslope_cell, [[mayb
     if (!storable_score(typed)) {
         platform::beep();
         platform::msg_box(this,
-                          QStringLiteral("Your score of ") + platform::blank_led(typed) +
-                              QStringLiteral(" is outside the scope of this program. Please verify!"),
+                          refusal_text(EntryRefusal::score, beyond_single(Tbox->text()) ? typed_value(Tbox->text())
+                                                                                        : platform::blank_led(typed)),
                           platform::style::ok_only, QStringLiteral("Invalid Score"));
         restore();
         return;

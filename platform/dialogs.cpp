@@ -3,8 +3,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -34,31 +40,57 @@ std::optional<QString> input_box(QWidget* parent, const QString& prompt, const Q
     return responder().input_box(parent, prompt, title, default_text);
 }
 
-Answer QtResponder::message_box(QWidget* parent, const QString& text, int style, const QString& title) {
-    QMessageBox box(parent);
-    box.setWindowTitle(title);
-    box.setText(display_text(text));
-    box.setTextFormat(Qt::PlainText);
+QString echo(const QString& text) {
+    QString line = text;
+    for (QChar& c : line) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
+    // A message box grows as wide as the screen's available area on a small
+    // screen, else to 1000 pixels at most, and breaks lines between words;
+    // what it repeats keeps to one such line, with room left for the box's
+    // icon, margins and frame and the quotes either side of it.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int area = screen ? screen->availableGeometry().width() : 640;
+    const int widest_box = area <= 1024 ? area : std::min(area - 480, 1000);
+    const int room = std::max(100, widest_box - 160);
+    // Measured in the font the box's text is drawn in.
+    const QMessageBox probe;
+    const auto* label = probe.findChild<const QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QFontMetrics metrics(label ? label->font() : probe.font());
+    return metrics.elidedText(line, Qt::ElideMiddle, room);
+}
+
+std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const QString& text, int style, const QString& title) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(title);
+    box->setText(display_text(text));
+    box->setTextFormat(Qt::PlainText);
     switch (style & 0x70) {
-        case style::critical: box.setIcon(QMessageBox::Critical); break;
-        case style::question: box.setIcon(QMessageBox::Question); break;
-        case style::exclamation: box.setIcon(QMessageBox::Warning); break;
-        case style::information: box.setIcon(QMessageBox::Information); break;
-        default: box.setIcon(QMessageBox::NoIcon); break;
+        case style::critical: box->setIcon(QMessageBox::Critical); break;
+        case style::question: box->setIcon(QMessageBox::Question); break;
+        case style::exclamation: box->setIcon(QMessageBox::Warning); break;
+        case style::information: box->setIcon(QMessageBox::Information); break;
+        default: box->setIcon(QMessageBox::NoIcon); break;
     }
     switch (style & 0x7) {
         case style::ok_cancel:
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            box.setDefaultButton(QMessageBox::Ok);
-            box.setEscapeButton(QMessageBox::Cancel);
+            box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box->setDefaultButton(QMessageBox::Ok);
+            box->setEscapeButton(QMessageBox::Cancel);
             break;
         case style::yes_no:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton(QMessageBox::Yes);
+            box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box->setDefaultButton(QMessageBox::Yes);
             break;
-        default: box.setStandardButtons(QMessageBox::Ok); break;
+        default: box->setStandardButtons(QMessageBox::Ok); break;
     }
-    switch (box.exec()) {
+    return box;
+}
+
+Answer QtResponder::message_box(QWidget* parent, const QString& text, int style, const QString& title) {
+    const std::unique_ptr<QMessageBox> box = make_message_box(parent, text, style, title);
+    switch (box->exec()) {
         case QMessageBox::Cancel: return Answer::cancel;
         case QMessageBox::Yes: return Answer::yes;
         case QMessageBox::No: return Answer::no;

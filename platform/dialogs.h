@@ -4,8 +4,10 @@
 #include <QStringList>
 #include <deque>
 #include <optional>
+#include <memory>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 namespace platform {
@@ -64,6 +66,16 @@ Responder& responder();
 void set_responder(Responder* r);
 
 Answer msg_box(QWidget* parent, const QString& text, int style = 0, const QString& title = QString());
+
+// What a message repeats of a text the user typed or of a file name: one
+// line, its line breaks and other control characters made blanks, and cut
+// in the middle with "…" where it is wider than a box may make a line.
+// A box grows with what it repeats, so this keeps it within the screen and
+// the box's own text whole.
+QString echo(const QString& text);
+
+// The message box as the real dialogs show it, not yet shown.
+std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const QString& text, int style, const QString& title);
 void beep();
 std::optional<QString> input_box(QWidget* parent, const QString& prompt, const QString& title,
                                  const QString& default_text = QString());

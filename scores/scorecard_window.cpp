@@ -442,7 +442,7 @@ void ScorecardWindow::save_click() {
     const RoundSaveResult result = add_round(course, round_, course::session().round_date, boxes_[43]->text());
     if (result.refusal != SaveRefusal::none) {
         show_save_message(this, result.refusal == SaveRefusal::course_handicap
-                                    ? course_handicap_message(boxes_[43]->text())
+                                    ? course_handicap_message(platform::echo(boxes_[43]->text()))
                                     : course_file_full_message());
         return;
     }
@@ -456,7 +456,7 @@ void ScorecardWindow::save_click() {
     // two agree whatever the write does.
     const QString path = course::session().course_file_path;
     if (!course::write_course_file(path, result.course, course::CourseWriterKind::round_save)) {
-        show_save_message(this, write_failed_message(path));
+        show_save_message(this, write_failed_message(platform::echo(path)));
         return;
     }
     course = result.course;

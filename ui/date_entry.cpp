@@ -51,7 +51,7 @@ void DateEntry::left() {
         return;
     }
     state_ = State::refused;
-    platform::msg_box(box_->window(), text + QStringLiteral(" is not a valid date."), platform::style::information,
+    platform::msg_box(box_->window(), platform::echo(text) + QStringLiteral(" is not a valid date."), platform::style::information,
                       QString());
     box_->setFocus(Qt::OtherFocusReason);
 }
