@@ -1,8 +1,10 @@
 #include "handicap/slope_converter_window.h"
 #include "handicap/slope_converter.h"
 
+#include "../support/box_checks.h"
 #include "../support/test_support.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +68,19 @@ TEST(SlopeConverter, TheWindowFromLoadToClear) {
     EXPECT_TRUE(w.isVisible());
     child<QPushButton>(&w, "SSCommand3")->click();
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST(SlopeConverter, TheSlopeBoxTheFocusLeftShowsItsStart) {
+    SlopeConverterWindow w(12.3f);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QLineEdit* slope = child<QComboBox>(&w, "Combo1")->lineEdit();
+    slope->setFocus(Qt::TabFocusReason);
+    slope->selectAll();
+    QTest::keyClicks(slope, "130 from the championship tees");
+    child<QLineEdit>(&w, "Text1")->setFocus(Qt::TabFocusReason);
+    testing_support::expect_shows_start(slope);
 }
 
 TEST(SlopeConverter, NoIndexInMemoryLeavesTheBoxEmpty) {
