@@ -218,7 +218,8 @@ bool CourseEditor::load() {
     if (!record) {
         platform::beep();
         platform::msg_box(parentWidget(),
-                          QStringLiteral("The course file") + kCrLf + platform::echo(session().course_file_path) + kCrLf +
+                          QStringLiteral("The course file") + kCrLf + platform::echo(session().course_file_path) +
+                              kCrLf +
                               QStringLiteral("can no longer be read: it was moved, deleted or damaged since it was "
                                              "opened.") + kCrLf + kCrLf +
                               QStringLiteral("The open course has not been changed."),
@@ -299,7 +300,8 @@ void CourseEditor::save() {
     if (!write_course_file(path, recounted, CourseWriterKind::course_edit)) {
         platform::beep();
         platform::msg_box(this,
-                          QStringLiteral("Unable to save the course file") + kCrLf + platform::echo(path) + kCrLf + kCrLf +
+                          QStringLiteral("Unable to save the course file") + kCrLf + platform::echo(path) + kCrLf +
+                              kCrLf +
                               QStringLiteral("Check that it may be written to, then click Save again. Your changes "
                                              "are still here and the file is as it was."),
                           platform::style::critical, QStringLiteral("File Error"));

@@ -412,7 +412,8 @@ void NewCourseWindow::save() {
     if (!write_course_file(path, new_course_, CourseWriterKind::course_setup)) {
         platform::beep();
         platform::msg_box(this,
-                          QStringLiteral("Unable to save the course file") + kCrLf + platform::echo(path) + kCrLf + kCrLf +
+                          QStringLiteral("Unable to save the course file") + kCrLf + platform::echo(path) + kCrLf +
+                              kCrLf +
                               QStringLiteral("Check that the folder exists and may be written to, then click Save "
                                              "again. Nothing you typed has been lost."),
                           platform::style::critical, QStringLiteral("File Error"));

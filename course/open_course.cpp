@@ -41,8 +41,9 @@ void tell_saved_course_unreadable(QWidget* parent, const QString& path) {
     using platform::kCrLf;
     platform::beep();
     platform::msg_box(parent,
-                      QStringLiteral("The course file was saved but could not be read back:") + kCrLf + platform::echo(path) + kCrLf +
-                          kCrLf + QStringLiteral("Open it from the main window with \"Open a Course File\"."),
+                      QStringLiteral("The course file was saved but could not be read back:") + kCrLf +
+                          platform::echo(path) + kCrLf + kCrLf +
+                          QStringLiteral("Open it from the main window with \"Open a Course File\"."),
                       platform::style::critical, QStringLiteral("File Error"));
 }
 

@@ -453,8 +453,7 @@ void HandicapWindow::ReviseDate(ui::TextBox* Tbox, int gamenumber) {
     const std::optional<double> day = row_date(Tbox->text());
     if (!day) {
         platform::msg_box(this, platform::echo(Tbox->text()) + QStringLiteral(" is not a valid date."),
-                          platform::style::information,
-                          QString());
+                          platform::style::information, QString());
         // The box the focus had moved to is left in turn; a refill that
         // this brings puts the row's stored date back.
         Tbox->setFocus(Qt::OtherFocusReason);

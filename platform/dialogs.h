@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMessageBox;
@@ -66,6 +66,9 @@ Responder& responder();
 void set_responder(Responder* r);
 
 Answer msg_box(QWidget* parent, const QString& text, int style = 0, const QString& title = QString());
+void beep();
+std::optional<QString> input_box(QWidget* parent, const QString& prompt, const QString& title,
+                                 const QString& default_text = QString());
 
 // What a message repeats of a text the user typed or of a file name: one
 // line, its line breaks and other control characters made blanks, and cut
@@ -81,9 +84,6 @@ QString without_echo_marks(QString text);
 
 // The message box as the real dialogs show it, not yet shown.
 std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const QString& text, int style, const QString& title);
-void beep();
-std::optional<QString> input_box(QWidget* parent, const QString& prompt, const QString& title,
-                                 const QString& default_text = QString());
 
 // The real dialogs, on Qt.
 class QtResponder : public Responder {

@@ -51,8 +51,8 @@ void DateEntry::left() {
         return;
     }
     state_ = State::refused;
-    platform::msg_box(box_->window(), platform::echo(text) + QStringLiteral(" is not a valid date."), platform::style::information,
-                      QString());
+    platform::msg_box(box_->window(), platform::echo(text) + QStringLiteral(" is not a valid date."),
+                      platform::style::information, QString());
     box_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -466,7 +466,8 @@ TEST_F(NewFile, ARefusedSlopeRepeatsOneLineOfWhatWasTyped) {
     create("Ada", typed, [](NewHandicapFileDialog& form) { EXPECT_TRUE(form.isVisible()); });
     ASSERT_EQ(script_.boxes.size(), 1u);
     EXPECT_EQ(script_.boxes[0].title, "Invalid slope");
-    expect_echo_of(echoed_part(script_.boxes[0].text, "The Slope Rating of ", " is invalid.\r\n Please verify!"), typed);
+    expect_echo_of(echoed_part(script_.boxes[0].text, "The Slope Rating of ", " is invalid.\r\n Please verify!"),
+                   typed);
     expect_box_on_screen(script_.boxes[0]);
 }
 

@@ -34,7 +34,10 @@ QString layout_fault(const QLabel* label) {
             line.setLineWidth(room);
             const QString text = paragraph.mid(line.textStart(), line.textLength());
             if (line.naturalTextWidth() > room)
-                fault = QStringLiteral("a line %1 px wide in %2: %3").arg(qCeil(line.naturalTextWidth())).arg(room).arg(text.left(60));
+                fault = QStringLiteral("a line %1 px wide in %2: %3")
+                            .arg(qCeil(line.naturalTextWidth()))
+                            .arg(room)
+                            .arg(text.left(60));
             const qsizetype opened = paragraph.lastIndexOf(QChar(0x2068), line.textStart() - 1);
             const qsizetype closed = paragraph.lastIndexOf(QChar(0x2069), line.textStart() - 1);
             if (line.textStart() > 0 && opened >= 0 && opened > closed)
