@@ -303,7 +303,7 @@ void MainWindow::report_unwritable(const QString& path) {
     platform::msg_box(this,
                       QStringLiteral("Tarnwick could not write the file\r\n%1\r\n\r\nCheck that the program's folder "
                                      "may be written to. Tarnwick goes on, but this setting will not be kept.")
-                          .arg(QDir::toNativeSeparators(path)),
+                          .arg(platform::echo(QDir::toNativeSeparators(path))),
                       platform::style::exclamation, QStringLiteral("File Error"));
 }
 

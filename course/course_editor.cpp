@@ -242,7 +242,8 @@ bool CourseEditor::load() {
     if (!record) {
         platform::beep();
         platform::msg_box(parentWidget(),
-                          QStringLiteral("The course file") + kCrLf + session().course_file_path + kCrLf +
+                          QStringLiteral("The course file") + kCrLf + platform::echo(session().course_file_path) +
+                              kCrLf +
                               QStringLiteral("can no longer be read: it was moved, deleted or damaged since it was "
                                              "opened.") + kCrLf + kCrLf +
                               QStringLiteral("The open course has not been changed."),

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -36,14 +37,19 @@ namespace {
 
 const QColor kLightGrey(0xC0, 0xC0, 0xC0);
 
-// A caption right-aligned against the control it names, as wide as the
-// room to its left allows.
+// A caption right-aligned against the control it names, 4 pixels before it
+// and 2 from the panel's edge, in the panel's font: the captions of a
+// column share one size. One wider than that room takes what it lacks
+// from the gap to the panel's edge, then from the gap to its control, which
+// keeps 2 pixels.
 QLabel* caption_for(QWidget* parent, const char* name, const QString& text, const QRect& control, int room = 150) {
-    const int left = std::max(2, control.left() - room);
-    QLabel* l = ui::make_label(parent, name, text, QRect(left, control.top(), control.left() - 4 - left, control.height()),
-                      Qt::AlignRight | Qt::AlignVCenter);
-    ui::shrink_to_fit(l);
-    return l;
+    const int need = QFontMetrics(parent->font()).horizontalAdvance(text);
+    int left = std::max(2, control.left() - room);
+    int right = control.left() - 4;
+    if (right - left < need) left = std::max(0, right - need);
+    if (right - left < need) right = std::min(control.left() - 2, left + need);
+    return ui::make_label(parent, name, text, QRect(left, control.top(), right - left, control.height()),
+                          Qt::AlignRight | Qt::AlignVCenter);
 }
 
 // Box names by row and hole, as the grid numbers them.

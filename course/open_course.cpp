@@ -40,7 +40,8 @@ bool open_course_command(QWidget* parent, MainWindowLink& main, OpenedFrom from)
 void tell_course_file_unsaved(QWidget* parent, const QString& path, const QString& advice) {
     using platform::kCrLf;
     platform::beep();
-    platform::msg_box(parent, QStringLiteral("Unable to save the course file") + kCrLf + path + kCrLf + kCrLf + advice,
+    platform::msg_box(parent, QStringLiteral("Unable to save the course file") + kCrLf + platform::echo(path) + kCrLf + kCrLf +
+                          advice,
                       platform::style::critical, QStringLiteral("File Error"));
 }
 
@@ -48,8 +49,9 @@ void tell_saved_course_unreadable(QWidget* parent, const QString& path) {
     using platform::kCrLf;
     platform::beep();
     platform::msg_box(parent,
-                      QStringLiteral("The course file was saved but could not be read back:") + kCrLf + path + kCrLf +
-                          kCrLf + QStringLiteral("Open it from the main window with \"Open a Course File\"."),
+                      QStringLiteral("The course file was saved but could not be read back:") + kCrLf +
+                          platform::echo(path) + kCrLf + kCrLf +
+                          QStringLiteral("Open it from the main window with \"Open a Course File\"."),
                       platform::style::critical, QStringLiteral("File Error"));
 }
 

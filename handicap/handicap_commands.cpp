@@ -90,7 +90,8 @@ void show_handicap_window_modal(QWidget* parent, ScoreEntryLink& score_entry) {
 void report_unreadable(QWidget* parent, const QString& path, platform::FileProblem problem) {
     platform::beep();
     platform::msg_box(parent,
-                      QStringLiteral("The handicap file") + kCrLf + QDir::toNativeSeparators(path) + kCrLf +
+                      QStringLiteral("The handicap file") + kCrLf + platform::echo(QDir::toNativeSeparators(path)) +
+                          kCrLf +
                           QStringLiteral("could not be read. ") + problem_text(problem),
                       platform::style::critical, QStringLiteral("File Error"));
 }
@@ -98,7 +99,8 @@ void report_unreadable(QWidget* parent, const QString& path, platform::FileProbl
 void report_unwritable(QWidget* parent, const QString& path, platform::FileProblem problem) {
     platform::beep();
     platform::msg_box(parent,
-                      QStringLiteral("The handicap file") + kCrLf + QDir::toNativeSeparators(path) + kCrLf +
+                      QStringLiteral("The handicap file") + kCrLf + platform::echo(QDir::toNativeSeparators(path)) +
+                          kCrLf +
                           QStringLiteral("could not be written. ") + problem_text(problem) + kCrLf + kCrLf +
                           QStringLiteral("Nothing was changed."),
                       platform::style::critical, QStringLiteral("File Error"));

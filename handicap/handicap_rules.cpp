@@ -60,31 +60,46 @@ float entry_rating(const QString& text) {
 
 float entry_score(const QString& text) { return platform::clamped_single(platform::leading_value(text)); }
 
+QString refusal_text(EntryRefusal refusal, const QString& value) {
+    const QString verify = QStringLiteral(" Please verify!");
+    switch (refusal) {
+        case EntryRefusal::score:
+            return QStringLiteral("Your score of ") + value + QStringLiteral(" is outside the scope of this program.") +
+                   verify;
+        case EntryRefusal::rating:
+            return QStringLiteral("The Course Rating of ") + value + QStringLiteral(" is invalid.") + verify;
+        case EntryRefusal::slope:
+            return QStringLiteral("The Slope Rating of ") + value + QStringLiteral(" is invalid.") + verify;
+        case EntryRefusal::none: break;
+    }
+    return {};
+}
+
+bool beyond_single(const QString& text) {
+    float held = 0;
+    return !platform::to_single(platform::leading_value(text), held);
+}
+
 EntryCheck check_entry(HandicapEntry& entry, bool rating_box_empty, bool slope_box_empty) {
     if (rating_box_empty) entry.entry_course_rating = kDefaultCourseRating;
     if (slope_box_empty) entry.entry_slope_rating = kStandardSlope;
     entry.entry_adjusted_score = std::floor(entry.entry_adjusted_score);
-    const QString verify = QStringLiteral(" Please verify!");
     const float score = entry.entry_adjusted_score;
     if (score <= 50 || score >= 200) return score_refusal(platform::blank_led(score));
     const float rating = entry.entry_course_rating;
     if (rating <= 50 || rating >= 100)
         return {EntryRefusal::rating, QStringLiteral("Invalid Rating"),
-                QStringLiteral("The Course Rating of ") + platform::blank_led(rating) + QStringLiteral(" is invalid.") +
-                    verify};
+                refusal_text(EntryRefusal::rating, platform::blank_led(rating))};
     const float slope = entry.entry_slope_rating;
     // Not the new course's 80: the slope is a typed tenth, and 79.1 counts.
     if (!course::differential_slope_accepted(slope))
         return {EntryRefusal::slope, QStringLiteral("Invalid slope"),
-                QStringLiteral("The Slope Rating of ") + platform::blank_led(slope) + QStringLiteral(" is invalid.") +
-                    verify};
+                refusal_text(EntryRefusal::slope, platform::blank_led(slope))};
     return {};
 }
 
 EntryCheck score_refusal(const QString& shown) {
-    return {EntryRefusal::score, QStringLiteral("Invalid Score"),
-            QStringLiteral("Your score of ") + shown + QStringLiteral(" is outside the scope of this program.") +
-                QStringLiteral(" Please verify!")};
+    return {EntryRefusal::score, QStringLiteral("Invalid Score"), refusal_text(EntryRefusal::score, shown)};
 }
 
 int16 preslope_handicap_for(float s) {

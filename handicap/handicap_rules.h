@@ -42,6 +42,13 @@ EntryCheck check_entry(HandicapEntry& entry, bool rating_box_empty, bool slope_b
 // or one typed over a row's; `shown` is the score as the golfer sees it.
 EntryCheck score_refusal(const QString& shown);
 
+// The text of a refusal, `value` naming the number refused: the
+// leading-blank form of what the entry holds, or what was typed.
+QString refusal_text(EntryRefusal refusal, const QString& value);
+// Whether a box's number lies beyond single precision, so that the entry
+// holds it at the end of that range: the refusal then names what was typed.
+bool beyond_single(const QString& text);
+
 // The pre-slope handicap for ten times the average pre-slope differential;
 // 99 stands for "+1".
 int16 preslope_handicap_for(float s);

@@ -42,6 +42,9 @@ namespace {
 const QColor kGrey(0xC0, 0xC0, 0xC0);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 
+// A number refused as it was typed, after the blank of the leading-blank form.
+QString typed_value(const QString& text) { return u' ' + platform::echo(text.trimmed()); }
+
 // The window's panels: grey, with a single border.
 platform::PictureBox* make_panel(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* p = new platform::PictureBox(parent);
@@ -397,7 +400,9 @@ void HandicapWindow::next_click() {
     next_->setEnabled(false);
 }
 
-void HandicapWindow::refuse(ui::TextBox* box, const EntryCheck& check) {
+void HandicapWindow::refuse(ui::TextBox* box, EntryCheck check) {
+    // A number the entry holds at the end of its range is named as typed.
+    if (beyond_single(box->text())) check.text = refusal_text(check.refusal, typed_value(box->text()));
     tell_refusal(this, check);
     box->setFocus(Qt::OtherFocusReason);
     box->clear();
@@ -500,7 +505,8 @@ void HandicapWindow::ReviseDiff(ui::TextBox* score_box, QLabel* preslope_cell, i
         else score_box->clear();
     };
     if (!storable_score(typed)) {
-        tell_refusal(this, score_refusal(platform::blank_led(typed)));
+        tell_refusal(this, score_refusal(beyond_single(score_box->text()) ? typed_value(score_box->text())
+                                                                         : platform::blank_led(typed)));
         restore();
         return;
     }

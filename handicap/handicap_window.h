@@ -96,7 +96,7 @@ private:
     void load();
     void connect_entry_panel();
     void step_date(int days);
-    void refuse(ui::TextBox* box, const EntryCheck& check);
+    void refuse(ui::TextBox* box, EntryCheck check);
     // Writes `changed` as the open file and makes it the record; when the
     // file cannot be written, says so and changes nothing.
     bool commit(const HandicapRecord& changed);

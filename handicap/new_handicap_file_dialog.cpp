@@ -115,7 +115,7 @@ void NewHandicapFileDialog::save_click() {
         // Never wrapped into a different slope.
         platform::beep();
         platform::msg_box(this,
-                          QStringLiteral("The Slope Rating of ") + slope_->text() +
+                          QStringLiteral("The Slope Rating of ") + platform::echo(slope_->text()) +
                               QStringLiteral(" is invalid.") + kCrLf + QStringLiteral(" Please verify!"),
                           platform::style::ok_only, QStringLiteral("Invalid slope"));
         slope_->setFocus(Qt::OtherFocusReason);

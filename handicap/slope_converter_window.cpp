@@ -67,6 +67,7 @@ SlopeConverterWindow::SlopeConverterWindow(float handicap_index, QWidget* parent
     slope_ = new SlopeList(this);
     slope_->setObjectName(QStringLiteral("Combo1"));
     slope_->setEditable(true);
+    slope_->setLineEdit(new ui::TextBox(slope_));  // left, it shows the start of its text
     slope_->setInsertPolicy(QComboBox::NoInsert);
     slope_->setGeometry(platform::px_rect(240, 1140, 1200, 315));
     slope_->setFont(regular);

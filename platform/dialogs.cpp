@@ -3,8 +3,15 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -18,6 +25,58 @@ QString display_text(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;
+}
+
+// The widest line of a message box's text: a box grows as wide as the
+// screen's available area on a small screen, else to 1000 pixels at most,
+// and its icon, margins and frame take the rest.
+int widest_line() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int area = screen ? screen->availableGeometry().width() : 640;
+    const int widest_box = area <= 1024 ? area : std::min(area - 480, 1000);
+    return std::max(140, widest_box - 120);
+}
+
+// What a box repeats leaves room on its line for the quotes or the comma
+// beside it.
+int echo_room() { return widest_line() - 40; }
+
+constexpr char16_t kEchoStart = 0x2068;  // first strong isolate
+constexpr char16_t kEchoEnd = 0x2069;    // pop directional isolate
+
+// A box breaks its lines between words, and at a slash, a dash or an
+// ellipsis as well. What it repeats is kept on one line: no-break spaces
+// for its blanks, a word joiner wherever else a line could break.
+QString keep_echoes_on_one_line(const QString& text) {
+    QString shown;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const qsizetype start = text.indexOf(QChar(kEchoStart), from);
+        const qsizetype end = start < 0 ? -1 : text.indexOf(QChar(kEchoEnd), start);
+        if (end < 0) break;
+        shown += QStringView(text).mid(from, start - from);
+        QString echoed = text.mid(start, end + 1 - start);
+        echoed.replace(u' ', QChar(0x00A0));
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, echoed);
+        qsizetype at_last = 0;
+        for (qsizetype at = finder.toNextBoundary(); at > 0 && at < echoed.size() - 1; at = finder.toNextBoundary()) {
+            shown += QStringView(echoed).mid(at_last, at - at_last);
+            shown += QChar(0x2060);  // word joiner
+            at_last = at;
+        }
+        shown += QStringView(echoed).mid(at_last);
+        from = end + 1;
+    }
+    shown += QStringView(text).mid(from);
+    return shown;
+}
+
+QLabel* message_label(const QMessageBox& box) { return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); }
+
+// The font a box's text is drawn in.
+QFont message_font(const QMessageBox& box) {
+    const QLabel* label = message_label(box);
+    return label ? label->font() : box.font();
 }
 
 }  // namespace
@@ -34,31 +93,53 @@ std::optional<QString> input_box(QWidget* parent, const QString& prompt, const Q
     return responder().input_box(parent, prompt, title, default_text);
 }
 
-Answer QtResponder::message_box(QWidget* parent, const QString& text, int style, const QString& title) {
-    QMessageBox box(parent);
-    box.setWindowTitle(title);
-    box.setText(display_text(text));
-    box.setTextFormat(Qt::PlainText);
+QString echo(const QString& text) {
+    QString line = without_echo_marks(text);
+    for (QChar& c : line) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
+    const QMessageBox probe;
+    const QString shown = QFontMetrics(message_font(probe)).elidedText(line, Qt::ElideMiddle, echo_room());
+    return QChar(kEchoStart) + shown + QChar(kEchoEnd);
+}
+
+QString without_echo_marks(QString text) {
+    text.remove(QChar(kEchoStart));
+    text.remove(QChar(kEchoEnd));
+    return text;
+}
+
+std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const QString& text, int style, const QString& title) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(title);
+    box->setText(keep_echoes_on_one_line(display_text(text)));
+    box->setTextFormat(Qt::PlainText);
     switch (style & 0x70) {
-        case style::critical: box.setIcon(QMessageBox::Critical); break;
-        case style::question: box.setIcon(QMessageBox::Question); break;
-        case style::exclamation: box.setIcon(QMessageBox::Warning); break;
-        case style::information: box.setIcon(QMessageBox::Information); break;
-        default: box.setIcon(QMessageBox::NoIcon); break;
+        case style::critical: box->setIcon(QMessageBox::Critical); break;
+        case style::question: box->setIcon(QMessageBox::Question); break;
+        case style::exclamation: box->setIcon(QMessageBox::Warning); break;
+        case style::information: box->setIcon(QMessageBox::Information); break;
+        default: box->setIcon(QMessageBox::NoIcon); break;
     }
     switch (style & 0x7) {
         case style::ok_cancel:
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            box.setDefaultButton(QMessageBox::Ok);
-            box.setEscapeButton(QMessageBox::Cancel);
+            box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box->setDefaultButton(QMessageBox::Ok);
+            box->setEscapeButton(QMessageBox::Cancel);
             break;
         case style::yes_no:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton(QMessageBox::Yes);
+            box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box->setDefaultButton(QMessageBox::Yes);
             break;
-        default: box.setStandardButtons(QMessageBox::Ok); break;
+        default: box->setStandardButtons(QMessageBox::Ok); break;
     }
-    switch (box.exec()) {
+    return box;
+}
+
+Answer QtResponder::message_box(QWidget* parent, const QString& text, int style, const QString& title) {
+    const std::unique_ptr<QMessageBox> box = make_message_box(parent, text, style, title);
+    switch (box->exec()) {
         case QMessageBox::Cancel: return Answer::cancel;
         case QMessageBox::Yes: return Answer::yes;
         case QMessageBox::No: return Answer::no;
@@ -104,8 +185,9 @@ std::optional<QString> QtResponder::file_dialog(QWidget* parent, const FileDialo
 ScriptedResponder::ScriptedResponder() : previous_(g_responder) { set_responder(this); }
 ScriptedResponder::~ScriptedResponder() { set_responder(previous_); }
 
-Answer ScriptedResponder::message_box(QWidget*, const QString& text, int style, const QString& title) {
-    boxes.push_back({text, title, style});
+Answer ScriptedResponder::message_box(QWidget*, const QString& given, int style, const QString& title) {
+    const QString text = without_echo_marks(given);
+    boxes.push_back({text, title, style, given});
     events.push_back({Event::box, text, title, style});
     if (!answers_.empty()) {
         const Answer a = answers_.front();

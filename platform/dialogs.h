@@ -3,9 +3,11 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 namespace platform {
@@ -68,6 +70,21 @@ void beep();
 std::optional<QString> input_box(QWidget* parent, const QString& prompt, const QString& title,
                                  const QString& default_text = QString());
 
+// What a message repeats of a text the user typed or of a file name: one
+// line, its line breaks and other control characters made blanks, and cut
+// in the middle with "…" where it is wider than a box may make a line.
+// A box grows with what it repeats, so this keeps it within the screen and
+// the box's own text whole. The text comes back between the isolate marks
+// U+2068 and U+2069, so that the box keeps it on one line and a text typed
+// right to left does not reorder the sentence around it; what a scripted
+// box records is read without them.
+QString echo(const QString& text);
+// The text without the marks that echo puts around what it repeats.
+QString without_echo_marks(QString text);
+
+// The message box as the real dialogs show it, not yet shown.
+std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const QString& text, int style, const QString& title);
+
 // The real dialogs, on Qt.
 class QtResponder : public Responder {
 public:
@@ -85,9 +102,10 @@ public:
 class ScriptedResponder : public Responder {
 public:
     struct Box {
-        QString text;
+        QString text;  // as the golfer reads it
         QString title;
         int style = 0;
+        QString given;  // as the program gave it, what it repeats marked
     };
     struct Event {
         enum Kind { box, beep, input, about, file } kind;

@@ -201,7 +201,7 @@ protected:
         }
         msg_box(nullptr,
                 QStringLiteral("There is no printer, so Tarnwick wrote the %1 to a PDF file:\n\n%2")
-                    .arg(what_, QDir::toNativeSeparators(file_.fileName())),
+                    .arg(what_, echo(QDir::toNativeSeparators(file_.fileName()))),
                 style::information, QStringLiteral("Printed to a PDF File"));
         return true;
     }
@@ -216,7 +216,7 @@ protected:
         QString why = file_.errorString();
         if (file_.error() == QFileDevice::NoError || why.isEmpty()) why = QStringLiteral("the PDF could not be made");
         return QStringLiteral("The PDF file \"%1\" could not be written: %2.")
-                   .arg(QDir::toNativeSeparators(file_.fileName()), why) +
+                   .arg(echo(QDir::toNativeSeparators(file_.fileName())), why) +
                nothing_printed;
     }
 

@@ -206,7 +206,8 @@ AllCourseChoice AllCourseStep::run(QWidget* parent, const RoundEntry& round, con
             // The round is in the file and the step ends, so it is never
             // added twice; only the remembered path is lost.
             platform::msg_box(parent,
-                              QStringLiteral("The score was added to ") + path + QStringLiteral(",") + kCrLf +
+                              QStringLiteral("The score was added to ") + platform::echo(path) + QStringLiteral(",") +
+                                  kCrLf +
                                   QStringLiteral("but allstats.dat beside the program could not be written, so this "
                                                  "file will not be offered next time."),
                               platform::style::exclamation, QStringLiteral("File Error"));

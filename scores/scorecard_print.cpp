@@ -6,6 +6,7 @@
 #include "platform/numbers.h"
 #include "platform/twips.h"
 #include "platform/page_printer.h"
+#include "ui/text_box.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
 
@@ -57,7 +58,7 @@ ScorecardInfoDialog::ScorecardInfoDialog(ScorecardInfo& info, QWidget* parent) :
         return p;
     };
     auto box = [this](QWidget* parent, const char* name, const QRect& geometry, QString ScorecardInfo::*field) {
-        auto* b = new QLineEdit(parent);
+        auto* b = new ui::TextBox(parent);  // left, it shows the start of a long name
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(geometry);
         connect(b, &QLineEdit::textChanged, this, [this, field](const QString& t) { info_.*field = t; });

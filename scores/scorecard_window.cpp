@@ -463,7 +463,7 @@ void ScorecardWindow::save_click() {
         add_round(course, round_, course::session().round_date, course_handicap_box_->text());
     if (result.refusal != SaveRefusal::none) {
         show_save_message(this, result.refusal == SaveRefusal::course_handicap
-                                    ? course_handicap_message(course_handicap_box_->text())
+                                    ? course_handicap_message(platform::echo(course_handicap_box_->text()))
                                     : course_file_full_message());
         return;
     }
@@ -477,7 +477,7 @@ void ScorecardWindow::save_click() {
     // two agree whatever the write does.
     const QString path = course::session().course_file_path;
     if (!course::write_course_file(path, result.course, course::CourseWriterKind::round_save)) {
-        show_save_message(this, write_failed_message(path));
+        show_save_message(this, write_failed_message(platform::echo(path)));
         return;
     }
     course = result.course;

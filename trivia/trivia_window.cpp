@@ -171,7 +171,8 @@ void TriviaWindow::start_over_click() {
 void TriviaWindow::report_unwritable() {
     platform::msg_box(this,
                       QStringLiteral("Tarnwick could not write the file") + platform::kCrLf +
-                          QDir::toNativeSeparators(trivia_file_path(state_)) + platform::kCrLf + platform::kCrLf +
+                          platform::echo(QDir::toNativeSeparators(trivia_file_path(state_))) + platform::kCrLf +
+                          platform::kCrLf +
                           QStringLiteral("Check that the program's folder may be written to. Your trivia standings "
                                          "will not be kept."),
                       platform::style::exclamation, QStringLiteral("File Error"));

@@ -14,8 +14,8 @@ bool left_by_user(const QWidget* box, Qt::FocusReason reason) {
 }
 
 void refuse_date(TextBox* box) {
-    platform::msg_box(box->window(), box->text() + QStringLiteral(" is not a valid date."), platform::style::information,
-                      QString());
+    platform::msg_box(box->window(), platform::echo(box->text()) + QStringLiteral(" is not a valid date."),
+                      platform::style::information, QString());
     box->setFocus(Qt::OtherFocusReason);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/numbers.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QValidator>
 
@@ -27,7 +28,13 @@ QString candidate_text(const QString& text, int selection_start, int selection_l
     return text.left(caret) + c + text.mid(caret);
 }
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) { setValidator(new StorableValidator(this)); }
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new StorableValidator(this));
+    // A caret the program places (a new text puts it at the end) is kept.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        if (!showing_start_) caret_left_ = -1;
+    });
+}
 
 void TextBox::set_filter(Filter f, int min, int max) {
     filter_ = f;
@@ -65,6 +72,7 @@ bool TextBox::accepts(QChar c) const {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
+    restore_caret();
     if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -88,6 +96,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {
+    restore_caret();
     const int caret = cursorPosition();  // before Qt's own select-on-Tab moves it
     QLineEdit::focusInEvent(event);
     switch (on_focus_) {
@@ -104,8 +113,34 @@ void TextBox::focusInEvent(QFocusEvent* event) {
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
     QLineEdit::focusOutEvent(event);
-    emit lost_focus(event->reason());
+    const QPointer<TextBox> alive(this);
+    emit lost_focus(reason);
+    // Another window in front, or a popup of the box's own, leaves the box
+    // the focus of its window: it keeps its caret and selection then.
+    if (!alive || hasFocus() || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+    show_start();
+}
+
+void TextBox::restore_caret() {
+    // Only where the box still shows the start of the text it was left with:
+    // a text the program put in since (even with its signals blocked) keeps
+    // the caret the program gave it.
+    const int caret = caret_left_;
+    caret_left_ = -1;
+    if (caret >= 0 && cursorPosition() == 0 && text() == text_left_) setCursorPosition(caret);
+}
+
+// A line edit scrolls its text to the caret: with the caret at the start,
+// a text longer than the box shows its beginning, not its end.
+void TextBox::show_start() {
+    const int caret = cursorPosition();
+    showing_start_ = true;
+    setCursorPosition(0);
+    showing_start_ = false;
+    caret_left_ = caret;
+    text_left_ = text();
 }
 
 }  // namespace ui

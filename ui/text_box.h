@@ -14,7 +14,9 @@ QString candidate_text(const QString& text, int selection_start, int selection_l
 // Only typed characters are filtered; keys that type nothing (Delete,
 // arrows, Tab) pass, and pasted text is refused only when it could not be
 // stored at all. A filtered box drops the control characters Ctrl+letter
-// types, as it drops every character but its own and backspace.
+// types, as it drops every character but its own and backspace. A box the
+// focus has left shows the start of its text, and the caret is back where
+// the user left it when the focus returns.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -58,6 +60,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void show_start();
+    void restore_caret();
+
     Filter filter_ = Filter::any;
     int min_ = 0;
     int max_ = 0;
@@ -65,6 +70,9 @@ private:
     bool refuse_quote_ = false;
     bool int16_guard_ = false;
     std::function<bool(const QString&)> storable_check_;
+    int caret_left_ = -1;  // where the caret was when the focus left; -1 once the program moved it
+    QString text_left_;
+    bool showing_start_ = false;
 };
 
 }  // namespace ui

@@ -8,6 +8,8 @@
 #include "platform/dialogs.h"
 #include "ui/text_box.h"
 
+#include "../support/box_checks.h"
+#include "../support/shown_whole.h"
 #include "../support/test_support.h"
 
 #include <QApplication>
@@ -379,6 +381,49 @@ TEST_F(NewCourse, CancelAndFailuresLeaveTheOpenCourse) {
     child<QPushButton>("Command2")->click();
     EXPECT_EQ(window_->result(), QDialog::Rejected);
     EXPECT_EQ(current_course().player_name, "already open");
+}
+
+// The header's captions, a column right-aligned against its boxes and the
+// two beside the rating boxes, all in the window's font and drawn whole.
+TEST_F(NewCourse, HeaderCaptionsShareOneSizeAndShowWhole) {
+    const auto names = {"Label25", "Label26", "Label27", "Label38", "Label28", "Label29"};
+    for (const char* name : names)
+        EXPECT_EQ(child<QLabel>(name)->font().pointSizeF(), window_->font().pointSizeF()) << name;
+    testing_support::expect_shown_whole(window_.get(), names);
+    // Each caption still ends before the control it names.
+    for (const auto& [caption, control] : {std::pair{"Label26", "Text2"}, {"Label38", "Option1"}})
+        EXPECT_LT(child(caption)->geometry().right(), child(control)->x()) << caption;
+}
+
+TEST_F(NewCourse, BoxesTheFocusLeftShowTheStartOfTheirText) {
+    auto* tees = child<QComboBox>("Combo1")->lineEdit();
+    const std::pair<QLineEdit*, const char*> boxes[] = {
+        {child<QLineEdit>("Text1"), "Bartholomew Featherstonehaugh-Worthington of Muirfield Village"},
+        {child<QLineEdit>("Text2"), "The Royal and Ancient Golf Club of St Andrews, Old Course, Championship Links"},
+        {tees, "Championship Black"},
+    };
+    for (const auto& [box, text] : boxes) type(box, QString::fromLatin1(text));
+    for (const auto& [box, text] : boxes) testing_support::expect_shows_start(box);
+    EXPECT_EQ(window_->new_course().tee_name, "Championship Black");
+}
+
+// The folder chosen is told on one line of the box, whatever its length.
+TEST_F(NewCourse, AFailedSaveNamesALongPathOnOneLine) {
+    type_header();
+    type_holes();
+    const QString folder = QString(120, u'f') + "/" + QString(120, u'g') + "/" + QString(120, u'h');
+    const QString path = dir_.filePath(folder + "/pine.crs");
+    script_.answer_file(path);
+    save();
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].title, "File Error");
+    testing_support::expect_echo_of(
+        testing_support::echoed_part(script_.boxes[0].text, "Unable to save the course file\r\n",
+                                     "\r\n\r\nCheck that the folder exists and may be written to, then click Save "
+                                     "again. Nothing you typed has been lost."),
+        path);
+    EXPECT_TRUE(script_.boxes[0].text.contains(QChar(0x2026)));
+    testing_support::expect_box_on_screen(script_.boxes[0]);
 }
 
 TEST_F(NewCourse, ASavedFileThatDoesNotReadBackIsTold) {

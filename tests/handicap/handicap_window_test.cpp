@@ -17,6 +17,7 @@
 #include "ui/path_label.h"
 #include "ui/text_box.h"
 
+#include "../support/box_checks.h"
 #include "../support/shown_apart.h"
 #include "../support/shown_whole.h"
 #include "../support/test_support.h"
@@ -576,6 +577,17 @@ TEST_F(NewFile, TheSlopeIsRoundedHalvesToEvenAndChecked) {
     EXPECT_EQ(script_.file_requests.size(), asked);
 }
 
+TEST_F(NewFile, ARefusedSlopeRepeatsOneLineOfWhatWasTyped) {
+    using namespace testing_support;
+    const QString typed = three_hundred_digits();
+    create("Ada", typed, [](NewHandicapFileDialog& form) { EXPECT_TRUE(form.isVisible()); });
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].title, "Invalid slope");
+    expect_echo_of(echoed_part(script_.boxes[0].text, "The Slope Rating of ", " is invalid.\r\n Please verify!"),
+                   typed);
+    expect_box_on_screen(script_.boxes[0]);
+}
+
 TEST_F(NewFile, AnEmptySlopeIsAskedAbout) {
     // No: the dialog stays open and nothing is asked for.
     script_.answer(Answer::no);
@@ -818,6 +830,36 @@ TEST_F(Entry, RefusalsChangeNothing) {
     EXPECT_FLOAT_EQ(handicap_record().preslope_differential_by_row[1], 13);
     EXPECT_FLOAT_EQ(handicap_record().slope_differential_by_row[1], 13);
     EXPECT_EQ(text_of(w, "Text3"), "");
+}
+
+// A number beyond what the entry holds is refused by the number typed, not
+// by the end of the range it is held at.
+TEST_F(Entry, ARefusedNumberIsNamedAsTyped) {
+    using namespace testing_support;
+    HandicapWindow* w = open_fresh();
+    const struct {
+        const char* box;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"Text2", "Your score of  ", " is outside the scope of this program. Please verify!"},
+        {"Text3", "The Course Rating of  ", " is invalid. Please verify!"},
+        {"Text4", "The Slope Rating of  ", " is invalid. Please verify!"},
+    };
+    for (const auto& c : cases) {
+        for (const QString& typed : {QStringLiteral("1e39"), QStringLiteral("-1e39"), three_hundred_digits()}) {
+            SCOPED_TRACE(std::string(c.box) + " " + typed.left(10).toStdString());
+            enter(w, "3/5/2026", "85", "71.3", "125");
+            script_.boxes.clear();
+            paste_into(child<QLineEdit>(w, c.box), typed);
+            click(w, "SSCommand5");
+            ASSERT_EQ(script_.boxes.size(), 1u);
+            expect_echo_of(echoed_part(script_.boxes[0].text, c.before, c.after), typed);
+            expect_box_on_screen(script_.boxes[0]);
+            EXPECT_EQ(text_of(w, c.box), "");
+        }
+    }
+    EXPECT_EQ(handicap_record().count_differentials, 0);
 }
 
 TEST_F(Entry, AnEntryIsNeverSavedTwice) {

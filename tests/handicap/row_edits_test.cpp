@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "ui/text_box.h"
 
+#include "../support/box_checks.h"
 #include "../support/test_support.h"
 
 #include <QApplication>
@@ -223,6 +224,31 @@ TEST_F(GridEdits, ADateThatIsNoRealDayIsRefusedAndKeepsTheFocus) {
     type_and_leave(w, w->date_box(2), "11/22/2026");
     EXPECT_EQ(handicap_record().date_by_row[1], day(2026, 11, 28));
     EXPECT_EQ(handicap_record().date_by_row[2], day(2026, 11, 22));
+}
+
+// The widest texts pasted into a date box: its refusal keeps its own text
+// whole on the screen. A score refused names what was typed.
+TEST_F(GridEdits, RefusalsRepeatOneLineOfWhatWasTyped) {
+    using namespace testing_support;
+    HandicapWindow* w = open(rows_record(5));
+    for (const QString& typed : {three_hundred_digits(), ten_thousand_characters()}) {
+        SCOPED_TRACE(typed.size());
+        script_.boxes.clear();
+        paste_into(w->date_box(2), typed);
+        child<QPushButton>(w, "Command23")->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(script_.boxes.size(), 1u);
+        expect_echo_of(echoed_part(script_.boxes[0].text, "", " is not a valid date."), typed);
+        expect_box_on_screen(script_.boxes[0]);
+        EXPECT_EQ(handicap_record(), rows_record(5));
+    }
+    type_and_leave(w, w->date_box(2), "11/22/2026");
+    EXPECT_EQ(handicap_record().date_by_row[2], day(2026, 11, 22));
+
+    script_.boxes.clear();
+    w->score_box(3)->setText(QStringLiteral("1e39"));
+    w->ReviseDiff(w->score_box(3), w->preslope_label(3), 3);
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].text, "Your score of  1e39 is outside the scope of this program. Please verify!");
 }
 
 TEST_F(GridEdits, BlankRowsTakeNoEdits) {

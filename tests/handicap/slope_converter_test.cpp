@@ -2,9 +2,11 @@
 #include "handicap/slope_converter.h"
 #include "handicap/handicap_figures.h"
 
+#include "../support/box_checks.h"
 #include "../support/test_support.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +96,19 @@ TEST(SlopeConverter, TheListOpensAtTheSlopeShown) {
     QTest::keyClicks(slope->lineEdit(), "155");
     EXPECT_EQ(opens_at(), "131");
     EXPECT_EQ(slope->currentText(), "155");
+}
+
+TEST(SlopeConverter, TheSlopeBoxTheFocusLeftShowsItsStart) {
+    SlopeConverterWindow w(12.3f);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QLineEdit* slope = child<QComboBox>(&w, "Combo1")->lineEdit();
+    slope->setFocus(Qt::TabFocusReason);
+    slope->selectAll();
+    QTest::keyClicks(slope, "130 from the championship tees");
+    child<QLineEdit>(&w, "Text1")->setFocus(Qt::TabFocusReason);
+    testing_support::expect_shows_start(slope);
 }
 
 TEST(SlopeConverter, NoIndexInMemoryLeavesTheBoxEmpty) {

@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "../support/box_checks.h"
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -44,4 +46,35 @@ TEST(NameFilters, PairsBecomeQtFilters) {
     EXPECT_EQ(name_filters("Course Files (*.crs)|*.crs|All Files (*.*)|*.*|"),
               QStringList({"Course Files (*.crs)", "All Files (*)"}));
     EXPECT_EQ(name_filters("Handicap files (*.hcp)|*.hcp|"), QStringList({"Handicap files (*.hcp)"}));
+}
+
+// What a box repeats is one line, cut between whole characters, and marked
+// for the box alone: a scripted box records the text as the golfer reads it.
+TEST(Echo, OneLineCutBetweenWholeCharacters) {
+    using testing_support::expect_echo_of;
+    const QString accented = QString(300, u'x').replace(u'x', QStringLiteral("e\u0301"));
+    QString faces;
+    for (int i = 0; i < 300; ++i) faces += QString::fromUcs4(U"\U0001F600");
+    const QString digits = testing_support::three_hundred_digits();
+    for (const QString& typed : {QStringLiteral("2/30/2026"), digits, accented, faces}) {
+        const QString marked = echo(typed);
+        EXPECT_TRUE(marked.startsWith(QChar(0x2068)) && marked.endsWith(QChar(0x2069)));
+        const QString shown = without_echo_marks(marked);
+        expect_echo_of(shown, typed);
+        EXPECT_TRUE(shown.isValidUtf16());
+        const qsizetype cut = shown.indexOf(QChar(0x2026));
+        if (typed == accented) {
+            ASSERT_GT(cut, 0);
+            EXPECT_EQ(shown[cut - 1], QChar(0x0301));  // an accent stays with its letter
+            EXPECT_EQ(shown[cut + 1], u'e');
+        }
+    }
+    EXPECT_EQ(without_echo_marks(echo(QStringLiteral("first\r\nsecond\tthird"))), "first  second third");
+
+    ScriptedResponder script;
+    msg_box(nullptr, echo(QStringLiteral("13/45/97")) + QStringLiteral(" is not a valid date."), 64, QString());
+    ASSERT_EQ(script.boxes.size(), 1u);
+    EXPECT_EQ(script.boxes[0].text, "13/45/97 is not a valid date.");
+    EXPECT_EQ(script.events[0].text, "13/45/97 is not a valid date.");
+    EXPECT_EQ(script.boxes[0].given, echo(QStringLiteral("13/45/97")) + QStringLiteral(" is not a valid date."));
 }

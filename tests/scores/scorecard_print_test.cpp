@@ -5,10 +5,13 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 
+#include "../support/box_checks.h"
 #include "../support/test_support.h"
 #include "sample_round.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -169,6 +172,26 @@ TEST(PrintedScorecard, OptionalInformationWindow) {
     EXPECT_EQ(info.weather_entered, 0);
     EXPECT_EQ(info.tournament_entered, 1);
     EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+TEST(PrintedScorecard, InformationBoxesTheFocusLeftShowTheirStart) {
+    ScorecardInfo info;
+    ScorecardInfoDialog window(info);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const std::pair<const char*, const char*> typed[] = {
+        {"Text1", "Bartholomew Featherstonehaugh-Worthington and his caddie Fluff"},
+        {"Text4", "Wind from the north west at thirty miles an hour, gusting forty, with heavy showers all afternoon"},
+        {"Text5", "The Autumn Championship of the Royal and Ancient Golf Club of St Andrews"},
+    };
+    for (const auto& [name, text] : typed) {
+        auto* box = window.findChild<QLineEdit*>(name);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    }
+    window.findChild<QLineEdit*>("Text6")->setFocus(Qt::TabFocusReason);
+    for (const auto& [name, text] : typed) testing_support::expect_shows_start(window.findChild<QLineEdit*>(name));
 }
 
 TEST(PrintedScorecard, AFailedJobIsToldAndTheFlagsEndAtZero) {

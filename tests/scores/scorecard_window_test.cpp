@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "platform/sound.h"
 
+#include "../support/box_checks.h"
 #include "../support/save_faults.h"
 #include "../support/shown_whole.h"
 #include "../support/test_support.h"
@@ -603,6 +604,37 @@ TEST_F(ScoreWindow, OverflowIsRefusedWithNothingChanged) {
     click(*w, "Command1");
     EXPECT_EQ(box_titles().back(), "Course Handicap Error");
     EXPECT_EQ(course::current_course().rounds_played, before.rounds_played);
+}
+
+// The widest texts pasted into the boxes whose refusal repeats them: the
+// box keeps its own text whole and stays on the screen.
+TEST_F(ScoreWindow, RefusalsRepeatOneLineOfWhatWasPasted) {
+    using namespace testing_support;
+    const float rounds = course::current_course().rounds_played;
+    auto w = open_window();
+    type_worked_round(*w);
+    for (const QString& typed : {three_hundred_digits(), ten_thousand_characters()}) {
+        SCOPED_TRACE(typed.size());
+        script_.boxes.clear();
+        paste_into(box(*w, 39), typed);
+        box(*w, 43)->setFocus(Qt::TabFocusReason);  // leaving the date box refuses it
+        ASSERT_EQ(script_.boxes.size(), 1u);
+        expect_echo_of(echoed_part(script_.boxes[0].text, "", " is not a valid date."), typed);
+        expect_box_on_screen(script_.boxes[0], "date");
+        type(*w, 39, "12/29/2025");
+
+        paste_into(box(*w, 43), typed);
+        click(*w, "Command1");
+        ASSERT_EQ(box_titles().back(), "Course Handicap Error");
+        expect_echo_of(echoed_part(script_.boxes.back().text,
+                                   "Unable to save this score.\r\n\r\nThe Course Handicap \"",
+                                   "\" cannot be stored in the course file.\r\n\r\nCorrect your Course Handicap "
+                                   "and click Save again."),
+                       typed);
+        expect_box_on_screen(script_.boxes.back(), "course handicap");
+        EXPECT_EQ(course::current_course().rounds_played, rounds);
+        type(*w, 43, "12");
+    }
 }
 
 TEST_F(ScoreWindow, FailedWriteLeavesCourseAndFileAndAllowsARetry) {

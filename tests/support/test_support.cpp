@@ -73,8 +73,7 @@ PdfPrintout print_through_pdf(const std::function<void()>& print, Paper paper) {
     return out;
 }
 
-void expect_help_boxes(const platform::ScriptedResponder& script,
-                       const std::vector<platform::ScriptedResponder::Box>& expected) {
+void expect_help_boxes(const platform::ScriptedResponder& script, const std::vector<HelpBox>& expected) {
     ASSERT_EQ(script.boxes.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(expected[i].title.toStdString());

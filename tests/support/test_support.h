@@ -48,7 +48,11 @@ T* child(const QWidget* window, const char* name) {
 
 // A help button's boxes: exactly these were shown, in order, each with its
 // title, style and text, and nothing beeped.
-void expect_help_boxes(const platform::ScriptedResponder& script,
-                       const std::vector<platform::ScriptedResponder::Box>& expected);
+struct HelpBox {
+    QString text;
+    QString title;
+    int style = 0;
+};
+void expect_help_boxes(const platform::ScriptedResponder& script, const std::vector<HelpBox>& expected);
 
 }  // namespace testing_support
