@@ -35,19 +35,17 @@ using testing_support::write_bytes;
 
 namespace {
 
-const QDate kToday(2026, 12, 21);
+const QDate kToday = testing_support::kProgramToday;
 const qint64 kTodayNumber = static_cast<qint64>(platform::day_number(kToday));
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public testing_support::ProgramFolderTest {
 protected:
     void SetUp() override {
-        platform::set_program_dir_for_testing(dir_.path());
-        platform::set_today_for_testing(kToday);
+        ProgramFolderTest::SetUp();
         course::reset_session();
     }
     void TearDown() override {
-        platform::set_program_dir_for_testing(QString());
-        platform::set_today_for_testing(QDate());
+        ProgramFolderTest::TearDown();
         course::reset_session();
     }
     QString file(const char* name) const { return dir_.filePath(name); }
@@ -75,7 +73,6 @@ protected:
         return trivia_shown;
     }
 
-    QTemporaryDir dir_;
     platform::ScriptedResponder script_;
     platform::RecordingSound sound_{0};
 };

@@ -20,21 +20,13 @@ using testing_support::write_bytes;
 
 namespace {
 
-const QDate kToday(2026, 12, 21);
+const QDate kToday = testing_support::kProgramToday;
 const QByteArray kTodayNumber = QByteArray::number(static_cast<qint64>(platform::day_number(kToday)));
 const QByteArray kYesterday = QByteArray::number(static_cast<qint64>(platform::day_number(kToday)) - 1);
 
 // The start-up, with the window the main window shows by itself.
-class TriviaAtStartUp : public ::testing::Test {
+class TriviaAtStartUp : public testing_support::ProgramFolderTest {
 protected:
-    void SetUp() override {
-        platform::set_program_dir_for_testing(dir_.path());
-        platform::set_today_for_testing(kToday);
-    }
-    void TearDown() override {
-        platform::set_program_dir_for_testing(QString());
-        platform::set_today_for_testing(QDate());
-    }
     QString file() const { return dir_.filePath("trivia.dat"); }
 
     // Starts the program; returns the question number the trivia window
@@ -53,7 +45,6 @@ protected:
         w.start();
         return shown;
     }
-    QTemporaryDir dir_;
     platform::ScriptedResponder script_;
     platform::RecordingSound sound_{0};
 };

@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include "platform/dates.h"
+#include "platform/paths.h"
 #include "platform/system_printer.h"
 
 #include <QDir>
@@ -71,6 +73,16 @@ PdfPrintout print_through_pdf(const std::function<void()>& print, Paper paper) {
     if (!out.file_names.isEmpty() && qEnvironmentVariableIsSet("TARNWICK_KEEP_PDF"))
         QFile::copy(dir.filePath(out.file_names[0]), qEnvironmentVariable("TARNWICK_KEEP_PDF"));
     return out;
+}
+
+void ProgramFolderTest::SetUp() {
+    platform::set_program_dir_for_testing(dir_.path());
+    platform::set_today_for_testing(kProgramToday);
+}
+
+void ProgramFolderTest::TearDown() {
+    platform::set_program_dir_for_testing(QString());
+    platform::set_today_for_testing(QDate());
 }
 
 void expect_help_boxes(const platform::ScriptedResponder& script, const std::vector<HelpBox>& expected) {

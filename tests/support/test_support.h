@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -48,6 +49,16 @@ T* child(const QWidget* window, const char* name) {
 
 // A help button's boxes: exactly these were shown, in order, each with its
 // title, style and text, and nothing beeped.
+// A test whose program folder is a folder of its own and whose today is
+// kProgramToday; both are put back when it ends.
+inline const QDate kProgramToday(2026, 12, 21);
+class ProgramFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QTemporaryDir dir_;
+};
+
 struct HelpBox {
     QString text;
     QString title;

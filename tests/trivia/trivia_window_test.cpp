@@ -22,20 +22,12 @@ using testing_support::write_bytes;
 
 namespace {
 
-const QDate kToday(2026, 12, 21);
+const QDate kToday = testing_support::kProgramToday;
 const QByteArray kTodayNumber = QByteArray::number(static_cast<qint64>(platform::day_number(kToday)));
 const QByteArray kYesterday = QByteArray::number(static_cast<qint64>(platform::day_number(kToday)) - 1);
 
-class TriviaWindowTest : public ::testing::Test {
+class TriviaWindowTest : public testing_support::ProgramFolderTest {
 protected:
-    void SetUp() override {
-        platform::set_program_dir_for_testing(dir_.path());
-        platform::set_today_for_testing(kToday);
-    }
-    void TearDown() override {
-        platform::set_program_dir_for_testing(QString());
-        platform::set_today_for_testing(QDate());
-    }
     QString file() const { return dir_.filePath("trivia.dat"); }
 
     trivia::TriviaState state_at(double done, double points) {
@@ -58,7 +50,6 @@ protected:
         return k;
     }
 
-    QTemporaryDir dir_;
     platform::ScriptedResponder script_;
 };
 
