@@ -1,4 +1,5 @@
 #include "shown_apart.h"
+#include "shown_whole.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -51,17 +52,6 @@ std::optional<std::pair<int, int>> ink_columns(const QImage& image, const QRect&
     return found;
 }
 
-QRect line_edit_room(const QLineEdit* box) {
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.rect = box->rect();
-    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    option.features = QStyleOptionFrame::None;
-    return box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-}
-
 DrawnFigure measured(const QString& name, const QImage& image, const QRect& room, const QPoint& to_window,
                      const QFont& font, const QRect& caret = QRect()) {
     DrawnFigure f{name, room.translated(to_window), ink_columns(image, room, QFontMetrics(font).height(), caret)};
@@ -77,7 +67,7 @@ DrawnFigure drawn_figure(const QWidget* cell, const QWidget* window) {
     if (const auto* box = qobject_cast<const QLineEdit*>(cell)) {
         const QRect caret = box->hasFocus() ? box->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-1, 0, 1, 0)
                                             : QRect();
-        return measured(box->objectName(), image, line_edit_room(box), to_window, box->font(), caret);
+        return measured(box->objectName(), image, line_edit_contents(box), to_window, box->font(), caret);
     }
     if (const auto* label = qobject_cast<const QLabel*>(cell)) {
         // The cell is the label inside its frame: margins it keeps inside

@@ -42,10 +42,7 @@ int text_shortfall(const QLabel* label) {
     return std::max(0, need - room);
 }
 
-int text_shortfall(const QLineEdit* box) {
-    if (box->text().isEmpty()) return 0;
-    // The line edit draws inside the style's contents rectangle, less its
-    // text margins and two pixels of its own either side.
+QRect line_edit_contents(const QLineEdit* box) {
     QStyleOptionFrame option;
     option.initFrom(box);
     option.rect = box->rect();
@@ -53,8 +50,14 @@ int text_shortfall(const QLineEdit* box) {
     option.midLineWidth = 0;
     option.state |= QStyle::State_Sunken;
     option.features = QStyleOptionFrame::None;
-    QRect r = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-    r = r.marginsRemoved(box->textMargins());
+    return box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+}
+
+int text_shortfall(const QLineEdit* box) {
+    if (box->text().isEmpty()) return 0;
+    // The line edit draws inside the style's contents rectangle, less its
+    // text margins and two pixels of its own either side.
+    const QRect r = line_edit_contents(box).marginsRemoved(box->textMargins());
     const int room = r.width() - 2 * 2;
     return std::max(0, QFontMetrics(box->font()).horizontalAdvance(box->text()) - room);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
@@ -15,6 +16,10 @@ namespace testing_support {
 // ellipsis fails as surely as one that elides.
 int text_shortfall(const QLabel* label);
 int text_shortfall(const QLineEdit* box);
+
+// The contents rectangle of a line edit as its style lays it out, before
+// its text margins.
+QRect line_edit_contents(const QLineEdit* box);
 
 // The named labels and text boxes of a window each show their whole text;
 // `when` says what the window was showing, for the failure message.
