@@ -245,9 +245,7 @@ void ScorecardWindow::build_adjusted_scores_panel() {
     for (int i = 0; i < 8; ++i) {
         const int top = (i < 4 ? 660 : 2070) + (i % 4) * 270;
         caption(p5, QString::fromLatin1(bands[i]), 120, top, 1440);
-        QLabel* l = result_label(p5, 35 + i, 1620, top, 660, false);
-        save_figure_labels_.push_back(l);
-        if (i < 4) standard_adjusted_score_labels_[i + 1] = l;
+        save_figure_labels_.push_back(result_label(p5, 35 + i, 1620, top, 660, false));
     }
 }
 

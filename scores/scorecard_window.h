@@ -64,8 +64,6 @@ public:
     QLineEdit* course_handicap_box() const;  // Text43
     QLineEdit* score_box(int hole) const;    // Text1 .. Text9, Text19 .. Text27
     QLineEdit* putts_box(int hole) const;    // Text10 .. Text18, Text28 .. Text36
-    // The Standard adjusted score of a handicap band 1 to 4, as Save shows it.
-    QLabel* standard_adjusted_score_label(int band) const { return standard_adjusted_score_labels_[band]; }
     QPushButton* save_button() const { return save_button_; }                        // Command1
     QPushButton* done_button() const { return done_button_; }                        // Command2
     QPushButton* next_score_button() const { return next_score_button_; }            // Command3
@@ -117,7 +115,6 @@ private:
     // What Save fills: the statistics of the round, its Stableford points and
     // its adjusted scores.
     std::vector<QLabel*> save_figure_labels_;
-    std::array<QLabel*, 5> standard_adjusted_score_labels_{};  // bands 1 to 4: Label35 to Label38
     QPushButton* save_button_ = nullptr;
     QPushButton* done_button_ = nullptr;
     QPushButton* next_score_button_ = nullptr;
