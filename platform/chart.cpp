@@ -555,7 +555,6 @@ struct LineLabels {
     QAbstractSeries* series = nullptr;
     ChartData data;
     QFont font;
-    QBrush brush;
     std::vector<QGraphicsSimpleTextItem*> items;
     int room = 0;  // lines of text the axis holds under the plot
 };
@@ -612,7 +611,7 @@ void place_line_labels(LineLabels& l) {
             const qreal w = fm.horizontalAdvance(line);
             auto* item = new QGraphicsSimpleTextItem(line, l.chart);
             item->setFont(l.font);
-            item->setBrush(l.brush);
+            item->setBrush(Qt::black);
             item->setPen(Qt::NoPen);
             item->setZValue(1000);
             item->setPos(std::round(std::clamp(centre - w / 2, 0.0, std::max(0.0, right - w))), std::round(y));
@@ -644,7 +643,6 @@ void Chart::build_line() {
     labels->chart = chart;
     labels->data = drawn_;
     labels->font = font();
-    labels->brush = QBrush(Qt::black);
     labels->room = 1;
     // Points stand at 0 .. n - 1, each in its own slot; the ticks part them.
     auto* x_axis = new QCategoryAxis;

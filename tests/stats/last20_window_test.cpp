@@ -149,7 +149,7 @@ TEST(Last20Window, LineGraphOfTwentyRoundsShowsItsLabelsWholeInTheWindowsText) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.action("Line_cmd")->trigger();
     platform::Chart& chart = *w.chart();
-    for (const char* button : {"Command8", "Command2", "Command5"}) {
+    for (const char* button : {"Command8", "Command7", "Command5"}) {
         click(w, button);
         ASSERT_EQ(chart.drawn_data().points(), 20) << button;
         testing_support::expect_line_labels_whole(chart, w.font(), QString::fromLatin1(button));
@@ -157,7 +157,7 @@ TEST(Last20Window, LineGraphOfTwentyRoundsShowsItsLabelsWholeInTheWindowsText) {
     click(w, "Command8");
     platform::ChartData& d = chart.data();
     d.set_current_point(1);
-    for (int i = 1; i <= 20; ++i) d.give_label(QStringLiteral("12/%1/2026").arg(8 + i));
+    for (int i = 1; i <= 20; ++i) d.give_label(QStringLiteral("%1/%2/2026").arg(10 + i % 3).arg(8 + i));
     chart.draw();
     testing_support::expect_line_labels_whole(chart, w.font(), QStringLiteral("dates"));
 }
