@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QLineSeries>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace platform {
 
@@ -506,12 +508,28 @@ Chart::Chart(QWidget* parent) : QWidget(parent) {
 
 Chart::~Chart() = default;
 
+namespace {
+
+// A view lays its chart out when it is resized, which for a chart not yet
+// shown happens only as it is grabbed, and a line graph whose labels asked
+// for other room is laid out again only by the event loop: both are done
+// here, so that the chart stands as it will be seen.
+void lay_out_line(QChartView* view, const QSize& size) {
+    QChart* chart = view->chart();
+    if (!chart) return;
+    chart->resize(size);
+    for (int pass = 0; pass < 4 && !chart->layout()->isActivated(); ++pass) chart->layout()->activate();
+}
+
+}  // namespace
+
 void Chart::draw() {
     drawn_ = data_;
     drawn_type_ = type_;
     const bool line = type_ == ChartType::line;
     if (line) build_line();
     view_->setVisible(line);
+    if (line) lay_out_line(view_, size());
     update();
 }
 
@@ -521,6 +539,86 @@ namespace {
 // its markup escaped and its runs of blanks kept.
 QString plain_title(const QString& text) {
     return text.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+}
+
+}  // namespace
+
+namespace {
+
+// The point labels of a line graph, laid out as the bars' are and drawn
+// over the category axis, whose own labels, unseen, only hold the room for
+// them: Qt Charts would hide a label wider than its slot at either end of
+// the axis, and could neither stagger labels nor keep them apart.
+struct LineLabels {
+    QChart* chart = nullptr;
+    QCategoryAxis* axis = nullptr;
+    QAbstractSeries* series = nullptr;
+    ChartData data;
+    QFont font;
+    std::vector<QGraphicsSimpleTextItem*> items;
+    int room = 0;  // lines of text the axis holds under the plot
+};
+
+// Category labels are keys and must differ; a comment keeps them apart unseen.
+QString room_holder(int lines, int i) {
+    QStringList blank;
+    for (int k = 0; k < std::max(1, lines); ++k) blank << QStringLiteral("&nbsp;");
+    return blank.join(QStringLiteral("<br>")) + QStringLiteral("<!--%1-->").arg(i);
+}
+
+void hold_room(LineLabels& l, int lines) {
+    const int n = l.data.points();
+    for (int i = 0; i < n; ++i) l.axis->replaceLabel(room_holder(l.room, i), room_holder(lines, i));
+    l.room = lines;
+}
+
+void place_line_labels(LineLabels& l) {
+    for (QGraphicsSimpleTextItem* item : l.items) delete item;
+    l.items.clear();
+    const QRectF plot = l.chart->plotArea();
+    const int n = l.data.points();
+    if (n == 0 || plot.width() <= 0) return;
+    const QFontMetricsF fm(l.font);
+    const PointLabels labels = lay_out_point_labels(l.data, l.font, plot.width() / n);
+    // Rows of labels need as much room under the plot, and the labels at
+    // either end the room they stand out past it: taking it lays the chart
+    // out again, and this is called once more.
+    const int lines = static_cast<int>(std::lround(labels.height / fm.height()));
+    if (lines != l.room) hold_room(l, lines);
+    const qreal edge = 4, right = l.chart->size().width();
+    std::vector<qreal> centres;
+    qreal short_left = 0, short_right = 0;
+    for (int i = 1; i <= n; ++i) {
+        centres.push_back(l.chart->mapToPosition(QPointF(i - 1, 0), l.series).x());
+        for (const QString& line : labels.lines[static_cast<size_t>(i - 1)]) {
+            const qreal half = fm.horizontalAdvance(line) / 2;
+            short_left = std::max(short_left, edge - (centres.back() - half));
+            short_right = std::max(short_right, centres.back() + half - (right - edge));
+        }
+    }
+    if (short_left > 0.5 || short_right > 0.5) {
+        QMargins m = l.chart->margins();
+        m.setLeft(m.left() + static_cast<int>(std::ceil(std::max(0.0, short_left))));
+        m.setRight(m.right() + static_cast<int>(std::ceil(std::max(0.0, short_right))));
+        l.chart->setMargins(m);
+    }
+    // Under the axis's ticks, as its own labels would stand.
+    const qreal top = plot.bottom() + 5;
+    for (int i = 1; i <= n; ++i) {
+        const qreal centre = centres[static_cast<size_t>(i - 1)];
+        qreal y = top + labels.row_top[static_cast<size_t>(labels.row[static_cast<size_t>(i - 1)])];
+        for (const QString& line : labels.lines[static_cast<size_t>(i - 1)]) {
+            const qreal w = fm.horizontalAdvance(line);
+            auto* item = new QGraphicsSimpleTextItem(line, l.chart);
+            item->setFont(l.font);
+            item->setBrush(Qt::black);
+            item->setPen(Qt::NoPen);
+            item->setZValue(1000);
+            item->setPos(std::round(std::clamp(centre - w / 2, 0.0, std::max(0.0, right - w))), std::round(y));
+            l.items.push_back(item);
+            y += fm.height();
+        }
+    }
 }
 
 }  // namespace
@@ -537,36 +635,32 @@ void Chart::build_line() {
     title_font.setBold(true);
     title_font.setPointSizeF(title_font.pointSizeF() * 1.25);
     chart->setTitleFont(title_font);
+    // Every text in black and in the chart's own font, as the bars have them.
+    chart->setTitleBrush(Qt::black);
     const int n = drawn_.points();
 
-    QStringList categories;
-    // The leading blank of a number label would only crowd it out.
-    // A label of words wider than its slot breaks onto a second line.
-    const qreal slot = width() * 0.8 / std::max(1, n);
-    const QFontMetricsF label_metrics(font());
-    for (int i = 1; i <= n; ++i) {
-        QString text = drawn_.axis_text(i).trimmed();
-        if (label_metrics.horizontalAdvance(text) > slot) text.replace(QLatin1Char(' '), QStringLiteral("<br>"));
-        categories << text;
-    }
-    // Points stand at 0 .. n - 1, each label centred in its own slot.
+    auto labels = std::make_shared<LineLabels>();
+    labels->chart = chart;
+    labels->data = drawn_;
+    labels->font = font();
+    labels->room = 1;
+    // Points stand at 0 .. n - 1, each in its own slot; the ticks part them.
     auto* x_axis = new QCategoryAxis;
+    labels->axis = x_axis;
     x_axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
     x_axis->setRange(-0.5, std::max(1, n) - 0.5);
     x_axis->setStartValue(-0.5);
-    for (int i = 0; i < categories.size(); ++i) x_axis->append(categories[i], i + 0.5);
+    for (int i = 0; i < n; ++i) x_axis->append(room_holder(labels->room, i), i + 0.5);
     // An axis with no category at all is not laid out, and its title would
     // stand in the corner: a blank one keeps it under the plot.
-    if (categories.isEmpty()) x_axis->append(QStringLiteral(" "), 0.5);
+    if (n == 0) x_axis->append(QStringLiteral(" "), 0.5);
     x_axis->setGridLineVisible(false);
     x_axis->setTitleText(plain_title(drawn_.bottom_title));
-    QFont labels_font = font();
-    labels_font.setBold(false);
-    // Many points leave each label little room; a smaller size keeps it whole.
-    if (n > 12) labels_font.setPointSizeF(labels_font.pointSizeF() * 0.8);
     x_axis->setTruncateLabels(false);
     x_axis->setTitleFont(font());
-    x_axis->setLabelsFont(labels_font);
+    x_axis->setTitleBrush(Qt::black);
+    x_axis->setLabelsFont(font());
+    x_axis->setLabelsBrush(QBrush(Qt::transparent));
     const ChartData::Axis a = drawn_.value_axis();
     auto* y_axis = new QValueAxis;
     y_axis->setRange(a.from, a.to);
@@ -574,7 +668,8 @@ void Chart::build_line() {
     y_axis->setLabelFormat(std::abs(a.step - std::round(a.step)) < 1e-9 && std::abs(a.from - std::round(a.from)) < 1e-9
                                ? QStringLiteral("%.0f")
                                : QStringLiteral("%g"));
-    y_axis->setLabelsFont(labels_font);
+    y_axis->setLabelsFont(font());
+    y_axis->setLabelsBrush(Qt::black);
     chart->addAxis(x_axis, Qt::AlignBottom);
     chart->addAxis(y_axis, Qt::AlignLeft);
     // Axes are laid out only around a series: an empty one keeps the titles
@@ -588,13 +683,18 @@ void Chart::build_line() {
         chart->addSeries(series);
         series->attachAxis(x_axis);
         series->attachAxis(y_axis);
+        if (s == 1) labels->series = series;
     }
+    connect(chart, &QChart::plotAreaChanged, chart, [labels] { place_line_labels(*labels); });
     QChart* old = view_->chart();
     view_->setChart(chart);
     delete old;
 }
 
-QImage Chart::image() { return grab().toImage(); }
+QImage Chart::image() {
+    if (view_->isVisibleTo(this)) lay_out_line(view_, size());
+    return grab().toImage();
+}
 
 void Chart::copy_to_clipboard() { QGuiApplication::clipboard()->setImage(image()); }
 

@@ -9,6 +9,7 @@
 #include "platform/dates.h"
 #include "platform/printer.h"
 
+#include "../support/chart_checks.h"
 #include "../support/test_support.h"
 
 #include <QApplication>
@@ -139,6 +140,29 @@ TEST(ScoreGraph, NoGamesOrScoresOffTheUsualAxisOpenAndClose) {
         child<QPushButton>(&w, "Command3")->click();
         child<QPushButton>(&w, "Command1")->click();
         EXPECT_FALSE(w.isVisible());
+    }
+}
+
+// Twenty games, the most the file holds, on the usual axis and on one
+// widened to 200, and with the widest labels a point can have, dates: every
+// label whole under its point and apart from the next, the value axis too,
+// in the window's own text.
+TEST(ScoreGraph, TwentyGamesShowTheirLabelsWholeInTheWindowsText) {
+    HandicapRecord wide = dated_rows(20);
+    wide.adjusted_score_by_row[4] = 199;
+    wide.adjusted_score_by_row[17] = 45;
+    for (const auto& [name, record] : {std::pair{"usual axis", dated_rows(20)}, std::pair{"widened axis", wide}}) {
+        ScoreGraphWindow w(record);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        platform::Chart& chart = *w.chart();
+        ASSERT_EQ(chart.drawn_data().points(), 20);
+        testing_support::expect_line_labels_whole(chart, w.font(), QString::fromLatin1(name));
+        platform::ChartData& d = chart.data();
+        d.set_current_point(1);
+        for (int i = 1; i <= 20; ++i) d.give_label(QStringLiteral("%1/28/2026").arg(10 + i % 3));
+        chart.draw();
+        testing_support::expect_line_labels_whole(chart, w.font(), QString::fromLatin1(name) + ", dates");
     }
 }
 

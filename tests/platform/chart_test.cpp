@@ -9,6 +9,8 @@
 
 #include "platform/fonts.h"
 
+#include "../support/chart_checks.h"
+
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
@@ -344,5 +346,48 @@ TEST(Chart, EverySliceOfAPieHasAColourOfItsOwn) {
             if (j <= 20)
                 EXPECT_GE(std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue()), 48)
                     << "slices " << i << " and " << j << " look alike";
+        }
+}
+
+// A line of twenty points, the most either window graphs, in each window's
+// place and text, under a value axis of three-digit scores: numbers, the
+// widest dates and three-digit scores stand whole under their points, apart
+// from their neighbours, in the chart's own font.
+TEST(Chart, LineLabelsOfTwentyPointsStandWholeAndApart) {
+    const struct {
+        const char* name;
+        bool bold;
+        QSize size;
+        const char* bottom;
+        const char* title;
+        std::optional<double> top;
+    } places[] = {{"last 20 graph", true, {439, 241}, "Last Recorded 18 Hole Scores", "", {}},
+                  {"handicap graph", false, {460, 320}, "Last  20 Games", "Adjusted Gross Scores", 200}};
+    const struct {
+        const char* name;
+        QString (*text)(int);
+    } labels[] = {
+        {"numbers", [](int) { return QString(); }},
+        {"dates", [](int i) { return QStringLiteral("%1/%2/2026").arg(10 + i % 3).arg(8 + i); }},
+        {"scores", [](int i) { return QStringLiteral(" %1").arg(99 + i); }},
+    };
+    for (const auto& place : places)
+        for (const auto& label : labels) {
+            Chart chart;
+            chart.setFont(platform::font(QStringLiteral("MS Sans Serif"), 8.25, place.bold));
+            chart.resize(place.size);
+            ChartData& d = chart.data();
+            d.bottom_title = place.bottom;
+            d.graph_title = place.title;
+            d.axis_base = 50;
+            d.axis_top = place.top;
+            d.set_auto_advance(true);
+            d.set_points(20);
+            for (int i = 1; i <= 20; ++i) d.give_value(60 + (i * 37) % 140);
+            for (int i = 1; i <= 20; ++i) d.give_label(label.text(i));
+            chart.set_type(ChartType::line);
+            chart.draw();
+            testing_support::expect_line_labels_whole(chart, chart.font(),
+                                                      QStringLiteral("%1, %2").arg(place.name, label.name));
         }
 }

@@ -4,6 +4,7 @@
 #include "platform/grid.h"
 #include "sample_course.h"
 
+#include "../support/chart_checks.h"
 #include "../support/shown_apart.h"
 #include "../support/test_support.h"
 
@@ -28,6 +29,19 @@ std::vector<double> drawn_values(const platform::Chart& chart, int set = 1) {
 }
 
 void click(const stats::Last20Window& w, const char* name) { child<QPushButton>(&w, name)->click(); }
+
+// Twenty rounds, as many as the lists hold, scores of three figures among them.
+course::CourseRecord twenty_rounds() {
+    course::CourseRecord c = test_course::with_rounds();
+    c.last20_count = 20;
+    for (size_t i = 1; i <= 20; ++i) {
+        c.last20_score[i] = static_cast<course::int16>(78 + (i * 7) % 45);
+        c.last20_front_nine_score[i] = static_cast<course::int16>(c.last20_score[i] / 2);
+        c.last20_fairways_hit[i] = static_cast<course::int16>(i % 15);
+        c.last20_greens_in_regulation[i] = static_cast<course::int16>((i * 5) % 19);
+    }
+    return c;
+}
 
 }  // namespace
 
@@ -166,4 +180,27 @@ TEST(Last20Window, TheGridScrollsByWholeRows) {
     QApplication::sendEvent(grid.viewport(), &down);
     EXPECT_GT(bar.value(), 0);
     EXPECT_TRUE(testing_support::top_row_whole(&grid)) << "wheeled";
+}
+
+// Twenty rounds as a line, and as the widest labels a point can have, dates:
+// every label whole under its point and apart from the next, the value axis
+// too, in the window's own text.
+TEST(Last20Window, LineGraphOfTwentyRoundsShowsItsLabelsWholeInTheWindowsText) {
+    const course::CourseRecord c = twenty_rounds();
+    stats::Last20Window w(c);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.action("Line_cmd")->trigger();
+    platform::Chart& chart = *w.chart();
+    for (const char* button : {"Command8", "Command7", "Command5"}) {
+        click(w, button);
+        ASSERT_EQ(chart.drawn_data().points(), 20) << button;
+        testing_support::expect_line_labels_whole(chart, w.font(), QString::fromLatin1(button));
+    }
+    click(w, "Command8");
+    platform::ChartData& d = chart.data();
+    d.set_current_point(1);
+    for (int i = 1; i <= 20; ++i) d.give_label(QStringLiteral("%1/%2/2026").arg(10 + i % 3).arg(8 + i));
+    chart.draw();
+    testing_support::expect_line_labels_whole(chart, w.font(), QStringLiteral("dates"));
 }

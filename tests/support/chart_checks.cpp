@@ -2,6 +2,8 @@
 
 #include "platform/chart.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -181,30 +183,17 @@ void expect_pie_legend_whole(platform::Chart& chart, const QFont& font, const QS
     }
 }
 
-void expect_bar_labels_whole(platform::Chart& chart, const QFont& font, const QString& when) {
-    const QImage img = chart.image().convertToFormat(QImage::Format_RGB32);
-    const platform::ChartData& d = chart.drawn_data();
+namespace {
+
+// The point labels under a plot whose bottom row is `feet` and whose value
+// axis stands left of `plot_left`, each label read against the point it is
+// drawn for, one at each of `centres` (the `what_stands` there).
+void expect_point_labels_whole(const QImage& img, const platform::ChartData& d, const QFont& font, int feet,
+                               int plot_left, const std::vector<double>& centres, const char* what_stands,
+                               const std::string& in) {
     const QFontMetricsF fm(font);
     const int n = d.points();
-    const std::string in = when.toStdString();
     const qreal figure = figure_width(font);
-
-    // The bars: runs of columns of their colour; their feet mark the plot's bottom.
-    const QRgb colour = d.set_colour(1).rgb() & 0xFFFFFF;
-    std::vector<std::pair<int, int>> bars;
-    int feet = -1;
-    for (int x = 0; x < img.width(); ++x) {
-        bool any = false;
-        for (int y = 0; y < img.height(); ++y)
-            if ((img.pixel(x, y) & 0xFFFFFF) == colour) any = true, feet = std::max(feet, y);
-        if (!any) continue;
-        if (!bars.empty() && bars.back().second == x - 1) bars.back().second = x;
-        else bars.emplace_back(x, x);
-    }
-    if (bars.empty()) {
-        ADD_FAILURE() << in << ": no bar drawn";
-        return;
-    }
 
     // Ink that reaches up to the feet belongs to the plot or the value axis;
     // the point labels and the bottom title lie wholly below them.
@@ -215,7 +204,7 @@ void expect_bar_labels_whole(platform::Chart& chart, const QFont& font, const QS
             for (int y = c.box.top(); y <= c.box.bottom(); ++y)
                 for (int x = c.box.left(); x <= c.box.right(); ++x)
                     if (ink(img.pixel(x, y))) under[static_cast<size_t>(y * img.width() + x)] = 1;
-        } else if (c.box.right() < bars.front().first - 2 && c.box.top() > 0) {
+        } else if (c.box.right() < plot_left - 2 && c.box.top() > 0) {
             value_glyphs.push_back(c.box);
         }
     }
@@ -272,12 +261,15 @@ void expect_bar_labels_whole(platform::Chart& chart, const QFont& font, const QS
     }
 
     if (!d.bottom_title.isEmpty()) {
-        if (lines.empty() || lines.back().size() != 1) {
-            ADD_FAILURE() << in << ": the bottom title \"" << text_of(d.bottom_title) << "\" is not a line of its own";
+        // Its own blanks may part it in pieces ("Last  20 Games"); all of
+        // them span the title and nothing else.
+        if (lines.empty()) {
+            ADD_FAILURE() << in << ": the bottom title \"" << text_of(d.bottom_title) << "\" is not shown";
             return;
         }
-        EXPECT_NEAR(lines.back().front().width(), ink_size(d.bottom_title, font).width(), 2)
-            << in << ": the bottom title is not shown whole";
+        const int span = lines.back().back().right - lines.back().front().left + 1;
+        EXPECT_NEAR(span, ink_size(d.bottom_title, font).width(), 2)
+            << in << ": the bottom title \"" << text_of(d.bottom_title) << "\" is not shown whole on a line of its own";
         lines.pop_back();
     }
 
@@ -304,13 +296,11 @@ void expect_bar_labels_whole(platform::Chart& chart, const QFont& font, const QS
         return;
     }
 
-    // Evenly spaced, one under each bar that shows.
+    // Evenly spaced, one under each bar or point that shows.
     const double pitch = n > 1 ? (labels.back().centre - labels.front().centre) / (n - 1) : 0;
-    for (const auto& [left, right] : bars) {
-        const double centre = (left + right) / 2.0;
+    for (double centre : centres)
         EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const Label& a) { return std::abs(a.centre - centre) <= 2; }))
-            << in << ": no label under the bar at x " << left << ".." << right;
-    }
+            << in << ": no label under the " << what_stands << " at x " << centre;
     // A crowded row is staggered: the labels' first lines stand on as many rows.
     std::vector<size_t> rows;
     for (const Label& a : labels)
@@ -345,6 +335,56 @@ void expect_bar_labels_whole(platform::Chart& chart, const QFont& font, const QS
             }
         }
     }
+}
+
+}  // namespace
+
+void expect_bar_labels_whole(platform::Chart& chart, const QFont& font, const QString& when) {
+    const QImage img = chart.image().convertToFormat(QImage::Format_RGB32);
+    const platform::ChartData& d = chart.drawn_data();
+    const std::string in = when.toStdString();
+
+    // The bars: runs of columns of their colour; their feet mark the plot's bottom.
+    const QRgb colour = d.set_colour(1).rgb() & 0xFFFFFF;
+    std::vector<std::pair<int, int>> bars;
+    int feet = -1;
+    for (int x = 0; x < img.width(); ++x) {
+        bool any = false;
+        for (int y = 0; y < img.height(); ++y)
+            if ((img.pixel(x, y) & 0xFFFFFF) == colour) any = true, feet = std::max(feet, y);
+        if (!any) continue;
+        if (!bars.empty() && bars.back().second == x - 1) bars.back().second = x;
+        else bars.emplace_back(x, x);
+    }
+    if (bars.empty()) {
+        ADD_FAILURE() << in << ": no bar drawn";
+        return;
+    }
+    std::vector<double> centres;
+    for (const auto& [left, right] : bars) centres.push_back((left + right) / 2.0);
+    expect_point_labels_whole(img, d, font, feet, bars.front().first, centres, "bar", in);
+}
+
+void expect_line_labels_whole(platform::Chart& chart, const QFont& font, const QString& when) {
+    const QImage img = chart.image().convertToFormat(QImage::Format_RGB32);
+    const platform::ChartData& d = chart.drawn_data();
+    const std::string in = when.toStdString();
+    // Where the plot and its points stand, from the chart's own geometry.
+    auto* view = chart.findChild<QChartView*>();
+    QChart* c = view ? view->chart() : nullptr;
+    if (!c || c->series().isEmpty()) {
+        ADD_FAILURE() << in << ": no line graph drawn";
+        return;
+    }
+    const auto on_image = [&](const QPointF& in_chart) {
+        return QPointF(view->mapTo(&chart, view->mapFromScene(c->mapToScene(in_chart))));
+    };
+    const QRectF plot(on_image(c->plotArea().topLeft()), on_image(c->plotArea().bottomRight()));
+    std::vector<double> centres;
+    for (int i = 1; i <= d.points(); ++i)
+        centres.push_back(on_image(c->mapToPosition(QPointF(i - 1, 0), c->series().front())).x());
+    expect_point_labels_whole(img, d, font, static_cast<int>(std::lround(plot.bottom())),
+                              static_cast<int>(std::floor(plot.left())), centres, "point", in);
 }
 
 }  // namespace testing_support

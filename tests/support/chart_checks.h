@@ -25,4 +25,8 @@ void expect_pie_legend_whole(platform::Chart& chart, const QFont& font, const QS
 // numbers are no smaller than `font`'s figures.
 void expect_bar_labels_whole(platform::Chart& chart, const QFont& font, const QString& when);
 
+// The same of a line graph: every point label whole, centred under its
+// point, apart from its neighbours, and its value axis no smaller than `font`.
+void expect_line_labels_whole(platform::Chart& chart, const QFont& font, const QString& when);
+
 }  // namespace testing_support
