@@ -75,6 +75,10 @@ PdfPrintout print_through_pdf(const std::function<void()>& print, Paper paper) {
     return out;
 }
 
+QByteArray program_day_item(int days) {
+    return QByteArray::number(static_cast<qint64>(platform::day_number(kProgramToday)) + days);
+}
+
 void ProgramFolderTest::SetUp() {
     platform::set_program_dir_for_testing(dir_.path());
     platform::set_today_for_testing(kProgramToday);

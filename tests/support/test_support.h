@@ -52,6 +52,8 @@ T* child(const QWidget* window, const char* name) {
 // A test whose program folder is a folder of its own and whose today is
 // kProgramToday; both are put back when it ends.
 inline const QDate kProgramToday(2026, 12, 21);
+// A day `days` after kProgramToday as a file's day number item.
+QByteArray program_day_item(int days);
 class ProgramFolderTest : public ::testing::Test {
 protected:
     void SetUp() override;

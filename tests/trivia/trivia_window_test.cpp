@@ -23,8 +23,8 @@ using testing_support::write_bytes;
 namespace {
 
 const QDate kToday = testing_support::kProgramToday;
-const QByteArray kTodayNumber = QByteArray::number(static_cast<qint64>(platform::day_number(kToday)));
-const QByteArray kYesterday = QByteArray::number(static_cast<qint64>(platform::day_number(kToday)) - 1);
+const QByteArray kTodayNumber = testing_support::program_day_item(0);
+const QByteArray kYesterday = testing_support::program_day_item(-1);
 
 class TriviaWindowTest : public testing_support::ProgramFolderTest {
 protected:
