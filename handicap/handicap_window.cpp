@@ -46,7 +46,7 @@ const QColor kWhite(0xFF, 0xFF, 0xFF);
 // sets no range on its score, so each cell holds the widest figure a 16-bit
 // score brings about, two pixels clear of its edges: the score " 32767" or
 // "-32768", the pre-slope differential it moves to ("32717.4", "-32868.4")
-// and a slope differential cut to four characters ("3271.0", "-999.0").
+// and a slope differential cut to four characters ("9999.0", "-999.0").
 constexpr int kCellGap = 45;
 constexpr int kDateLeft = 90, kDateWidth = 1095;
 constexpr int kScoreLeft = kDateLeft + kDateWidth + kCellGap, kScoreWidth = 600;
