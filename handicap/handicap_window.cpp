@@ -42,6 +42,27 @@ namespace {
 const QColor kGrey(0xC0, 0xC0, 0xC0);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 
+// A grid row's cells, left edges and widths in twips, 45 apart. A row edit
+// sets no range on its score, so each cell holds the widest figure a 16-bit
+// score brings about, two pixels clear of its edges: the score " 32767" or
+// "-32768", the pre-slope differential it moves to ("32717.4", "-32868.4")
+// and a slope differential cut to four characters ("9999.0", "-999.0").
+constexpr int kCellGap = 45;
+constexpr int kDateLeft = 90, kDateWidth = 1095;
+constexpr int kScoreLeft = kDateLeft + kDateWidth + kCellGap, kScoreWidth = 600;
+constexpr int kPreslopeLeft = kScoreLeft + kScoreWidth + kCellGap, kPreslopeWidth = 705;
+constexpr int kSlopeLeft = kPreslopeLeft + kPreslopeWidth + kCellGap, kSlopeWidth = 570;
+constexpr int kDelLeft = kSlopeLeft + kSlopeWidth + kCellGap, kDelWidth = 465;
+constexpr int kFigureMargin = 30;  // inside each differential cell, either side
+// The divider's two lines just right of the left block; the right block's
+// date boxes stand as far from them as the left block's from the panel edge.
+constexpr int kDivider = kDelLeft + kDelWidth + 75;
+constexpr int kRightBlock = kDivider + 30;
+// The panels of the window's left part, as wide as the grid's two blocks;
+// the buttons and figure panels stand right of them.
+constexpr int kLeftPanelWidth = kRightBlock + kDelLeft + kDelWidth + 90;
+constexpr int kRightColumn = 120 + kLeftPanelWidth + 120;
+
 // A number refused as it was typed, after the blank of the leading-blank form.
 QString typed_value(const QString& text) { return u' ' + platform::echo(text.trimmed()); }
 
@@ -115,7 +136,7 @@ HandicapWindow::~HandicapWindow() {
 
 void HandicapWindow::build() {
     setFont(ui::window_font(true));
-    resize(platform::px(9105), platform::px(6540));
+    resize(platform::px(kRightColumn + 2160 + 120), platform::px(6540));
     ui::set_background_colour(this, kGrey);
     build_entry_panel();
     build_grid();
@@ -131,7 +152,7 @@ void HandicapWindow::build() {
 
 void HandicapWindow::build_entry_panel() {
     const QFont regular = ui::window_font(false);
-    platform::PictureBox* p1 = make_panel(this, "Picture1", 120, 120, 6585, 1110);
+    platform::PictureBox* p1 = make_panel(this, "Picture1", 120, 120, kLeftPanelWidth, 1110);
     p1->setFont(regular);
     caption(p1, "Label93", QStringLiteral("Date:"), 120, 165, 600);
     date_box_ = make_box(p1, QStringLiteral("Text1"), 780, 150, 1185);
@@ -148,7 +169,7 @@ void HandicapWindow::build_entry_panel() {
     // as it is made, so nothing is left for it to do.
     ui::make_button(p1, QStringLiteral("Command23"), QStringLiteral("Update Edit"), px_rect(5520, 390, 945, 285));
 
-    platform::PictureBox* p2 = make_panel(this, "Picture2", 120, 1320, 6585, 450);
+    platform::PictureBox* p2 = make_panel(this, "Picture2", 120, 1320, kLeftPanelWidth, 450);
     p2->setFont(regular);
     caption(p2, "Label97", QStringLiteral("Tournament Score:"), 120, 105, 1620);
     no_ = new QRadioButton(QStringLiteral("No"), p2);
@@ -164,48 +185,34 @@ void HandicapWindow::build_entry_panel() {
 
 void HandicapWindow::build_grid() {
     const QFont regular = ui::window_font(false);
-    grid_panel_ = make_panel(this, "Picture5", 120, 1860, 6585, 4560);
+    grid_panel_ = make_panel(this, "Picture5", 120, 1860, kLeftPanelWidth, 4560);
     platform::PictureBox* p5 = grid_panel_;
     p5->setFont(regular);
 
-    // A row's cells, left edges and widths in twips. A score of three digits
-    // needs 405; a differential of 100 or more ("148.9", "212.0") needs 465
-    // to keep two pixels clear of its frame on each side, so that two of
-    // them never read as one number. The date box gives up what its widest
-    // date leaves unused, and the gap before "Del" narrows to the others'.
-    constexpr int kDateLeft = 90, kDateWidth = 1095;
-    constexpr int kScoreLeft = 1230, kScoreWidth = 405;
-    constexpr int kPreslopeLeft = 1680, kSlopeLeft = 2190, kDifferentialWidth = 465;
-    constexpr int kDelLeft = 2700, kDelWidth = 465;
-    constexpr int kFigureMargin = 30;  // inside each differential cell, either side
-
-    // Headings over each block of ten rows, centred on their cells; "PreSlp"
-    // is a little wider than its cell.
+    // Headings over each block of ten rows, centred on their cells.
     const char* headings[2][5] = {{"Label103", "Label113", "Label105", "Label106", "Label107"},
                                   {"Label108", "Label109", "Label110", "Label111", "Label112"}};
     for (int block = 0; block < 2; ++block) {
-        const int x = block == 0 ? 0 : 3330;
+        const int x = block == 0 ? 0 : kRightBlock;
         caption(p5, headings[block][0], QStringLiteral("Date"), x + kDateLeft, 285, kDateWidth, Qt::AlignCenter);
         caption(p5, headings[block][1], QStringLiteral("Adjg"), x + kScoreLeft, 285, kScoreWidth, Qt::AlignCenter);
-        caption(p5, headings[block][2], QStringLiteral("PreSlp"), x + kPreslopeLeft - 45, 285,
-                kDifferentialWidth + 90, Qt::AlignCenter);
-        caption(p5, headings[block][3], QStringLiteral("Slp"), x + kSlopeLeft, 285, kDifferentialWidth,
+        caption(p5, headings[block][2], QStringLiteral("PreSlp"), x + kPreslopeLeft, 285, kPreslopeWidth,
                 Qt::AlignCenter);
-        const int both = kSlopeLeft + kDifferentialWidth - kPreslopeLeft;
-        caption(p5, headings[block][4], QStringLiteral("Differentials"), x + kPreslopeLeft + (both - 915) / 2, 45, 915,
-                Qt::AlignCenter);
+        caption(p5, headings[block][3], QStringLiteral("Slp"), x + kSlopeLeft, 285, kSlopeWidth, Qt::AlignCenter);
+        caption(p5, headings[block][4], QStringLiteral("Differentials"), x + kPreslopeLeft, 45,
+                kSlopeLeft + kSlopeWidth - kPreslopeLeft, Qt::AlignCenter);
     }
 
     for (int r = 1; r <= kRows; ++r) {
-        const int x = r <= 10 ? 0 : 3330;
+        const int x = r <= 10 ? 0 : kRightBlock;
         const int top = 540 + ((r - 1) % 10) * 360;
         GridRow& row = rows_[r];
         row.date = make_box(p5, date_name(r), x + kDateLeft, top, kDateWidth);
         row.score = make_box(p5, score_name(r), x + kScoreLeft, top, kScoreWidth);
         row.preslope = caption(p5, preslope_name(r).toLatin1().constData(), QString(), x + kPreslopeLeft, top,
-                               kDifferentialWidth, Qt::AlignRight | Qt::AlignVCenter, 285);
-        row.slope = caption(p5, slope_name(r).toLatin1().constData(), QString(), x + kSlopeLeft, top,
-                            kDifferentialWidth, Qt::AlignRight | Qt::AlignVCenter, 285);
+                               kPreslopeWidth, Qt::AlignRight | Qt::AlignVCenter, 285);
+        row.slope = caption(p5, slope_name(r).toLatin1().constData(), QString(), x + kSlopeLeft, top, kSlopeWidth,
+                            Qt::AlignRight | Qt::AlignVCenter, 285);
         for (QLabel* l : {row.preslope, row.slope}) {
             ui::set_background_colour(l, kGrey);
             l->setContentsMargins(platform::px(kFigureMargin), 0, platform::px(kFigureMargin), 0);
@@ -213,22 +220,24 @@ void HandicapWindow::build_grid() {
         row.del = ui::make_button(p5, del_name(r), QStringLiteral("Del"), px_rect(x + kDelLeft, top, kDelWidth, 285));
     }
 
-    vertical_line(p5, "Line2", 3240, 60, 4080, kWhite);
-    vertical_line(p5, "Line1", 3270, 60, 4080, palette().color(QPalette::WindowText));
+    vertical_line(p5, "Line2", kDivider, 60, 4080, kWhite);
+    vertical_line(p5, "Line1", kDivider + 30, 60, 4080, palette().color(QPalette::WindowText));
 
     QLabel* square = caption(p5, "Label84", QString(), 120, 4215, 165, Qt::AlignLeft, 165);
     ui::set_background_colour(square, kWhite);
     caption(p5, "Label100", QStringLiteral("Tournament Score"), 360, 4170, 1800);
-    caption(p5, "Label98", QStringLiteral("Number of Differentials Used:"), 3420, 4170, 2400,
+    // The count closes the right block, a little in from its "Del" buttons.
+    const int used_left = kRightBlock + kDelLeft + kDelWidth - 60 - 495;
+    caption(p5, "Label98", QStringLiteral("Number of Differentials Used:"), used_left - 120 - 2400, 4170, 2400,
             Qt::AlignRight | Qt::AlignVCenter);
-    used_ = caption(p5, "Label91", QString(), 5940, 4155, 495, Qt::AlignRight | Qt::AlignVCenter, 285);
+    used_ = caption(p5, "Label91", QString(), used_left, 4155, 495, Qt::AlignRight | Qt::AlignVCenter, 285);
     used_->setFrameShape(QFrame::Box);
     used_->setFrameShadow(QFrame::Plain);
 }
 
 void HandicapWindow::build_figures() {
     const QFont regular = ui::window_font(false);
-    const int left = 6825, width = 2160;
+    const int left = kRightColumn, width = 2160;
     done_ = ui::make_button(this, QStringLiteral("SSCommand6"), QStringLiteral("Done"), px_rect(left, 120, width, 420));
     save_ = ui::make_button(this, QStringLiteral("SSCommand5"), QStringLiteral("Save Differential"),
                             px_rect(left, 600, width, 420));

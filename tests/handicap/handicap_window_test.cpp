@@ -333,20 +333,52 @@ TEST_F(HandicapWindowTest, EveryFigureIsShownWhole) {
     testing_support::expect_shown_whole(&new_file, {"Label1", "Label2", "Text2"});
 }
 
-// The figures of every row, at both ends of what a save accepts and in an
-// ordinary file, stand clear of their cells' edges and of each other: two
-// differentials of 100 or more never read as one number. So do the
-// window's other figures, each in its own cell.
+// The figures of every row, at both ends of what a save accepts, after row
+// edits to the ends of a 16-bit score, and in an ordinary file, stand clear
+// of their cells' edges and of each other: two differentials of 100 or more
+// never read as one number. So do the window's other figures, each in its
+// own cell.
 TEST_F(HandicapWindowTest, FiguresStandApartInTheirCells) {
     HandicapRecord highest = saved_twenty(199, 50.1f, 79.1f, 18000);
     highest.tournament_differential_by_row[2] = 203.5f;  // a white cell
+    // The left block saved at the highest differentials, the right at the
+    // lowest, each row a day before the one above it.
+    HandicapRecord both_ends = saved_twenty(199, 50.1f, 79.1f, 18000);
+    const HandicapRecord lowest = saved_twenty(51, 99.9f, 79.1f, 18000);
+    for (int r = 11; r <= kRows; ++r) {
+        both_ends.adjusted_score_by_row[r] = lowest.adjusted_score_by_row[r];
+        both_ends.preslope_differential_by_row[r] = lowest.preslope_differential_by_row[r];
+        both_ends.slope_differential_by_row[r] = lowest.slope_differential_by_row[r];
+    }
+    struct Edit {
+        int row;
+        const char* typed;
+        const char* slope;  // answered in the prompt; none when nothing is asked
+        const char* preslope;  // as the row then shows them
+        const char* slope_shown;
+    };
+    // A row edit sets no range on the score: typed to the ends of its field,
+    // the score moves the pre-slope differential as far, and a slope of the
+    // golfer's choosing gives a slope differential of any four characters.
+    const std::vector<Edit> edits = {
+        {1, "32767.49", "113", "32717.4", "3271.0"},  // 148.9 + 32767.49 - 199
+        {2, "32767.49", "370", "32717.4", "9992.0"},
+        {3, "199.4", "1.23", "149.3", "1371.0"},  // a tiny slope
+        {4, "-32768", "-1", "-32818.1", "3708.0"},
+        {11, "-32768.5", "113", "-32868.4", "-328.0"},  // -48.9 - 32768.5 - 51
+        {11, "-32768", nullptr, "-32868.4", "-328.0"},  // the score shown, typed whole: no edit
+        {12, "-32768", "5", "-32867.9", "-742.0"},
+        {13, "32767.49", "113", "32667.6", "3266.0"},
+    };
     const struct {
         const char* what;
         HandicapRecord record;
+        std::vector<Edit> edits;
     } cases[] = {
-        {"highest", highest},
-        {"lowest", saved_twenty(51, 99.9f, 79.1f, 18000)},
-        {"ordinary", *read_handicap_file(fixture_)},
+        {"highest", highest, {}},
+        {"lowest", lowest, {}},
+        {"edited to the ends of the score", both_ends, edits},
+        {"ordinary", *read_handicap_file(fixture_), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -359,6 +391,27 @@ TEST_F(HandicapWindowTest, FiguresStandApartInTheirCells) {
         HandicapWindow* w = handicap_window();
         ASSERT_NE(w, nullptr);
         w->show();
+        if (!c.edits.empty()) {
+            QApplication::setActiveWindow(w);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        }
+        for (const Edit& e : c.edits) {
+            SCOPED_TRACE(e.typed);
+            script_.events.clear();
+            if (e.slope) script_.answer_input(QString::fromLatin1(e.slope));
+            ui::TextBox* box = w->score_box(e.row);
+            box->setFocus(Qt::TabFocusReason);
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromLatin1(e.typed));
+            child<QPushButton>(w, "Command23")->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(script_.events.size(), e.slope ? 1u : 0u);
+            EXPECT_EQ(w->preslope_label(e.row)->text(), e.preslope);
+            EXPECT_EQ(w->slope_label(e.row)->text(), e.slope_shown);
+        }
+        if (!c.edits.empty()) {
+            EXPECT_EQ(text_of(w, "Text16"), " 32767");
+            EXPECT_EQ(text_of(w, "Text36"), "-32768");  // a score below 1 keeps what was typed
+        }
         const QString when = QString::fromLatin1(c.what);
         for (int r = 1; r <= kRows; ++r) {
             ASSERT_FALSE(w->preslope_label(r)->text().isEmpty());

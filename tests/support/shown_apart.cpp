@@ -67,14 +67,18 @@ DrawnFigure drawn_figure(const QWidget* cell, const QWidget* window) {
     if (const auto* box = qobject_cast<const QLineEdit*>(cell)) {
         const QRect caret = box->hasFocus() ? box->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-1, 0, 1, 0)
                                             : QRect();
-        return measured(box->objectName(), image, line_edit_contents(box), to_window, box->font(), caret);
+        DrawnFigure f = measured(box->objectName(), image, line_edit_contents(box), to_window, box->font(), caret);
+        f.cut = text_shortfall(box);
+        return f;
     }
     if (const auto* label = qobject_cast<const QLabel*>(cell)) {
         // The cell is the label inside its frame: margins it keeps inside
         // that are part of the room measured.
         const int frame = label->frameWidth();
-        return measured(label->objectName(), image, label->rect().adjusted(frame, frame, -frame, -frame), to_window,
-                        label->font());
+        DrawnFigure f = measured(label->objectName(), image, label->rect().adjusted(frame, frame, -frame, -frame),
+                                 to_window, label->font());
+        f.cut = text_shortfall(label);
+        return f;
     }
     ADD_FAILURE() << cell->objectName().toStdString() << " is neither a label nor a text box";
     return DrawnFigure{cell->objectName(), QRect(), std::nullopt};
@@ -84,6 +88,7 @@ void expect_figures_apart(const std::vector<DrawnFigure>& row, const QString& wh
     const DrawnFigure* before = nullptr;
     for (const DrawnFigure& f : row) {
         if (!f.ink) continue;
+        EXPECT_EQ(f.cut, 0) << f.name.toStdString() << ": its figure cut off " << when.toStdString();
         EXPECT_GE(f.ink->first - f.room.left(), kFigureMargin)
             << f.name.toStdString() << ": its figure's left edge in its cell " << when.toStdString();
         EXPECT_GE(f.room.right() - f.ink->second, kFigureMargin)

@@ -19,20 +19,24 @@ constexpr int kFigureGap = 2 * kFigureMargin;
 
 // A figure as it is drawn: its cell's room (inside any border the cell has)
 // and the columns its pixels take there, both in the coordinates of the
-// window measured against. No ink: the cell shows nothing.
+// window measured against. No ink: the cell shows nothing. A control clips
+// its text inside its own margins, where the ink alone would look clear of
+// the edges: `cut` is how many pixels of the text it cannot show.
 struct DrawnFigure {
     QString name;
     QRect room;
     std::optional<std::pair<int, int>> ink;  // first and last column
+    int cut = 0;
 };
 
 // Measured on the pixels the control paints: a label inside its frame, a
 // text box inside its frame (its caret left out).
 DrawnFigure drawn_figure(const QWidget* cell, const QWidget* window);
 
-// Every figure of `row` stands at least kFigureMargin from the left and
-// right edges of its room, and at least kFigureGap from the figure drawn
-// next to it. `row` runs left to right; empty cells are passed over.
+// Every figure of `row` is shown whole, stands at least kFigureMargin from
+// the left and right edges of its room, and at least kFigureGap from the
+// figure drawn next to it. `row` runs left to right; empty cells are passed
+// over.
 void expect_figures_apart(const std::vector<DrawnFigure>& row, const QString& when = QString());
 // The same for controls of one window, named or given.
 void expect_figures_apart(const QWidget* window, const std::vector<const QWidget*>& row,
