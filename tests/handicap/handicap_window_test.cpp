@@ -92,6 +92,19 @@ protected:
         script_.answer_file(path);
         return open_handicap_file_command(nullptr, dialog_, from);
     }
+    // The window shown on `record`, a round handed over at the ends of the
+    // entry's ranges; none when it does not open.
+    HandicapWindow* shown_with_entry_at_its_ends(const HandicapRecord& record) {
+        const QString path = dir_.filePath("wide.hcp");
+        if (!write_handicap_file(path, record)) return nullptr;
+        course::session().pending_adjusted_score = 199;
+        course::current_course().course_rating = 99.9f;
+        course::current_course().slope_rating = 79.1f;
+        if (!open(OpenedFrom::button, path)) return nullptr;
+        HandicapWindow* w = handicap_window();
+        if (w) w->show();
+        return w;
+    }
 
     QTemporaryDir dir_;
     QString fixture_;
@@ -291,16 +304,8 @@ TEST_F(HandicapWindowTest, EveryFigureIsShownWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString path = dir_.filePath("wide.hcp");
-        ASSERT_TRUE(write_handicap_file(path, c.record));
-        // A round handed over at the ends of the entry's ranges.
-        course::session().pending_adjusted_score = 199;
-        course::current_course().course_rating = 99.9f;
-        course::current_course().slope_rating = 79.1f;
-        ASSERT_TRUE(open(OpenedFrom::button, path));
-        HandicapWindow* w = handicap_window();
+        HandicapWindow* w = shown_with_entry_at_its_ends(c.record);
         ASSERT_NE(w, nullptr);
-        w->show();
         QTest::mouseClick(child<QRadioButton>(w, "Option2"), Qt::LeftButton);
         child<QLineEdit>(w, "Text5")->setText("199");
         EXPECT_EQ(text_of(w, "Label23"), c.preslope);
@@ -382,15 +387,8 @@ TEST_F(HandicapWindowTest, FiguresStandApartInTheirCells) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString path = dir_.filePath("wide.hcp");
-        ASSERT_TRUE(write_handicap_file(path, c.record));
-        course::session().pending_adjusted_score = 199;
-        course::current_course().course_rating = 99.9f;
-        course::current_course().slope_rating = 79.1f;
-        ASSERT_TRUE(open(OpenedFrom::button, path));
-        HandicapWindow* w = handicap_window();
+        HandicapWindow* w = shown_with_entry_at_its_ends(c.record);
         ASSERT_NE(w, nullptr);
-        w->show();
         if (!c.edits.empty()) {
             QApplication::setActiveWindow(w);
             ASSERT_TRUE(QTest::qWaitForWindowActive(w));
