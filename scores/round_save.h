@@ -69,7 +69,8 @@ struct RoundSaveResult {
 
 // Adds the round into a copy of the course, field by field, and completes
 // a copy of the round with what the save counts of it. Nothing of the
-// arguments changes; on a refusal the copies are of no use. `course_handicap_text` is the text of the course handicap box.
+// arguments changes; on a refusal the copies are of no use.
+// `course_handicap_text` is the text of the course handicap box.
 RoundSaveResult add_round(const course::CourseRecord& course, const RoundEntry& round, double round_date,
                           const QString& course_handicap_text);
 

@@ -59,9 +59,9 @@ QByteArray trivia_state_bytes(const TriviaDate& date, std::optional<double> ques
 
 // Reads the four items into `state` and returns the stored date; a file
 // that is missing or cannot be read as four items, and no more, changes
-// nothing and reads as missing. A count or points total that is not a number from 0
-// to kMaxStoredWhole (after rounding to whole, halves to even) cannot be
-// read either.
+// nothing and reads as missing. A count or points total that is not a
+// number from 0 to kMaxStoredWhole (after rounding to whole, halves to
+// even) cannot be read either.
 std::optional<TriviaDate> read_trivia_state(TriviaState& state);
 
 // Replaces the file with one line; false when it cannot be written.
