@@ -10,7 +10,6 @@
 #include "platform/canvas.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
-#include "platform/fonts.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
 #include "ui/controls.h"
@@ -253,7 +252,7 @@ void NewCourseWindow::build_nine_hole_group() {
         ui::make_button(p, "Command6", QStringLiteral("Copy Hdcp to BK 9"), platform::px_rect(6960, 1440, 1575, 255));
     auto* help = ui::make_button(p, "command7", QStringLiteral("Help"), platform::px_rect(6960, 1800, 1575, 375));
     for (QPushButton* b : {copy_par, copy_length, copy_handicap})
-        b->setFont(platform::font(QStringLiteral("MS Sans Serif"), 7.5, false));
+        b->setFont(ui::window_font(false));
     connect(copy_par, &QPushButton::clicked, this, [this] { copy_to_back_nine(par_row); });
     connect(copy_length, &QPushButton::clicked, this, [this] { copy_to_back_nine(length_row); });
     connect(copy_handicap, &QPushButton::clicked, this, [this] { copy_to_back_nine(handicap_row); });

@@ -5,7 +5,6 @@
 #include "platform/text.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
-#include "platform/fonts.h"
 #include "platform/twips.h"
 #include "ui/controls.h"
 #include "ui/path_label.h"
@@ -117,7 +116,6 @@ AllCourseDialog::AllCourseDialog(AllStatsSettings& settings, platform::CommonDia
     never_again_ = new QCheckBox(QStringLiteral("Do not show this screen again. I am not interested in this feature."), this);
     never_again_->setObjectName(QStringLiteral("SSCheck1"));
     never_again_->setGeometry(platform::px_rect(120, 3750, 5640, 500));
-    never_again_->setFont(platform::font(QStringLiteral("MS Sans Serif"), 7.5, false));
 
     connect(add_button, &QToolButton::clicked, this, &AllCourseDialog::add);
     connect(no_button, &QToolButton::clicked, this, &AllCourseDialog::decline);

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -393,6 +395,22 @@ TEST_F(NewCourse, HeaderCaptionsShareOneSizeAndShowWhole) {
     // Each caption still ends before the control it names.
     for (const auto& [caption, control] : {std::pair{"Label26", "Text2"}, {"Label38", "Option1"}})
         EXPECT_LT(child(caption)->geometry().right(), child(control)->x()) << caption;
+}
+
+// The nine-hole group's copy buttons speak in the window's size, each
+// caption whole inside its button.
+TEST_F(NewCourse, CopyButtonsInTheWindowsSizeAndWhole) {
+    for (const char* name : {"Command4", "Command5", "Command6"}) {
+        const auto* b = child<QPushButton>(name);
+        EXPECT_EQ(b->font().pointSizeF(), window_->font().pointSizeF()) << name;
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+        const QFontMetrics fm(b->font());
+        EXPECT_LE(fm.horizontalAdvance(b->text()), room.width()) << name;
+        EXPECT_LE(fm.height(), room.height()) << name;
+    }
 }
 
 TEST_F(NewCourse, BoxesTheFocusLeftShowTheStartOfTheirText) {

@@ -16,12 +16,15 @@
 #include "../support/test_support.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -851,6 +854,15 @@ TEST_F(ScoreWindow, TheWidestRoundAndALongFilePathAreShownWhole) {
     scores::AllCourseDialog question(all, dialog, QStringLiteral("Jack Hale"), nullptr);
     question.show();
     testing_support::expect_shown_whole(&question, {"Label1", "Label2", "Label3", "Label5"});
+    // Its check box speaks in the window's own size, on one line in its room.
+    const auto* never = question.findChild<QCheckBox*>(QStringLiteral("SSCheck1"));
+    ASSERT_NE(never, nullptr);
+    EXPECT_GE(never->font().pointSizeF(), question.font().pointSizeF());
+    QStyleOptionButton option;
+    option.initFrom(never);
+    option.text = never->text();
+    const QRect room = never->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, never);
+    EXPECT_LE(QFontMetrics(never->font()).horizontalAdvance(never->text()), room.width() - 2);
     auto* shown = question.findChild<ui::PathLabel*>(QStringLiteral("Label4"));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->text(), all.all_course_file_path);
