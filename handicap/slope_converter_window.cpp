@@ -19,14 +19,14 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace handicap {
 
 namespace {
 
 // The two raised frames: around the index and slope, and around the result.
-const QRect kFrames[] = {QRect(QPoint(120, 120), QPoint(2280, 1560)), QRect(QPoint(120, 1680), QPoint(2280, 2400))};
+// Wide enough for the longest caption at the window's own size.
+const QRect kFrames[] = {QRect(QPoint(120, 120), QPoint(2490, 1560)), QRect(QPoint(120, 1680), QPoint(2490, 2400))};
 
 // The slope list opens at the slope shown, the one the window opened with
 // or one typed since; a slope typed that the list lacks leaves it where it was.
@@ -57,13 +57,13 @@ SlopeConverterWindow::SlopeConverterWindow(float handicap_index, QWidget* parent
 
     const QFont regular = ui::window_font(false);
     ui::make_label(this, QStringLiteral("Label1"), QStringLiteral("Your Handicap Index"),
-                   platform::px_rect(240, 210, 1920, 255));
+                   platform::px_rect(240, 210, 2190, 255));
     index_ = new ui::TextBox(this);
     index_->setObjectName(QStringLiteral("Text1"));
     index_->setGeometry(platform::px_rect(240, 480, 1200, 315));
     index_->setFont(regular);
     ui::make_label(this, QStringLiteral("Label2"), QStringLiteral("Slope Rating of Golf course"),
-                   platform::px_rect(240, 870, 1980, 255));
+                   platform::px_rect(240, 870, 2190, 255));
     slope_ = new SlopeList(this);
     slope_->setObjectName(QStringLiteral("Combo1"));
     slope_->setEditable(true);
@@ -73,25 +73,24 @@ SlopeConverterWindow::SlopeConverterWindow(float handicap_index, QWidget* parent
     slope_->setFont(regular);
 
     ui::make_label(this, QStringLiteral("Label3"), QStringLiteral("Your Handicap for this course"),
-                   platform::px_rect(240, 1770, 1980, 255));
+                   platform::px_rect(240, 1770, 2190, 255));
     result_ = ui::make_label(this, QStringLiteral("SSPanel1"), QString(), platform::px_rect(240, 2010, 1200, 315));
     result_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     result_->setFont(regular);
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
-    picture->setGeometry(platform::px_rect(2850, 1800, 540, 540));
+    picture->setGeometry(platform::px_rect(2970, 1800, 540, 540));
     picture->setAlignment(Qt::AlignCenter);
     // The picture is larger than its place: drawn whole, scaled down to it.
     ui::show_picture_whole(picture, QPixmap(platform::program_file(QStringLiteral("slope_index.png"))));
 
     auto* calculate_button = ui::make_button(this, QStringLiteral("SSCommand1"), QStringLiteral("Calculate"),
-                                             platform::px_rect(2520, 240, 1200, 420));
+                                             platform::px_rect(2640, 240, 1200, 420));
     auto* clear_button =
-        ui::make_button(this, QStringLiteral("SSCommand2"), QStringLiteral("Clear"), platform::px_rect(2520, 780, 1200, 420));
-    auto* ok = ui::make_button(this, QStringLiteral("SSCommand3"), QStringLiteral("OK"), platform::px_rect(2520, 1320, 1200, 420));
+        ui::make_button(this, QStringLiteral("SSCommand2"), QStringLiteral("Clear"), platform::px_rect(2640, 780, 1200, 420));
+    auto* ok = ui::make_button(this, QStringLiteral("SSCommand3"), QStringLiteral("OK"), platform::px_rect(2640, 1320, 1200, 420));
     // The window's own font is bold; its controls are regular.
     for (QWidget* control : findChildren<QWidget*>()) control->setFont(regular);
-    for (QLabel* caption : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label")))) ui::shrink_to_fit(caption);
     connect(calculate_button, &QPushButton::clicked, this, &SlopeConverterWindow::calculate);
     connect(clear_button, &QPushButton::clicked, this, &SlopeConverterWindow::clear);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

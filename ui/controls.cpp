@@ -17,13 +17,6 @@ QLabel* make_label(QWidget* parent, const QString& name, const QString& text, co
     return l;
 }
 
-void shrink_to_fit(QLabel* label) {
-    QFont f = label->font();
-    const int room = label->contentsRect().width();
-    while (QFontMetrics(f).horizontalAdvance(label->text()) > room && f.pointSizeF() > 7) f.setPointSizeF(f.pointSizeF() - 0.25);
-    label->setFont(f);
-}
-
 QPushButton* make_button(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);

@@ -14,10 +14,6 @@ namespace ui {
 QLabel* make_label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
-// A caption drawn for a narrower font than this system's: a little smaller
-// until it fits its label, so that no word is cut off.
-void shrink_to_fit(QLabel* label);
-
 // Shows a picture whole in a label's place: scaled to fit with its shape
 // kept, centred on a clear ground, so that nothing of it is cut off. A
 // missing picture leaves the label empty.

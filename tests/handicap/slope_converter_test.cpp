@@ -3,6 +3,7 @@
 #include "handicap/handicap_figures.h"
 
 #include "../support/box_checks.h"
+#include "../support/shown_whole.h"
 #include "../support/test_support.h"
 
 #include <QAbstractItemView>
@@ -70,6 +71,19 @@ TEST(SlopeConverter, TheWindowFromLoadToClear) {
     EXPECT_TRUE(w.isVisible());
     child<QPushButton>(&w, "SSCommand3")->click();
     EXPECT_FALSE(w.isVisible());
+}
+
+// The captions of the column share the window's own size, each whole and
+// inside its frame, clear of the buttons beside it.
+TEST(SlopeConverter, CaptionsInTheWindowsSizeAndWhole) {
+    SlopeConverterWindow w(12.3f);
+    w.show();
+    const auto names = {"Label1", "Label2", "Label3"};
+    for (const char* name : names)
+        EXPECT_EQ(child<QLabel>(&w, name)->font().pointSizeF(), w.font().pointSizeF()) << name;
+    testing_support::expect_shown_whole(&w, names);
+    for (const char* name : names)
+        EXPECT_LT(child<QLabel>(&w, name)->geometry().right(), child<QPushButton>(&w, "SSCommand1")->x()) << name;
 }
 
 // The list opens at the slope shown: "113" when the window opens, then
