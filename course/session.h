@@ -2,6 +2,7 @@
 
 #include "course_record.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace course {
@@ -12,6 +13,10 @@ struct SessionState {
     QString handicap_file_path;
     double round_date = 0;            // 0: not chosen, the windows show today
     int16 pending_adjusted_score = 0; // 0: none handed over
+    // What the open course file and handicap file held when last read or
+    // written, so that a save never replaces a change made since.
+    QByteArray course_file_bytes;
+    QByteArray handicap_file_bytes;
 };
 
 // The one open course and the session, shared by every window.
