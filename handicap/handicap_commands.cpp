@@ -2,6 +2,7 @@
 
 #include "new_handicap_file_dialog.h"
 #include "handicap_window.h"
+#include "open_handicap_file.h"
 
 #include "course/session.h"
 #include "platform/dialogs.h"
@@ -106,15 +107,21 @@ void report_unwritable(QWidget* parent, const QString& path, platform::FileProbl
                       platform::style::critical, QStringLiteral("File Error"));
 }
 
+void report_changed_unreadable(QWidget* parent, const QString& path, platform::FileProblem problem) {
+    platform::beep();
+    platform::msg_box(parent,
+                      QStringLiteral("The handicap file") + kCrLf + platform::echo(QDir::toNativeSeparators(path)) +
+                          kCrLf + QStringLiteral("has changed since it was opened and could not be read again. ") +
+                          problem_text(problem) + kCrLf + kCrLf + QStringLiteral("Nothing was written."),
+                      platform::style::critical, QStringLiteral("File Error"));
+}
+
 bool open_handicap_file_at(QWidget* parent, const QString& path) {
     platform::FileProblem problem = platform::FileProblem::none;
-    auto record = read_handicap_file(path, &problem);
-    if (!record) {
+    if (!open_handicap_file(path, &problem)) {
         report_unreadable(parent, path, problem);
         return false;
     }
-    handicap_record() = std::move(*record);
-    course::session().handicap_file_path = path;
     return true;
 }
 

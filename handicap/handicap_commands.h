@@ -34,6 +34,9 @@ void close_handicap_window();
 // could not be written.
 void report_unreadable(QWidget* parent, const QString& path, platform::FileProblem problem);
 void report_unwritable(QWidget* parent, const QString& path, platform::FileProblem problem);
+// The same for a file that changed on disk and did not read again: nothing
+// was written over it.
+void report_changed_unreadable(QWidget* parent, const QString& path, platform::FileProblem problem);
 
 // Reads `path` into the open handicap record. On failure, says so and
 // changes nothing.

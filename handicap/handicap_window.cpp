@@ -4,6 +4,7 @@
 #include "slope_converter_window.h"
 #include "handicap_figures.h"
 #include "handicap_report.h"
+#include "open_handicap_file.h"
 #include "row_edits.h"
 
 #include "course/course_rules.h"
@@ -18,6 +19,7 @@
 #include "platform/fonts.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
+#include "ui/changed_file_box.h"
 #include "ui/controls.h"
 #include "ui/date_entry.h"
 #include "ui/drawing3d.h"
@@ -110,6 +112,8 @@ QString score_name(int r) { return QStringLiteral("Text%1").arg(r <= 10 ? 15 + r
 QString preslope_name(int r) { return QStringLiteral("Label%1").arg(r <= 10 ? 22 + r : 52 + r); }
 QString slope_name(int r) { return QStringLiteral("Label%1").arg(r <= 10 ? 32 + r : 62 + r); }
 QString del_name(int r) { return QStringLiteral("Command%1").arg(r <= 3 ? r : r + 2); }
+
+const QString kFileKind = QStringLiteral("handicap file");
 
 void tell_refusal(QWidget* parent, const EntryCheck& check) {
     platform::beep();
@@ -295,7 +299,6 @@ void HandicapWindow::load() {
     loaded_ = true;
     ui::center_form(this);
     const course::SessionState& session = course::session();
-    const HandicapRecord& record = handicap_record();
     ui::set_path_caption(this, QStringLiteral("Handicap Information -  "), session.handicap_file_path);
 
     // The frames go into the panel's own image and survive repaints.
@@ -311,12 +314,7 @@ void HandicapWindow::load() {
     gross_score_box_->hide();
     gross_caption_->hide();
 
-    preslope_->setText(preslope_text(record.preslope_handicap));
-    index_->setText(index_text(record.handicap_index));
-    // The record's own difference: without a home slope the window opens on
-    // "N/A", while a recompute leaves the box empty (show_figures).
-    home_->setText(home_course_handicap_text(record.handicap_index, record.home_slope_rating, QStringLiteral("N/A")));
-    fill_differentials_grid();
+    show_file_as_read();
 
     if (session.pending_adjusted_score > 0) {
         const course::CourseRecord& course = course::current_course();
@@ -324,9 +322,25 @@ void HandicapWindow::load() {
         course_rating_box_->setText(platform::shortest(course.course_rating));
         slope_rating_box_->setText(platform::shortest(course.slope_rating));
     }
-    for (int r = 1; r <= kRows; ++r) shown_score_by_row_[r] = record.adjusted_score_by_row[r];
     save_->setEnabled(!adjusted_score_box_->text().isEmpty());
     date_box_->setFocus(Qt::TabFocusReason);
+}
+
+void HandicapWindow::show_file_as_read() {
+    const HandicapRecord& record = handicap_record();
+    preslope_->setText(preslope_text(record.preslope_handicap));
+    index_->setText(index_text(record.handicap_index));
+    // The record's own difference: without a home slope the window opens on
+    // "N/A", while a recompute leaves the box empty (show_figures).
+    home_->setText(home_course_handicap_text(record.handicap_index, record.home_slope_rating, QStringLiteral("N/A")));
+    // A file without dated rows shows no number used, as it opened; the
+    // refill leaves the score of a row that has none alone, and a file read
+    // again must not show one that stood there before.
+    used_->clear();
+    for (int r = 1; r <= kRows; ++r) rows_[r].score->clear();
+    fill_differentials_grid();
+    clean_textboxes();
+    for (int r = 1; r <= kRows; ++r) shown_score_by_row_[r] = record.adjusted_score_by_row[r];
 }
 
 void HandicapWindow::fill_differentials_grid() {
@@ -436,6 +450,14 @@ void HandicapWindow::save_click() {
         case EntryRefusal::none: break;
     }
 
+    // A file saved to since it was read gets the differential only when the
+    // golfer asks for it to be read again; either way his entry stays.
+    if (open_handicap_file_changed()) {
+        if (!ui::ask_read_changed_file(this, kFileKind, course::session().handicap_file_path,
+                                       QStringLiteral("this differential")))
+            return;
+        if (!read_changed_file_again()) return;
+    }
     HandicapRecord changed = handicap_record();
     const int used =
         save_differential(changed, entry_, course::session().round_date, yes_->isChecked(), gross_score_box_->text());
@@ -447,12 +469,19 @@ void HandicapWindow::save_click() {
     save_->setEnabled(false);
 }
 
-void HandicapWindow::update_handicap() { update_handicap(handicap_record()); }
+void HandicapWindow::update_handicap() { update_handicap(handicap_record(), QStringLiteral("Nothing was changed.")); }
 
-bool HandicapWindow::update_handicap(HandicapRecord changed) {
+bool HandicapWindow::update_handicap(HandicapRecord changed, const QString& not_done) {
     // One deletion lowers the count once, whether or not the file is written.
     const bool deleted = row_deleted_;
     row_deleted_ = false;
+    // An edit of rows the file no longer holds as shown is not made: the
+    // golfer sees the file as it now stands and may make it again there.
+    if (open_handicap_file_changed()) {
+        if (read_changed_file_again())
+            ui::tell_changed_file_read_again(this, kFileKind, course::session().handicap_file_path, not_done);
+        return false;
+    }
     const int used = handicap::update_handicap(changed, deleted);
     if (!commit(changed)) return false;
     show_figures(used);
@@ -493,7 +522,7 @@ void HandicapWindow::ReviseDate(ui::TextBox* date_box, int row) {
     refused_date_box_ = nullptr;
     HandicapRecord changed = record;
     changed.date_by_row[row] = *day;
-    update_handicap(changed);
+    update_handicap(changed, QStringLiteral("Your change of the date was not made."));
     fill_differentials_grid();
     clean_textboxes();
 }
@@ -533,7 +562,7 @@ void HandicapWindow::ReviseDiff(ui::TextBox* score_box, QLabel* preslope_cell, i
     HandicapRecord changed = record;
     const float shown_preslope = static_cast<float>(platform::leading_value(preslope_cell->text()));
     revise_score(changed, row, typed, shown, shown_preslope, slope);
-    const bool saved = update_handicap(changed);
+    const bool saved = update_handicap(changed, QStringLiteral("Your change of the score was not made."));
     fill_differentials_grid();
     clean_textboxes();
     if (!saved) restore();
@@ -556,7 +585,7 @@ void HandicapWindow::del_click(int row) {
     }
     HandicapRecord changed = record;
     row_deleted_ = delete_row(changed, row);
-    update_handicap(changed);
+    update_handicap(changed, QStringLiteral("The row was not deleted."));
     fill_differentials_grid();
     clean_textboxes();
 }
@@ -573,12 +602,21 @@ void HandicapWindow::converter_click() { show_slope_converter_modal(this); }
 bool HandicapWindow::commit(const HandicapRecord& changed) {
     const QString& path = course::session().handicap_file_path;
     platform::FileProblem problem = platform::FileProblem::none;
-    if (!write_handicap_file(path, changed, &problem)) {
+    if (!save_open_handicap_file(changed, &problem)) {
         report_unwritable(this, path, problem);
         return false;
     }
-    handicap_record() = changed;
     for (int r = 1; r <= kRows; ++r) shown_score_by_row_[r] = changed.adjusted_score_by_row[r];
+    return true;
+}
+
+bool HandicapWindow::read_changed_file_again() {
+    platform::FileProblem problem = platform::FileProblem::none;
+    if (!reread_open_handicap_file(&problem)) {
+        report_changed_unreadable(this, course::session().handicap_file_path, problem);
+        return false;
+    }
+    show_file_as_read();
     return true;
 }
 

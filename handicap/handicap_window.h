@@ -101,8 +101,16 @@ private:
     // file cannot be written, says so and changes nothing.
     bool commit(const HandicapRecord& changed);
     // update_handicap over `changed`, the rows as an edit left them; false,
-    // with the record as it was, when the file could not be written.
-    bool update_handicap(HandicapRecord changed);
+    // with the record as it was, when the file could not be written. When
+    // the file changed on disk since it was read, nothing is written: the
+    // file is read again and shown, and the golfer told what of his was
+    // `not_done`.
+    bool update_handicap(HandicapRecord changed, const QString& not_done);
+    // Reads the changed file again and shows it; says so plainly when it
+    // no longer reads, and then nothing changes.
+    bool read_changed_file_again();
+    // The record's rows and figures as a file shows them when it opens.
+    void show_file_as_read();
     void connect_grid();
     void show_figures(int used);
 

@@ -2,9 +2,9 @@
 
 #include "handicap_commands.h"
 #include "handicap_record.h"
+#include "open_handicap_file.h"
 
 #include "course/course_rules.h"
-#include "course/session.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
@@ -134,12 +134,10 @@ void NewHandicapFileDialog::save_click() {
 
     const HandicapRecord record = new_handicap_record(name_->text(), *slope);
     platform::FileProblem problem = platform::FileProblem::none;
-    if (!write_handicap_file(path, record, &problem)) {
+    if (!create_handicap_file(path, record, &problem)) {
         report_unwritable(this, path, problem);
         return;
     }
-    handicap_record() = record;
-    course::session().handicap_file_path = path;
     saved_ = true;
     close_dialog();
 }

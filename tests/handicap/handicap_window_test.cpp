@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +73,27 @@ void when_window_open(std::function<void(HandicapWindow&)> step) {
     });
     poll->start(10);
 }
+
+// Focus moves only in the active window.
+HandicapWindow* active(HandicapWindow* w) {
+    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    return w;
+}
+// The user moves to a box (its text selected, as a Tab leaves it) and types.
+void type(HandicapWindow* w, const char* box, const QString& keys) {
+    auto* b = child<QLineEdit>(w, box);
+    b->setFocus(Qt::TabFocusReason);
+    b->selectAll();
+    QTest::keyClicks(b, keys);
+}
+void enter(HandicapWindow* w, const QString& date, const QString& score, const QString& rating, const QString& slope) {
+    type(w, "Text1", date);
+    type(w, "Text2", score);
+    type(w, "Text3", rating);
+    type(w, "Text4", slope);
+}
+bool enabled(HandicapWindow* w, const char* name) { return child<QPushButton>(w, name)->isEnabled(); }
 
 class HandicapWindowTest : public ::testing::Test {
 protected:
@@ -699,27 +721,6 @@ protected:
         EXPECT_TRUE(open(OpenedFrom::menu, fresh_));
         return active(handicap_window());
     }
-    // Focus moves only in the active window.
-    static HandicapWindow* active(HandicapWindow* w) {
-        QApplication::setActiveWindow(w);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-        return w;
-    }
-    // The user moves to a box (its text selected, as a Tab leaves it) and types.
-    static void type(HandicapWindow* w, const char* box, const QString& keys) {
-        auto* b = child<QLineEdit>(w, box);
-        b->setFocus(Qt::TabFocusReason);
-        b->selectAll();
-        QTest::keyClicks(b, keys);
-    }
-    static void enter(HandicapWindow* w, const QString& date, const QString& score, const QString& rating, const QString& slope) {
-        type(w, "Text1", date);
-        type(w, "Text2", score);
-        type(w, "Text3", rating);
-        type(w, "Text4", slope);
-    }
-    static bool enabled(HandicapWindow* w, const char* name) { return child<QPushButton>(w, name)->isEnabled(); }
-
     QString fresh_;
 };
 
@@ -1037,6 +1038,155 @@ TEST_F(Entry, AFileThatCannotBeWrittenIsToldAndNothingChanges) {
     EXPECT_EQ(handicap_record(), new_handicap_record("Ada", 125));
     EXPECT_EQ(text_of(w, "Text6"), "");
     EXPECT_TRUE(enabled(w, "SSCommand5"));
+}
+
+// A second copy of the program: its own record and session, put in place
+// of this copy's while it acts.
+struct Copy {
+    HandicapRecord record;
+    course::SessionState session;
+    std::unique_ptr<HandicapWindow> window;
+    void act(const std::function<void()>& step) {
+        swap();
+        step();
+        swap();
+    }
+    void swap() {
+        std::swap(handicap_record(), record);
+        std::swap(course::session(), session);
+    }
+};
+
+// Two copies show one file; each saves a differential. The second save
+// finds the file changed and asks: read again, the file holds both; left,
+// it holds the first copy's differential, byte for byte, and the second
+// copy's entry waits to be saved.
+TEST_F(Entry, TwoCopiesOnOneFileLoseNoDifferential) {
+    for (const Answer answer : {Answer::yes, Answer::no}) {
+        SCOPED_TRACE(answer == Answer::yes ? "read again" : "left");
+        script_.boxes.clear();
+        fresh_ = dir_.filePath("fresh.hcp");
+        ASSERT_TRUE(write_handicap_file(fresh_, new_handicap_record("Ada", 125)));
+        Copy a, b;
+        for (Copy* c : {&a, &b}) {
+            c->act([&] {
+                ASSERT_TRUE(open_handicap_file_at(nullptr, fresh_));
+                c->window = std::make_unique<HandicapWindow>();
+                c->window->show();
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(c->window.get()));
+            });
+        }
+        a.act([&] {
+            enter(active(a.window.get()), "3/5/2026", "85", "71.3", "125");
+            click(a.window.get(), "SSCommand5");
+        });
+        EXPECT_TRUE(script_.boxes.empty());
+        const QByteArray first = read_bytes(fresh_);
+        ASSERT_EQ(parse_handicap_file(first)->count_differentials, 1);
+
+        script_.answer(answer);
+        b.act([&] {
+            HandicapWindow* w = active(b.window.get());
+            enter(w, "3/6/2026", "92", "70.3", "120");
+            click(w, "SSCommand5");
+            ASSERT_EQ(script_.boxes.size(), 1u);
+            EXPECT_EQ(script_.boxes[0].title, "File Changed");
+            EXPECT_EQ(script_.boxes[0].text, "The handicap file\r\n" + fresh_ +
+                                                 "\r\nhas changed since it was opened.\r\n\r\n"
+                                                 "Read it again and add this differential to what it holds now?\r\n"
+                                                 "No leaves the file as it is.");
+            EXPECT_EQ(script_.boxes[0].style, platform::style::yes_no | platform::style::exclamation);
+            const HandicapRecord& r = handicap_record();
+            if (answer == Answer::yes) {
+                EXPECT_EQ(r.count_differentials, 2);
+                EXPECT_EQ(r.adjusted_score_by_row[1], 92);
+                EXPECT_EQ(r.adjusted_score_by_row[2], 85);
+                EXPECT_EQ(read_bytes(fresh_), handicap_file_bytes(r));
+                EXPECT_EQ(text_of(w, "Text16"), " 92");
+                EXPECT_EQ(text_of(w, "Text17"), " 85");
+                EXPECT_FALSE(enabled(w, "SSCommand5"));
+                // What was written is what the file now holds: the next save asks nothing.
+                type(w, "Text2", "93");
+                click(w, "SSCommand5");
+                EXPECT_EQ(script_.boxes.size(), 1u);
+                EXPECT_EQ(parse_handicap_file(read_bytes(fresh_))->count_differentials, 3);
+            } else {
+                EXPECT_EQ(read_bytes(fresh_), first);
+                EXPECT_EQ(r, new_handicap_record("Ada", 125));
+                EXPECT_EQ(text_of(w, "Text6"), "");
+                EXPECT_EQ(text_of(w, "Text2"), "92");
+                EXPECT_EQ(text_of(w, "Text3"), "70.3");
+                EXPECT_EQ(text_of(w, "Text4"), "120");
+                EXPECT_TRUE(enabled(w, "SSCommand5"));
+            }
+            b.window.reset();
+        });
+        a.act([&] { a.window.reset(); });
+    }
+}
+
+// What the file holds in place of the one the window shows: a file that no
+// longer reads is told and left as it is, a file that is gone is written.
+TEST_F(Entry, ASaveOverAFileThatChangedOrWent) {
+    const struct {
+        const char* what;
+        std::optional<QByteArray> on_disk;  // none: the file is gone
+        std::vector<const char*> titles;    // the boxes shown
+    } cases[] = {
+        {"damaged", QByteArray("\"Ada\"\r\n125\r\n3\r\n"), {"File Changed", "File Error"}},
+        {"gone", std::nullopt, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        script_.boxes.clear();
+        HandicapWindow* w = open_fresh();
+        if (c.on_disk) write_bytes(fresh_, *c.on_disk);
+        else QFile::remove(fresh_);
+        enter(w, "3/5/2026", "85", "71.3", "125");
+        click(w, "SSCommand5");
+        ASSERT_EQ(script_.boxes.size(), c.titles.size());
+        for (size_t i = 0; i < c.titles.size(); ++i) EXPECT_EQ(script_.boxes[i].title, c.titles[i]);
+        if (c.on_disk) {
+            EXPECT_EQ(script_.boxes.back().text,
+                      "The handicap file\r\n" + fresh_ +
+                          "\r\nhas changed since it was opened and could not be read again. It is incomplete or is "
+                          "not a handicap file.\r\n\r\nNothing was written.");
+            EXPECT_EQ(read_bytes(fresh_), *c.on_disk);
+            EXPECT_EQ(handicap_record(), new_handicap_record("Ada", 125));
+            EXPECT_EQ(text_of(w, "Text2"), "85");
+            EXPECT_TRUE(enabled(w, "SSCommand5"));
+        } else {
+            EXPECT_EQ(handicap_record().count_differentials, 1);
+            EXPECT_EQ(read_bytes(fresh_), handicap_file_bytes(handicap_record()));
+        }
+    }
+}
+
+// A new file is known as the dialog wrote it: saved to, it asks nothing;
+// written over by another copy, it asks.
+TEST_F(NewFile, ANewFileIsKnownAsItWasWritten) {
+    const QString path = dir_.filePath("cy.hcp");
+    script_.answer_file(path);
+    create("Cy", "121");
+    HandicapWindow* w = handicap_window();
+    ASSERT_NE(w, nullptr);
+    active(w);
+    const auto save = [&](const QString& score) {
+        enter(w, "3/5/2026", score, "71.3", "125");
+        click(w, "SSCommand5");
+    };
+    script_.boxes.clear();
+    save("85");
+    EXPECT_TRUE(script_.boxes.empty());
+    EXPECT_EQ(read_bytes(path), handicap_file_bytes(handicap_record()));
+
+    const QByteArray other = handicap_file_bytes(new_handicap_record("Cy", 118));
+    write_bytes(path, other);
+    script_.answer(Answer::no);
+    save("86");
+    ASSERT_EQ(script_.boxes.size(), 1u);
+    EXPECT_EQ(script_.boxes[0].title, "File Changed");
+    EXPECT_EQ(read_bytes(path), other);
 }
 
 }  // namespace

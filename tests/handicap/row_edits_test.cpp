@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace handicap;
@@ -427,6 +428,71 @@ TEST_F(GridEdits, AnEditThatCannotBeWrittenIsToldAndChangesNothing) {
     course::session().handicap_file_path = path_;
     w->update_handicap();
     EXPECT_EQ(handicap_record().count_differentials, 5);
+}
+
+// The file changed on disk after it was opened: an edit, a revised score
+// or a deletion is not made. The file is read again and shown as it now
+// stands, and the golfer told; one that no longer reads is told plainly.
+// Either way the file stays as the other left it.
+TEST_F(GridEdits, AnEditOfAChangedFileIsNotMade) {
+    const QByteArray six = handicap_file_bytes(rows_record(6));
+    const QByteArray damaged = six.left(six.size() / 2);
+    const struct {
+        const char* what;
+        std::function<void(HandicapWindow*)> edit;
+        const char* not_done;
+    } edits[] = {
+        {"date", [](HandicapWindow* w) { type_and_leave(w, w->date_box(1), "10/1/2026"); },
+         "Your change of the date was not made."},
+        {"score",
+         [this](HandicapWindow* w) {
+             script_.answer_input("113");
+             type_and_leave(w, w->score_box(1), "90");
+         },
+         "Your change of the score was not made."},
+        {"deletion",
+         [this](HandicapWindow* w) {
+             script_.answer(Answer::yes);
+             QTest::mouseClick(w->del_button(1), Qt::LeftButton);
+         },
+         "The row was not deleted."},
+    };
+    for (const auto& e : edits) {
+        for (const QByteArray& other : {six, damaged}) {
+            SCOPED_TRACE(std::string(e.what) + (other == six ? " over a saved file" : " over a damaged file"));
+            HandicapWindow* w = open(rows_record(5));
+            write_bytes(path_, other);
+            script_.boxes.clear();
+            e.edit(w);
+            ASSERT_FALSE(script_.boxes.empty());
+            const platform::ScriptedResponder::Box& told = script_.boxes.back();
+            EXPECT_EQ(file(), other);
+            EXPECT_EQ(text_of(w, "Text6"), "11/28/2026");
+            EXPECT_EQ(text_of(w, "Text16"), " 81");
+            if (other == six) {
+                EXPECT_EQ(told.title, "File Changed");
+                EXPECT_EQ(told.text, "The handicap file\r\n" + path_ +
+                                         "\r\nhas changed since it was opened.\r\n\r\n"
+                                         "It has been read again and is shown as it now stands. " +
+                                         e.not_done);
+                EXPECT_EQ(handicap_record(), rows_record(6));
+                EXPECT_EQ(text_of(w, "Text11"), "10/24/2026");  // the other's sixth row
+                // The file now known as it stands, the edit can be made again.
+                script_.boxes.clear();
+                e.edit(w);
+                EXPECT_EQ(file(), handicap_file_bytes(handicap_record()));
+                EXPECT_NE(handicap_record(), rows_record(6));
+                for (const auto& box : script_.boxes) EXPECT_NE(box.title, "File Changed");
+            } else {
+                EXPECT_EQ(told.title, "File Error");
+                EXPECT_TRUE(told.text.contains("could not be read again")) << told.text.toStdString();
+                EXPECT_TRUE(told.text.endsWith("Nothing was written."));
+                EXPECT_EQ(handicap_record(), rows_record(5));
+                EXPECT_EQ(text_of(w, "Text11"), "");
+            }
+            close_handicap_window();
+        }
+    }
 }
 
 }  // namespace
