@@ -238,7 +238,7 @@ void CourseEditor::paintEvent(QPaintEvent* event) {
 bool CourseEditor::load() {
     ui::center_form(this);
     for (int i = 1; i <= 4; ++i) ui::draw_sunken_border(panels_[i]->canvas(), 1);
-    auto record = read_course_file(session().course_file_path);
+    auto record = read_course_file(session().course_file_path, known_bytes_);
     if (!record) {
         platform::beep();
         platform::msg_box(parentWidget(),
@@ -291,6 +291,17 @@ void CourseEditor::change_captions_only() {
     show_unit_captions();
 }
 
+// The strokes of past rounds follow their holes into the new classes.
+bool CourseEditor::recount_or_tell(CourseRecord& course) {
+    if (recount_for_edit(course)) return true;
+    platform::beep();
+    platform::msg_box(this,
+                      QStringLiteral("The strokes played on this course are too many to regroup by hole length.") +
+                          kCrLf + QStringLiteral("The course file has not been changed."),
+                      platform::style::critical, QStringLiteral("File Error"));
+    return false;
+}
+
 void CourseEditor::save() {
     if (const int hole = first_overlong_hole(working_)) {
         platform::beep();
@@ -301,14 +312,7 @@ void CourseEditor::save() {
         return;
     }
     CourseRecord recounted = working_;
-    if (!recount_for_edit(recounted)) {
-        platform::beep();
-        platform::msg_box(this,
-                          QStringLiteral("The strokes played on this course are too many to regroup by hole length.") +
-                              kCrLf + QStringLiteral("The course file has not been changed."),
-                          platform::style::critical, QStringLiteral("File Error"));
-        return;
-    }
+    if (!recount_or_tell(recounted)) return;
     // The editor checks no rating's range, as it never has; but a rating
     // typed beyond what a single holds ("1e39") has no number the file could keep.
     if (!rating_storable(recounted.course_rating) || !rating_storable(recounted.slope_rating)) {
@@ -321,7 +325,23 @@ void CourseEditor::save() {
         return;
     }
     const QString& path = session().course_file_path;
-    if (!write_course_file(path, recounted, CourseWriterKind::course_edit)) {
+    // Rounds another copy of the program saved since the editor read the
+    // file stay in it, under the specification edited here.
+    CourseRecord now;
+    QByteArray now_bytes;
+    switch (check_course_file_before_save(this, path, known_bytes_, QStringLiteral("the specifications edited here"),
+                                          QStringLiteral("Your changes are still here."), now, now_bytes)) {
+        case SaveOverCourseFile::leave: return;
+        case SaveOverCourseFile::read_again:
+            take_specification(now, working_);
+            working_ = now;
+            known_bytes_ = now_bytes;
+            recounted = working_;
+            if (!recount_or_tell(recounted)) return;
+            break;
+        case SaveOverCourseFile::as_known: break;
+    }
+    if (!write_course_file(path, recounted, CourseWriterKind::course_edit, nullptr, &known_bytes_)) {
         tell_course_file_unsaved(this, path,
                                  QStringLiteral("Check that it may be written to, then click Save again. Your changes "
                                                 "are still here and the file is as it was."));

@@ -55,7 +55,12 @@ private:
     void show_unit_captions();
     int16& field(int row, int hole);
 
+    bool recount_or_tell(CourseRecord& course);
+
     CourseRecord working_;
+    // What the file held when the editor read it, or last wrote it: a Save
+    // never replaces a change made since without asking.
+    QByteArray known_bytes_;
     platform::Canvas canvas_;
     std::array<platform::PictureBox*, 5> panels_{};  // Picture1 to Picture4
     std::array<std::array<ui::TextBox*, kHoles + 1>, 3> boxes_{};

@@ -269,12 +269,24 @@ QByteArray course_file_bytes(const CourseRecord& record, CourseWriterKind kind) 
     return v.finish();
 }
 
-bool write_course_file(const QString& path, const CourseRecord& record, CourseWriterKind kind) {
+bool write_course_file(const QString& path, const CourseRecord& record, CourseWriterKind kind,
+                       platform::FileProblem* problem, QByteArray* written) {
+    if (problem) *problem = platform::FileProblem::none;
     const QByteArray bytes = course_file_bytes(record, kind);
     // A number no read takes ("inf" from a rating beyond single precision)
     // would leave a file that no longer opens: the old file stays instead.
     if (!parse_course_file(bytes)) return false;
-    return platform::save_file_atomically(path, bytes);
+    if (!platform::save_file_atomically(path, bytes, problem)) return false;
+    if (written) *written = bytes;
+    return true;
+}
+
+std::optional<CourseRecord> read_course_file(const QString& path, QByteArray& bytes) {
+    QByteArray read;
+    if (!platform::read_text_file(path, read)) return std::nullopt;
+    auto record = parse_course_file(read);
+    if (record) bytes = std::move(read);
+    return record;
 }
 
 }  // namespace course

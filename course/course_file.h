@@ -2,6 +2,9 @@
 
 #include "course_record.h"
 
+#include "platform/items.h"
+
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -23,7 +26,13 @@ std::optional<CourseRecord> parse_course_file(const QByteArray& bytes);
 // Replaces the file with the 112 lines of `record` as `kind` directs. On
 // failure the file holds what it held before.
 // Writes nothing, and says so, when the bytes would not read back.
-bool write_course_file(const QString& path, const CourseRecord& record, CourseWriterKind kind);
+// `problem` says why a write failed; `written` receives the bytes written.
+bool write_course_file(const QString& path, const CourseRecord& record, CourseWriterKind kind,
+                       platform::FileProblem* problem = nullptr, QByteArray* written = nullptr);
 QByteArray course_file_bytes(const CourseRecord& record, CourseWriterKind kind);
+
+// The read above, handing back the bytes read as well: a later save
+// compares them with what the file then holds, to tell whether it changed.
+std::optional<CourseRecord> read_course_file(const QString& path, QByteArray& bytes);
 
 }  // namespace course

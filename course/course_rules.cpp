@@ -99,6 +99,18 @@ bool recount_for_edit(CourseRecord& course) {
     return true;
 }
 
+void take_specification(CourseRecord& course, const CourseRecord& edited) {
+    course.player_name = edited.player_name;
+    course.course_name = edited.course_name;
+    course.tee_name = edited.tee_name;
+    course.course_rating = edited.course_rating;
+    course.slope_rating = edited.slope_rating;
+    course.par_by_hole = edited.par_by_hole;
+    course.handicap_by_hole = edited.handicap_by_hole;
+    course.length_by_hole = edited.length_by_hole;
+    course.course_options[1] = edited.course_options[1];
+}
+
 int first_overlong_hole(const CourseRecord& course) {
     for (int h = 1; h <= kHoles; ++h)
         if (course.length_by_hole[h] > kLongestHole) return h;

@@ -61,6 +61,12 @@ ByLengthClass<int16> count_holes_by_length_class(const CourseRecord& course);
 // nothing, when a class's stroke total would not fit its field.
 bool recount_for_edit(CourseRecord& course);
 
+// The editor's Save over a course file that changed since the editor read
+// it: the file's rounds and dates stay, and the specification the editor
+// shows (names, ratings, the holes, the distance unit) replaces the file's.
+// The recount above then follows.
+void take_specification(CourseRecord& course, const CourseRecord& edited);
+
 // The longest hole a course takes, in either unit: the new course window's
 // length boxes take no more, and the editor's save refuses a longer one.
 constexpr int16 kLongestHole = 999;

@@ -5,14 +5,17 @@
 #include "session.h"
 
 #include "platform/dialogs.h"
+#include "platform/file_guard.h"
 #include "platform/text.h"
+#include "ui/changed_file_box.h"
 
 namespace course {
 
 bool open_course_at(const QString& path, MainWindowLink& main) {
-    auto record = read_course_file(path);
+    QByteArray bytes;
+    auto record = read_course_file(path, bytes);
     if (!record) return false;
-    current_course() = std::move(*record);
+    take_open_course(std::move(*record), std::move(bytes));
     session().course_file_path = path;
     main.enable_course_commands();
     main.set_caption(QStringLiteral("Tarnwick"));
@@ -56,13 +59,36 @@ void tell_saved_course_unreadable(QWidget* parent, const QString& path) {
 }
 
 bool reopen_saved_course(QWidget* parent, const QString& path) {
-    auto written = read_course_file(path);
+    QByteArray bytes;
+    auto written = read_course_file(path, bytes);
     if (!written) {
         tell_saved_course_unreadable(parent, path);
         return false;
     }
-    current_course() = std::move(*written);
+    take_open_course(std::move(*written), std::move(bytes));
     return true;
+}
+
+SaveOverCourseFile check_course_file_before_save(QWidget* parent, const QString& path, const QByteArray& known,
+                                                 const QString& addition, const QString& kept, CourseRecord& now,
+                                                 QByteArray& now_bytes) {
+    if (platform::compare_with_disk(path, known) != platform::DiskChange::changed) return SaveOverCourseFile::as_known;
+    const QString kind = QStringLiteral("course file");
+    if (!ui::ask_read_changed_file(parent, kind, path, addition)) return SaveOverCourseFile::leave;
+    auto record = read_course_file(path, now_bytes);
+    if (!record) {
+        using platform::kCrLf;
+        platform::beep();
+        platform::msg_box(parent,
+                          QStringLiteral("The course file") + kCrLf + platform::echo(path) + kCrLf +
+                              QStringLiteral("has changed and can no longer be read: it is incomplete or is not a "
+                                             "course file.") +
+                              kCrLf + kCrLf + QStringLiteral("Nothing has been written. ") + kept,
+                          platform::style::critical, QStringLiteral("File Error"));
+        return SaveOverCourseFile::leave;
+    }
+    now = std::move(*record);
+    return SaveOverCourseFile::read_again;
 }
 
 }  // namespace course

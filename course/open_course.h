@@ -1,5 +1,8 @@
 #pragma once
 
+#include "course_record.h"
+
+#include <QByteArray>
 #include <QString>
 
 class QWidget;
@@ -30,5 +33,17 @@ void tell_saved_course_unreadable(QWidget* parent, const QString& path);
 // the file now holds, or, when it does not read back, the golfer is told
 // and the open course stays as it was.
 bool reopen_saved_course(QWidget* parent, const QString& path);
+
+// Before a save writes the course file at `path`, which held `known` when
+// the program last read or wrote it. A file that holds the same, or is gone
+// (a save writes it afresh), is written as it stands. One that changed is
+// written over only when the golfer has it read again: `now` and
+// `now_bytes` then hold what it holds now, for his `addition` to be added
+// to. He may leave it as it is instead; and one that no longer reads is
+// told, with `kept` saying what of his stays. Then nothing is written.
+enum class SaveOverCourseFile { as_known, read_again, leave };
+SaveOverCourseFile check_course_file_before_save(QWidget* parent, const QString& path, const QByteArray& known,
+                                                 const QString& addition, const QString& kept, CourseRecord& now,
+                                                 QByteArray& now_bytes);
 
 }  // namespace course

@@ -23,6 +23,10 @@ struct SessionState {
 CourseRecord& current_course();
 SessionState& session();
 
+// The open course becomes `record`, which its file held as `bytes` when it
+// was read or written.
+void take_open_course(CourseRecord record, QByteArray bytes);
+
 // Back to the state of a fresh start (tests).
 void reset_session();
 

@@ -73,11 +73,14 @@ SaveMessage course_handicap_message(const QString& text) {
             Severity::critical, QStringLiteral("Course Handicap Error")};
 }
 
-SaveMessage write_failed_message(const QString& path) {
+SaveMessage write_failed_message(const QString& path, platform::FileProblem problem) {
+    const bool full = problem == platform::FileProblem::disk_full;
     return {QStringLiteral("Unable to save this score.") + kCrLf + kCrLf +
-                QStringLiteral("The course file could not be written:") + kCrLf + path + kCrLf + kCrLf +
-                QStringLiteral("The file and the course are as they were before. Check that the file may be written, "
-                               "then click Save again."),
+                QStringLiteral("The course file could not be written:") + kCrLf + path + kCrLf +
+                (full ? QStringLiteral("The disk is full.") + kCrLf : QString()) + kCrLf +
+                QStringLiteral("The file and the course are as they were before. ") +
+                (full ? QStringLiteral("Make room on the disk, then click Save again.")
+                      : QStringLiteral("Check that the file may be written, then click Save again.")),
             Severity::critical, QStringLiteral("Course File Error")};
 }
 

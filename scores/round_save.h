@@ -1,6 +1,7 @@
 #pragma once
 
 #include "course/course_record.h"
+#include "platform/items.h"
 #include "round_entry.h"
 
 #include <QString>
@@ -33,10 +34,11 @@ SaveMessage missing_putts_message(int hole);
 SaveMessage hole_in_one_message();
 SaveMessage best_score_message();
 // Our own refusals: a figure the course file cannot hold, a course
-// handicap beyond a 16-bit field, and a course file that would not write.
+// handicap beyond a 16-bit field, and a course file that would not write
+// (a full disk named as such).
 SaveMessage course_file_full_message();
 SaveMessage course_handicap_message(const QString& text);
-SaveMessage write_failed_message(const QString& path);
+SaveMessage write_failed_message(const QString& path, platform::FileProblem problem);
 
 // Which of the five typed figures stand in empty boxes; those count as 0.
 struct EmptyFigures {

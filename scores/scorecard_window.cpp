@@ -1,6 +1,7 @@
 #include "scorecard_window.h"
 
 #include "course/course_file.h"
+#include "course/open_course.h"
 #include "course/session.h"
 #include "platform/text.h"
 #include "platform/numbers.h"
@@ -456,14 +457,28 @@ void ScorecardWindow::save_click() {
                         bunker_shots_box_->text().isEmpty(), sand_saves_box_->text().isEmpty(),
                         sand_save_attempts_box_->text().isEmpty()});
 
-    course::CourseRecord& course = course::current_course();
-    const RoundSaveResult result =
-        add_round(course, round_, course::session().round_date, course_handicap_box_->text());
-    if (result.refusal != SaveRefusal::none) {
-        show_save_message(this, result.refusal == SaveRefusal::course_handicap
-                                    ? course_handicap_message(platform::echo(course_handicap_box_->text()))
-                                    : course_file_full_message());
-        return;
+    RoundSaveResult result = add_round(course::current_course(), round_, course::session().round_date,
+                                       course_handicap_box_->text());
+    if (refused(result)) return;
+
+    // Another copy of the program may have saved to the course file since
+    // it was read: the round then goes into what the file holds now, or,
+    // if the golfer so chooses, nowhere yet, the card keeping it.
+    const QString path = course::session().course_file_path;
+    course::CourseRecord now;
+    QByteArray now_bytes;
+    switch (course::check_course_file_before_save(this, path, course::session().course_file_bytes,
+                                                  QStringLiteral("this round"),
+                                                  QStringLiteral("Your round is still on the scorecard."), now,
+                                                  now_bytes)) {
+        case course::SaveOverCourseFile::leave: return;
+        case course::SaveOverCourseFile::read_again:
+            course::take_open_course(std::move(now), std::move(now_bytes));
+            result = add_round(course::current_course(), round_, course::session().round_date,
+                               course_handicap_box_->text());
+            if (refused(result)) return;
+            break;
+        case course::SaveOverCourseFile::as_known: break;
     }
 
     for (size_t i = 0; i < result.holes_in_one.size(); ++i) {
@@ -473,12 +488,13 @@ void ScorecardWindow::save_click() {
 
     // The course takes the round only once its file holds it, so that the
     // two agree whatever the write does.
-    const QString path = course::session().course_file_path;
-    if (!course::write_course_file(path, result.course, course::CourseWriterKind::round_save)) {
-        show_save_message(this, write_failed_message(platform::echo(path)));
+    platform::FileProblem problem = platform::FileProblem::none;
+    QByteArray written;
+    if (!course::write_course_file(path, result.course, course::CourseWriterKind::round_save, &problem, &written)) {
+        show_save_message(this, write_failed_message(platform::echo(path), problem));
         return;
     }
-    course = result.course;
+    course::take_open_course(result.course, std::move(written));
     round_ = result.round;
 
     for (const auto& [name, text] : result_labels(round_)) findChild<QLabel*>(name)->setText(text);
@@ -493,6 +509,14 @@ void ScorecardWindow::save_click() {
     }
 
     if (all_stats_.all_course_stats_enabled != 0 && add_round_to_all_course_file) add_round_to_all_course_file(*this);
+}
+
+bool ScorecardWindow::refused(const RoundSaveResult& result) {
+    if (result.refusal == SaveRefusal::none) return false;
+    show_save_message(this, result.refusal == SaveRefusal::course_handicap
+                                ? course_handicap_message(platform::echo(course_handicap_box_->text()))
+                                : course_file_full_message());
+    return true;
 }
 
 void ScorecardWindow::clear_scorecard() {

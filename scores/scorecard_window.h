@@ -94,6 +94,7 @@ private:
     void fairways_changed(const QString& text);
     void close_window();
     bool hole_text_storable(HoleRow row, int hole, const QString& text) const;
+    bool refused(const RoundSaveResult& result);  // and told
 
     const AllStatsSettings& all_stats_;
     RoundEntry round_;

@@ -268,6 +268,7 @@ TEST_F(MainWindowTest, OpeningACourseAndItsFailures) {
     w.action("Open_cmd")->trigger();
     EXPECT_EQ(course::current_course().player_name, "first.crs");
     EXPECT_EQ(course::session().course_file_path, first);
+    EXPECT_EQ(course::session().course_file_bytes, read_bytes(first));  // what a save checks the file against
     EXPECT_EQ(w.findChild<QLabel*>("SSPanel2")->text(), first);
     EXPECT_TRUE(w.action("AddScoreCmd")->isEnabled());
     EXPECT_TRUE(w.button("SSCommand6")->isEnabled());
@@ -278,6 +279,7 @@ TEST_F(MainWindowTest, OpeningACourseAndItsFailures) {
     w.button("SSCommand1")->click();
     EXPECT_EQ(course::current_course().player_name, "first.crs");
     EXPECT_EQ(course::session().course_file_path, first);
+    EXPECT_EQ(course::session().course_file_bytes, read_bytes(first));
     EXPECT_EQ(w.findChild<QLabel*>("SSPanel2")->text(), first);
     EXPECT_TRUE(w.action("Gen_stats")->isEnabled());
     EXPECT_EQ(w.windowTitle(), "Tarnwick");

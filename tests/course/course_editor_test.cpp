@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <optional>
 
 using namespace course;
@@ -315,6 +316,79 @@ TEST_F(CourseEditorTest, ARatingTheFileCannotHoldIsRefused) {
         EXPECT_EQ(current_course(), open_before);
         EXPECT_TRUE(window_->isVisible());
         child<QLineEdit>(name)->setText("71.3");
+    }
+}
+
+// Another copy of the program saved a round to the course file, and renamed
+// the course, after the editor read it. Nothing is written over it unread:
+// read again, the file keeps the other copy's rounds under the specification
+// edited here; left, it stays as the other copy wrote it and the editor keeps
+// what was typed. A file that is gone is written afresh.
+TEST_F(CourseEditorTest, AChangedCourseFileIsNeverWrittenOverUnread) {
+    CourseRecord other = *read_course_file(testing_support::data_file("edit_with_rounds.crs"));
+    other.rounds_played += 1;
+    other.total_strokes_by_hole[5] += 4;
+    other.course_name = "Renamed";
+    const QByteArray other_bytes = course_file_bytes(other, CourseWriterKind::round_save);
+    const QByteArray damaged = "\"cut\",\"short\"\r\n";
+    const QString asked = "File Changed";
+    using platform::Answer;
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        Answer answer;
+        std::vector<QString> boxes;
+        float rounds;                // in the file afterwards; 0 when nothing is written
+        int class4_strokes;          // medium par 3s, which hole 5 joins
+        QByteArray left;             // the file when nothing is written
+    };
+    const Case cases[] = {
+        {"unchanged", [] {}, Answer::yes, {}, other.rounds_played - 1, 30, {}},
+        {"gone", [&] { QFile::remove(path_); }, Answer::yes, {}, other.rounds_played - 1, 30, {}},
+        {"read again", [&] { write_bytes(path_, other_bytes); }, Answer::yes, {asked}, other.rounds_played, 34, {}},
+        {"left", [&] { write_bytes(path_, other_bytes); }, Answer::no, {asked}, 0, 0, other_bytes},
+        {"damaged", [&] { write_bytes(path_, damaged); }, Answer::yes, {asked, "File Error"}, 0, 0, damaged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open("edit_with_rounds.crs");
+        const CourseRecord open_before = current_course();
+        script_.boxes.clear();
+        if (!c.boxes.empty()) script_.answer(c.answer);
+        set(par, 5, "3");
+        set(length, 5, "180");
+        c.meanwhile();
+        click("Command1");
+        std::vector<QString> titles;
+        for (const auto& b : script_.boxes) titles.push_back(b.title);
+        EXPECT_EQ(titles, c.boxes);
+        EXPECT_EQ(window_->working_copy().par_by_hole[5], 3);
+        EXPECT_EQ(window_->hole_box(par, 5)->text(), "3");
+        if (c.rounds > 0) {
+            const auto saved = read_course_file(path_);
+            ASSERT_TRUE(saved.has_value());
+            EXPECT_EQ(saved->rounds_played, c.rounds);
+            EXPECT_EQ(saved->course_name, "Pine Valley, East");
+            EXPECT_EQ(saved->par_by_hole[5], 3);
+            EXPECT_EQ(saved->total_strokes_by_length_class[4], c.class4_strokes);
+            EXPECT_EQ(current_course(), *saved);
+            EXPECT_EQ(window_->working_copy(), *saved);
+            // What it wrote is what it knows: a second Save asks nothing.
+            click("Command1");
+            EXPECT_EQ(script_.boxes.size(), c.boxes.size());
+        } else {
+            EXPECT_EQ(read_bytes(path_), c.left);
+            EXPECT_EQ(current_course(), open_before);
+        }
+        if (!c.boxes.empty()) {
+            EXPECT_EQ(script_.boxes[0].text, "The course file\r\n" + path_ +
+                                                 "\r\nhas changed since it was opened.\r\n\r\nRead it again and add "
+                                                 "the specifications edited here to what it holds now?\r\nNo leaves "
+                                                 "the file as it is.");
+        }
+        if (c.boxes.size() == 2) {
+            EXPECT_TRUE(script_.boxes[1].text.endsWith("Nothing has been written. Your changes are still here."));
+        }
     }
 }
 

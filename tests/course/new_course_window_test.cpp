@@ -317,6 +317,7 @@ TEST_F(NewCourse, WritesTheCourseFileAndOpensIt) {
     EXPECT_EQ(script_.beeps, 0);
     EXPECT_EQ(current_course().course_name, "Pine Valley, East");
     EXPECT_EQ(session().course_file_path, path + ".crs");
+    EXPECT_EQ(session().course_file_bytes, read_bytes(path + ".crs"));  // what a save checks the file against
     EXPECT_EQ(main_.commands, "all");
     EXPECT_EQ(main_.caption, "Tarnwick");
     EXPECT_EQ(main_.path, path + ".crs");

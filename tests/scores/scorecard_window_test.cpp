@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -59,10 +61,15 @@ protected:
         platform::set_today_for_testing(kToday);
         course::reset_session();
         path_ = dir_.filePath("maple.crs");
-        write_bytes(path_, read_bytes(data_file("round_before.crs")));
-        auto course = course::read_course_file(path_);
+        open_course(data_file("round_before.crs"));
+    }
+    // The course as opened from the main window: the record and what its file held.
+    void open_course(const QString& fixture) {
+        write_bytes(path_, read_bytes(fixture));
+        QByteArray bytes;
+        auto course = course::read_course_file(path_, bytes);
         ASSERT_TRUE(course.has_value());
-        course::current_course() = *course;
+        course::take_open_course(*course, bytes);
         course::session().course_file_path = path_;
     }
     void TearDown() override {
@@ -679,8 +686,7 @@ TEST_F(ScoreWindow, EachSaveMessageInItsBox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        course::current_course() = course::read_course_file(data_file("round_before.crs")).value();
-        course::session().course_file_path = path_;
+        open_course(data_file("round_before.crs"));
         script_.boxes.clear();
         script_.beeps = 0;
         auto w = open_window();
@@ -703,11 +709,119 @@ TEST_F(ScoreWindow, AFullDiskIsToldAndTheRoundIsNotTaken) {
     const bool told = testing_support::save_with_file_limit(500, [&] {
         click(*w, "Command1");
         return !script_.boxes.empty() && box_titles().back() == "Course File Error" &&
+               script_.boxes.back().text.contains("\r\nThe disk is full.\r\n") &&
+               script_.boxes.back().text.endsWith("Make room on the disk, then click Save again.") &&
                course::current_course() == before && button(*w, "Command1")->isEnabled();
     });
     EXPECT_TRUE(told);
     EXPECT_EQ(read_bytes(path_), read_bytes(data_file("round_before.crs")));
     EXPECT_EQ(testing_support::files_in(dir_.path()), QStringList{"maple.crs"});
+}
+
+// Another copy of the program saved the same round to the course file after
+// this one read it. Nothing is written over it unread: read again, the file
+// keeps both rounds; left, it stays as the other copy wrote it, and the card
+// keeps its round. A file that is gone is written afresh.
+TEST_F(ScoreWindow, AChangedCourseFileIsNeverWrittenOverUnread) {
+    const QByteArray other = read_bytes(data_file("round_after.crs"));
+    const QByteArray damaged = "\"cut\",\"short\"\r\n";
+    const QString chip_in = "Possible CHIP-IN, HOLE-IN-ONE or Putting Score Error", asked = "File Changed";
+    using platform::Answer;
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        Answer answer;
+        std::vector<QString> boxes;  // after the chip-in question
+        float rounds;                // in the file afterwards; 0 when nothing is written
+        QByteArray left;             // the file then
+    };
+    const Case cases[] = {
+        {"unchanged", [] {}, Answer::yes, {"Best Score"}, 4, {}},
+        {"gone", [&] { QFile::remove(path_); }, Answer::yes, {"Best Score"}, 4, {}},
+        // The other copy's 78 is the best now: this one no longer beats it.
+        {"read again", [&] { write_bytes(path_, other); }, Answer::yes, {asked}, 5, {}},
+        {"left", [&] { write_bytes(path_, other); }, Answer::no, {asked}, 0, other},
+        {"damaged", [&] { write_bytes(path_, damaged); }, Answer::yes, {asked, "File Error"}, 0, damaged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open_course(data_file("round_before.crs"));
+        const auto before = course::current_course();
+        script_.boxes.clear();
+        script_.answer(Answer::ok);  // the chip-in
+        if (c.boxes[0] == asked) script_.answer(c.answer);
+        auto w = open_window();
+        type_worked_round(*w);
+        c.meanwhile();
+        click(*w, "Command1");
+        std::vector<QString> titles = {chip_in};
+        titles.insert(titles.end(), c.boxes.begin(), c.boxes.end());
+        EXPECT_EQ(box_titles(), titles);
+        if (c.rounds > 0) {
+            const auto saved = course::read_course_file(path_);
+            ASSERT_TRUE(saved.has_value());
+            EXPECT_EQ(saved->rounds_played, c.rounds);
+            EXPECT_EQ(saved->last20_count, c.rounds);
+            EXPECT_EQ(course::current_course(), *saved);
+            EXPECT_EQ(course::session().course_file_bytes, read_bytes(path_));
+            EXPECT_FALSE(button(*w, "Command1")->isEnabled());
+            EXPECT_EQ(label(*w, 94)->text(), " 42");
+        } else {
+            EXPECT_EQ(read_bytes(path_), c.left);
+            EXPECT_EQ(course::current_course(), before);
+            EXPECT_TRUE(button(*w, "Command1")->isEnabled());
+            EXPECT_EQ(box(*w, score_box(17))->text(), "7");
+            EXPECT_EQ(w->round().round_score_by_hole[17], 7);
+            EXPECT_EQ(label(*w, 94)->text(), "");
+        }
+        if (c.boxes[0] == asked) {
+            EXPECT_EQ(script_.boxes[1].text, "The course file\r\n" + path_ +
+                                                 "\r\nhas changed since it was opened.\r\n\r\nRead it again and add "
+                                                 "this round to what it holds now?\r\nNo leaves the file as it is.");
+            EXPECT_EQ(script_.boxes[1].style, 4 + 48);
+        }
+        if (c.boxes.back() == "File Error") {
+            EXPECT_EQ(script_.boxes.back().style, 16);
+            EXPECT_EQ(script_.boxes.back().text,
+                      "The course file\r\n" + path_ +
+                          "\r\nhas changed and can no longer be read: it is incomplete or is not a course "
+                          "file.\r\n\r\nNothing has been written. Your round is still on the scorecard.");
+        }
+    }
+}
+
+// Two copies of the program on one course file: A saves a round, B saves
+// one, A saves another. Each copy has its own open course and session; all
+// three rounds are kept.
+TEST_F(ScoreWindow, TwoCopiesOnOneFileKeepEveryRound) {
+    struct Copy {
+        course::CourseRecord course;
+        course::SessionState session;
+    };
+    Copy a{course::current_course(), course::session()};
+    Copy b = a;
+    auto save_in = [&](Copy& copy, const Holes& scores) {
+        course::current_course() = copy.course;
+        course::session() = copy.session;
+        auto w = open_window();
+        type(*w, 39, QStringLiteral("12/29/2025"));
+        type_card(*w, scores, kPutts);
+        click(*w, "Command1");  // the chip-in OK'd, the file read again
+        EXPECT_FALSE(button(*w, "Command1")->isEnabled());
+        copy = {course::current_course(), course::session()};
+    };
+    save_in(a, kScores);
+    save_in(b, kFours);
+    save_in(a, kScores);
+    const auto saved = course::read_course_file(path_);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->rounds_played, 6);
+    EXPECT_EQ(saved->last20_count, 6);
+    EXPECT_EQ(saved->last20_score[4], 78);
+    EXPECT_EQ(saved->last20_score[5], 72);
+    EXPECT_EQ(saved->last20_score[6], 78);
+    const std::vector<QString> titles = box_titles();
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), QString("File Changed")), 2);
 }
 
 TEST_F(ScoreWindow, NextScoreClearsTheCardAndKeepsDateAndHandicap) {
