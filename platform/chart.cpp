@@ -292,75 +292,97 @@ PointLabels lay_out_point_labels(const ChartData& d, const QFont& font, qreal sl
     return out;
 }
 
-// Bars, flat or standing in a box with depth, over the points' labels.
-void paint_bars(QPainter& p, const QRectF& area, const ChartData& d, bool deep) {
-    QRectF rest = paint_titles(p, area, d);
-    paint_bottom_title(p, rest, d);
-    const ChartData::Axis axis = d.value_axis();
-    const QFont font = p.font();
-    const QFontMetricsF fm(font);
-    qreal label_w = 0;
-    for (double v = axis.from; v <= axis.to + axis.step * 1e-6; v += axis.step)
-        label_w = std::max(label_w, fm.horizontalAdvance(axis_number(v, axis.step)));
-    const int n = d.points();
-    const qreal depth = deep ? std::clamp(rest.width() / 30, 6.0, 14.0) : 0.0;
-    QRectF plot(rest.left() + label_w + 6, rest.top() + depth + fm.height() / 2, 0, 0);
-    plot.setRight(rest.right() - std::max(depth, 4.0));
-    const qreal slot = plot.width() / std::max(1, n);
-    const PointLabels labels = lay_out_point_labels(d, font, slot);
-    plot.setBottom(rest.bottom() - labels.height - 4);
-    if (plot.width() < 10 || plot.height() < 10) return;
+// Where the parts of a bar chart stand: the value axis's numbers left of the
+// plot, the points' labels under it, and with depth a box behind it.
+struct BarLayout {
+    QRectF rest;  // the area less the titles
+    ChartData::Axis axis;
+    qreal label_w = 0;  // the widest number of the value axis
+    qreal depth = 0;
+    QPointF back;  // from a point of the plot to the box's back wall
+    QRectF plot;
+    qreal slot = 0;  // the width of each point
+    PointLabels labels;
 
-    const QPointF back(depth, -depth);
-    if (deep) {
-        // The box the bars stand in: floor, back wall, left wall.
-        const QColor wall(0xe8, 0xe8, 0xe8), floor(0xd0, 0xd0, 0xd0), side(0xdc, 0xdc, 0xdc);
-        p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
-        p.setBrush(wall);
-        p.drawRect(plot.translated(back));
-        p.setBrush(side);
-        p.drawPolygon(QPolygonF({plot.topLeft(), plot.topLeft() + back, plot.bottomLeft() + back, plot.bottomLeft()}));
-        p.setBrush(floor);
-        p.drawPolygon(
-            QPolygonF({plot.bottomLeft(), plot.bottomLeft() + back, plot.bottomRight() + back, plot.bottomRight()}));
-    }
-
-    const auto y_of = [&](double v) {
+    qreal y_of(double v) const {
         const double t = (std::clamp(v, axis.from, axis.to) - axis.from) / (axis.to - axis.from);
         return plot.bottom() - t * plot.height();
-    };
-    for (double v = axis.from; v <= axis.to + axis.step * 1e-6; v += axis.step) {
-        const qreal y = y_of(v);
+    }
+};
+
+// Paints the titles and lays out what is left of `area`.
+BarLayout lay_out_bars(QPainter& p, const QRectF& area, const ChartData& d, bool deep) {
+    BarLayout l;
+    l.rest = paint_titles(p, area, d);
+    paint_bottom_title(p, l.rest, d);
+    l.axis = d.value_axis();
+    const QFontMetricsF fm(p.font());
+    for (double v = l.axis.from; v <= l.axis.to + l.axis.step * 1e-6; v += l.axis.step)
+        l.label_w = std::max(l.label_w, fm.horizontalAdvance(axis_number(v, l.axis.step)));
+    l.depth = deep ? std::clamp(l.rest.width() / 30, 6.0, 14.0) : 0.0;
+    l.back = QPointF(l.depth, -l.depth);
+    l.plot = QRectF(l.rest.left() + l.label_w + 6, l.rest.top() + l.depth + fm.height() / 2, 0, 0);
+    l.plot.setRight(l.rest.right() - std::max(l.depth, 4.0));
+    l.slot = l.plot.width() / std::max(1, d.points());
+    l.labels = lay_out_point_labels(d, p.font(), l.slot);
+    l.plot.setBottom(l.rest.bottom() - l.labels.height - 4);
+    return l;
+}
+
+// The box the bars stand in: floor, back wall, left wall.
+void paint_bar_box(QPainter& p, const BarLayout& l) {
+    const QRectF& plot = l.plot;
+    const QColor wall(0xe8, 0xe8, 0xe8), floor(0xd0, 0xd0, 0xd0), side(0xdc, 0xdc, 0xdc);
+    p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
+    p.setBrush(wall);
+    p.drawRect(plot.translated(l.back));
+    p.setBrush(side);
+    p.drawPolygon(QPolygonF({plot.topLeft(), plot.topLeft() + l.back, plot.bottomLeft() + l.back, plot.bottomLeft()}));
+    p.setBrush(floor);
+    p.drawPolygon(
+        QPolygonF({plot.bottomLeft(), plot.bottomLeft() + l.back, plot.bottomRight() + l.back, plot.bottomRight()}));
+}
+
+// A line across the plot at each mark of the value axis, with its number;
+// flat, the axis and the base line.
+void paint_value_axis(QPainter& p, const BarLayout& l, bool deep) {
+    const QFontMetricsF fm(p.font());
+    const QRectF& plot = l.plot;
+    for (double v = l.axis.from; v <= l.axis.to + l.axis.step * 1e-6; v += l.axis.step) {
+        const qreal y = l.y_of(v);
         if (deep) {
             p.setPen(QPen(QColor(0xa0, 0xa0, 0xa0), 1));
-            p.drawLine(QPointF(plot.left(), y), QPointF(plot.left(), y) + back);
-            p.drawLine(QPointF(plot.left(), y) + back, QPointF(plot.right(), y) + back);
+            p.drawLine(QPointF(plot.left(), y), QPointF(plot.left(), y) + l.back);
+            p.drawLine(QPointF(plot.left(), y) + l.back, QPointF(plot.right(), y) + l.back);
         } else {
             p.setPen(QPen(QColor(0xe0, 0xe0, 0xe0), 1));
             p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         }
         p.setPen(Qt::black);
-        p.drawText(QRectF(rest.left(), y - fm.height() / 2, label_w, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
-                   axis_number(v, axis.step));
+        p.drawText(QRectF(l.rest.left(), y - fm.height() / 2, l.label_w, fm.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, axis_number(v, l.axis.step));
     }
     if (!deep) {
         p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
         p.drawLine(plot.topLeft(), plot.bottomLeft());
         p.drawLine(plot.bottomLeft(), plot.bottomRight());
     }
-    if (n == 0) return;
+}
 
-    const qreal group = slot * (deep ? 0.7 : 0.6);
+// The sets' bars of each point side by side; with depth each has a lit top
+// and a side in shadow.
+void paint_bar_sets(QPainter& p, const BarLayout& l, const ChartData& d, bool deep) {
+    const qreal group = l.slot * (deep ? 0.7 : 0.6);
     const int sets = d.data_sets();
     const qreal bar = group / sets;
-    const qreal bar_depth = std::min(depth, bar * 0.8);
+    const qreal bar_depth = std::min(l.depth, bar * 0.8);
     const QPointF bar_back(bar_depth, -bar_depth);
-    for (int i = 1; i <= n; ++i) {
-        const qreal left = plot.left() + (i - 1) * slot + (slot - group) / 2;
+    for (int i = 1; i <= d.points(); ++i) {
+        const qreal left = l.plot.left() + (i - 1) * l.slot + (l.slot - group) / 2;
         for (int s = 1; s <= sets; ++s) {
             const QColor c = d.set_colour(s);
             const qreal x = left + (s - 1) * bar;
-            const QRectF front(QPointF(x, y_of(d.value(s, i))), QPointF(x + bar, plot.bottom()));
+            const QRectF front(QPointF(x, l.y_of(d.value(s, i))), QPointF(x + bar, l.plot.bottom()));
             if (deep) {
                 p.setPen(QPen(c.darker(200), 1));
                 p.setBrush(c.darker(160));  // the side in shadow
@@ -377,14 +399,17 @@ void paint_bars(QPainter& p, const QRectF& area, const ChartData& d, bool deep) 
             p.drawRect(front);
         }
     }
+}
 
-    // Each label centred under its bar, line under line, kept on the chart.
+// Each label centred under its bar, line under line, kept on the chart.
+void paint_bar_labels(QPainter& p, const BarLayout& l, const QRectF& area, int points) {
+    const QFontMetricsF fm(p.font());
     p.setPen(Qt::black);
-    const qreal top = plot.bottom() + 2;
-    for (int i = 1; i <= n; ++i) {
-        const qreal centre = plot.left() + (i - 0.5) * slot;
-        const QStringList& lines = labels.lines[static_cast<size_t>(i - 1)];
-        qreal y = top + labels.row_top[static_cast<size_t>(labels.row[static_cast<size_t>(i - 1)])];
+    const qreal top = l.plot.bottom() + 2;
+    for (int i = 1; i <= points; ++i) {
+        const qreal centre = l.plot.left() + (i - 0.5) * l.slot;
+        const QStringList& lines = l.labels.lines[static_cast<size_t>(i - 1)];
+        qreal y = top + l.labels.row_top[static_cast<size_t>(l.labels.row[static_cast<size_t>(i - 1)])];
         for (const QString& line : lines) {
             const qreal w = fm.horizontalAdvance(line);
             const qreal x = std::clamp(centre - w / 2, area.left(), std::max(area.left(), area.right() - w));
@@ -392,6 +417,17 @@ void paint_bars(QPainter& p, const QRectF& area, const ChartData& d, bool deep) 
             y += fm.height();
         }
     }
+}
+
+// Bars, flat or standing in a box with depth, over the points' labels.
+void paint_bars(QPainter& p, const QRectF& area, const ChartData& d, bool deep) {
+    const BarLayout layout = lay_out_bars(p, area, d, deep);
+    if (layout.plot.width() < 10 || layout.plot.height() < 10) return;
+    if (deep) paint_bar_box(p, layout);
+    paint_value_axis(p, layout, deep);
+    if (d.points() == 0) return;
+    paint_bar_sets(p, layout, d, deep);
+    paint_bar_labels(p, layout, area, d.points());
 }
 
 // The legend of a pie: a box in each slice's colour and its text, in as

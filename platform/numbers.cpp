@@ -105,7 +105,149 @@ void round_decimal(QString& int_part, QString& frac_part, int decimals) {
 struct PatternToken {
     enum Kind { Digit0, DigitHash, Point, Literal } kind;
     QChar ch;
+    bool is_digit() const { return kind == Digit0 || kind == DigitHash; }
 };
+
+// A digit-placeholder pattern read into its places.
+struct NumberPattern {
+    std::vector<PatternToken> tokens;
+    bool percent = false;
+    bool any_digit = false;
+    int decimals = 0;  // the digit places after the point
+    qsizetype point = 0;  // the index of the point, or the number of tokens
+    qsizetype first_int_digit = -1;  // the leftmost digit place before the point
+    qsizetype size() const { return static_cast<qsizetype>(tokens.size()); }
+};
+
+// The places and literals of a pattern; `percent` is set by a % that no
+// quote or backslash makes a literal.
+std::vector<PatternToken> pattern_tokens(const QString& pattern, bool& percent) {
+    std::vector<PatternToken> tokens;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'\\') {
+            if (i + 1 < pattern.size()) tokens.push_back({PatternToken::Literal, pattern[++i]});
+        } else if (c == u'"') {
+            for (++i; i < pattern.size() && pattern[i] != u'"'; ++i) tokens.push_back({PatternToken::Literal, pattern[i]});
+        } else if (c == u'0') {
+            tokens.push_back({PatternToken::Digit0, c});
+        } else if (c == u'#') {
+            tokens.push_back({PatternToken::DigitHash, c});
+        } else if (c == u'.') {
+            bool seen_point = false;
+            for (const auto& t : tokens) seen_point = seen_point || t.kind == PatternToken::Point;
+            tokens.push_back({seen_point ? PatternToken::Literal : PatternToken::Point, c});
+        } else {
+            if (c == u'%') percent = true;
+            tokens.push_back({PatternToken::Literal, c});
+        }
+    }
+    return tokens;
+}
+
+NumberPattern read_pattern(const QString& text) {
+    NumberPattern p;
+    p.tokens = pattern_tokens(text, p.percent);
+    bool after_point = false;
+    for (const auto& t : p.tokens) {
+        if (t.kind == PatternToken::Point) after_point = true;
+        if (t.is_digit()) {
+            p.any_digit = true;
+            if (after_point) ++p.decimals;
+        }
+    }
+    p.point = p.size();
+    for (qsizetype i = 0; i < p.size(); ++i)
+        if (p.tokens[i].kind == PatternToken::Point) {
+            p.point = i;
+            break;
+        }
+    for (qsizetype i = 0; i < p.point; ++i)
+        if (p.tokens[i].kind != PatternToken::Literal) {
+            p.first_int_digit = i;
+            break;
+        }
+    return p;
+}
+
+// A value's digits rounded to the pattern's decimals: the integer part
+// without leading zeros (empty for 0), the fraction exactly `decimals` long.
+struct RoundedDigits {
+    QString int_part, frac_part;
+    bool negative = false;
+    bool is_zero = false;  // nothing but zeros once rounded: no minus sign
+};
+
+RoundedDigits rounded_digits(double value, const NumberPattern& pattern) {
+    double v = pattern.percent ? value * 100.0 : value;
+    if (!std::isfinite(v)) v = 0;
+    RoundedDigits r;
+    r.negative = v < 0;
+    // Fifteen significant digits, as plain decimals, then rounded on the digits.
+    const double magnitude = std::fabs(v);
+    const int exponent = magnitude > 0 ? static_cast<int>(std::floor(std::log10(magnitude))) : 0;
+    const QString plain = QString::number(magnitude, 'f', std::clamp(14 - exponent, 0, 40));
+    r.int_part = plain.section(u'.', 0, 0);
+    r.frac_part = plain.section(u'.', 1);
+    round_decimal(r.int_part, r.frac_part, pattern.decimals);
+    while (r.int_part.size() > 1 && r.int_part[0] == u'0') r.int_part.remove(0, 1);
+    r.is_zero = r.int_part == u"0";
+    for (QChar c : r.frac_part) r.is_zero = r.is_zero && c == u'0';
+    if (r.int_part == u"0") r.int_part.clear();
+    return r;
+}
+
+// The places before the point filled from the right; the leftmost one
+// takes every digit left over.
+QString filled_integer(const NumberPattern& pattern, const QString& int_part) {
+    QString out;
+    qsizetype d = int_part.size();
+    for (qsizetype i = pattern.point - 1; i >= 0; --i) {
+        const auto& t = pattern.tokens[i];
+        if (t.kind == PatternToken::Literal) {
+            out.prepend(t.ch);
+            continue;
+        }
+        if (i == pattern.first_int_digit) {
+            if (d > 0) out.prepend(int_part.left(d));
+            else if (t.kind == PatternToken::Digit0) out.prepend(u'0');
+            d = 0;
+        } else if (d > 0) {
+            out.prepend(int_part[--d]);
+        } else if (t.kind == PatternToken::Digit0) {
+            out.prepend(u'0');
+        }
+    }
+    if (pattern.first_int_digit < 0 && !int_part.isEmpty()) {
+        // No integer placeholders: the digits stand just before the point.
+        out += int_part;
+    }
+    return out;
+}
+
+// The point and the places after it; trailing # places drop trailing zeros.
+QString filled_fraction(const NumberPattern& pattern, const QString& frac_part) {
+    int last_needed = -1;
+    int k = 0;
+    for (qsizetype i = pattern.point + 1; i < pattern.size(); ++i) {
+        const auto& t = pattern.tokens[i];
+        if (t.kind == PatternToken::Literal) continue;
+        if (t.kind == PatternToken::Digit0 || frac_part[k] != u'0') last_needed = k;
+        ++k;
+    }
+    QString out = QStringLiteral(".");
+    k = 0;
+    for (qsizetype i = pattern.point + 1; i < pattern.size(); ++i) {
+        const auto& t = pattern.tokens[i];
+        if (t.kind == PatternToken::Literal) {
+            out += t.ch;
+            continue;
+        }
+        if (k <= last_needed) out += frac_part[k];
+        ++k;
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -257,121 +399,16 @@ QString format_text(const QString& text, const QString& pattern) {
 
 QString format_number(double value, const QString& pattern) {
     if (pattern.contains(u'@')) return format_text(shortest(value), pattern);
-
-    std::vector<PatternToken> tokens;
-    bool percent = false;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern[i];
-        if (c == u'\\') {
-            if (i + 1 < pattern.size()) tokens.push_back({PatternToken::Literal, pattern[++i]});
-        } else if (c == u'"') {
-            for (++i; i < pattern.size() && pattern[i] != u'"'; ++i) tokens.push_back({PatternToken::Literal, pattern[i]});
-        } else if (c == u'0') {
-            tokens.push_back({PatternToken::Digit0, c});
-        } else if (c == u'#') {
-            tokens.push_back({PatternToken::DigitHash, c});
-        } else if (c == u'.') {
-            bool seen_point = false;
-            for (const auto& t : tokens) seen_point = seen_point || t.kind == PatternToken::Point;
-            tokens.push_back({seen_point ? PatternToken::Literal : PatternToken::Point, c});
-        } else {
-            if (c == u'%') percent = true;
-            tokens.push_back({PatternToken::Literal, c});
-        }
-    }
-
-    int decimals = 0;
-    bool after_point = false;
-    bool any_digit = false;
-    for (const auto& t : tokens) {
-        if (t.kind == PatternToken::Point) after_point = true;
-        if (t.kind == PatternToken::Digit0 || t.kind == PatternToken::DigitHash) {
-            any_digit = true;
-            if (after_point) ++decimals;
-        }
-    }
-
-    double v = percent ? value * 100.0 : value;
-    if (!std::isfinite(v)) v = 0;
-    const bool negative = v < 0;
-    // Fifteen significant digits, as plain decimals, then rounded on the digits.
-    const double magnitude = std::fabs(v);
-    const int exponent = magnitude > 0 ? static_cast<int>(std::floor(std::log10(magnitude))) : 0;
-    const QString plain = QString::number(magnitude, 'f', std::clamp(14 - exponent, 0, 40));
-    QString int_part = plain.section(u'.', 0, 0);
-    QString frac_part = plain.section(u'.', 1);
-    round_decimal(int_part, frac_part, decimals);
-    while (int_part.size() > 1 && int_part[0] == u'0') int_part.remove(0, 1);
-    bool is_zero = int_part == u"0";
-    for (QChar c : frac_part) is_zero = is_zero && c == u'0';
-    if (int_part == u"0") int_part.clear();
-
-    if (!any_digit) {
+    const NumberPattern p = read_pattern(pattern);
+    if (!p.any_digit) {
         QString out;
-        for (const auto& t : tokens) out += t.ch;
+        for (const auto& t : p.tokens) out += t.ch;
         return out;
     }
-
-    // Integer part: placeholders filled from the right; the leftmost one
-    // takes every digit left over.
-    QString out;
-    qsizetype point_index = static_cast<qsizetype>(tokens.size());
-    for (qsizetype i = 0; i < static_cast<qsizetype>(tokens.size()); ++i)
-        if (tokens[i].kind == PatternToken::Point) { point_index = i; break; }
-    qsizetype first_int_digit = -1;
-    for (qsizetype i = 0; i < point_index; ++i)
-        if (tokens[i].kind != PatternToken::Literal) { first_int_digit = i; break; }
-
-    QString int_out;
-    qsizetype d = int_part.size();
-    for (qsizetype i = point_index - 1; i >= 0; --i) {
-        const auto& t = tokens[i];
-        if (t.kind == PatternToken::Literal) {
-            int_out.prepend(t.ch);
-            continue;
-        }
-        if (i == first_int_digit) {
-            if (d > 0) int_out.prepend(int_part.left(d));
-            else if (t.kind == PatternToken::Digit0) int_out.prepend(u'0');
-            d = 0;
-        } else if (d > 0) {
-            int_out.prepend(int_part[--d]);
-        } else if (t.kind == PatternToken::Digit0) {
-            int_out.prepend(u'0');
-        }
-    }
-    if (first_int_digit < 0 && !int_part.isEmpty()) {
-        // No integer placeholders: the digits stand just before the point.
-        int_out += int_part;
-    }
-    out = int_out;
-
-    // Fraction: trailing # places drop trailing zeros.
-    if (point_index < static_cast<qsizetype>(tokens.size())) {
-        QString frac_out;
-        int last_needed = -1;
-        {
-            int k = 0;
-            for (qsizetype i = point_index + 1; i < static_cast<qsizetype>(tokens.size()); ++i) {
-                const auto& t = tokens[i];
-                if (t.kind == PatternToken::Literal) continue;
-                if (t.kind == PatternToken::Digit0 || frac_part[k] != u'0') last_needed = k;
-                ++k;
-            }
-        }
-        int k = 0;
-        for (qsizetype i = point_index + 1; i < static_cast<qsizetype>(tokens.size()); ++i) {
-            const auto& t = tokens[i];
-            if (t.kind == PatternToken::Literal) {
-                frac_out += t.ch;
-                continue;
-            }
-            if (k <= last_needed) frac_out += frac_part[k];
-            ++k;
-        }
-        out += u'.' + frac_out;
-    }
-    if (negative && !is_zero) out.prepend(u'-');
+    const RoundedDigits digits = rounded_digits(value, p);
+    QString out = filled_integer(p, digits.int_part);
+    if (p.point < p.size()) out += filled_fraction(p, digits.frac_part);
+    if (digits.negative && !digits.is_zero) out.prepend(u'-');
     return out;
 }
 

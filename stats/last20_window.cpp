@@ -71,6 +71,27 @@ Last20Window::Last20Window(const course::CourseRecord& course, QWidget* parent) 
     setFont(ui::window_font());
     ui::set_background_colour(this, QColor(0xC0, 0xC0, 0xC0));
 
+    QMenuBar* bar = make_menu();
+    auto* area = new QWidget(this);
+    area->setFixedSize(px(8580), px(5805));
+    graph_ = new platform::Chart(area);
+    graph_->setObjectName(QStringLiteral("Graph1"));
+    graph_->setGeometry(px_rect(120, 120, 6585, 3615));
+    connect(ui::make_button(area, QStringLiteral("Command4"), QStringLiteral("OK"), px_rect(6870, 120, 1590, 375)),
+            &QPushButton::clicked, this, &QDialog::accept);
+    make_graph_buttons(area);
+    make_legend_strip(area);
+    make_grid(area);
+    place_under_menu_bar(this, bar, area);
+
+    ui::center_form(this);
+    // Until a type is chosen the graphs are flat bars.
+    graph_->set_type(ChartType::bar);
+    plot(last20_default_graph(course_), false);
+    fill_last20_grid();
+}
+
+QMenuBar* Last20Window::make_menu() {
     auto* bar = new QMenuBar(this);
     QMenu* types = bar->addMenu(QStringLiteral("Chart Types"));
     types->setObjectName(QStringLiteral("Types_cmd"));
@@ -81,15 +102,12 @@ Last20Window::Last20Window(const course::CourseRecord& course, QWidget* parent) 
     line_item->setObjectName(QStringLiteral("Line_cmd"));
     connect(bar3d_, &QAction::triggered, this, &Last20Window::toggle_3d_bars);
     connect(line_item, &QAction::triggered, this, &Last20Window::line_chart);
+    return bar;
+}
 
-    auto* area = new QWidget(this);
-    area->setFixedSize(px(8580), px(5805));
-    graph_ = new platform::Chart(area);
-    graph_->setObjectName(QStringLiteral("Graph1"));
-    graph_->setGeometry(px_rect(120, 120, 6585, 3615));
-
-    connect(ui::make_button(area, QStringLiteral("Command4"), QStringLiteral("OK"), px_rect(6870, 120, 1590, 375)),
-            &QPushButton::clicked, this, &QDialog::accept);
+// The scores' buttons in one panel, the putts' and the fairways and greens
+// in the other.
+void Last20Window::make_graph_buttons(QWidget* area) {
     const struct {
         const char* name;
         const char* caption;
@@ -115,12 +133,14 @@ Last20Window::Last20Window(const course::CourseRecord& course, QWidget* parent) 
     }
     connect(ui::make_button(panels[1], QStringLiteral("Command5"), QStringLiteral("Fways + Greens"), place(2)),
             &QPushButton::clicked, this, &Last20Window::graph_fairways_and_greens);
+}
 
+// The copy button and the legend strip of the fairways and greens graph:
+// its frame of four lines stays, what it holds shows only with that graph.
+void Last20Window::make_legend_strip(QWidget* area) {
     connect(ui::make_button(area, QStringLiteral("Command10"), QStringLiteral("Copy Graph to Clipboard"),
                             px_rect(120, 3840, 2415, 375)),
             &QPushButton::clicked, this, &Last20Window::copy_to_clipboard);
-    // The legend strip of the fairways and greens graph: its frame of four
-    // lines stays, what it holds shows only with that graph.
     const QRect strip = px_rect(2760, 3825, 3180, 405);
     line(area, "Line1", QRect(strip.left(), strip.top(), strip.width(), 1));
     line(area, "Line2", QRect(strip.left(), strip.bottom(), strip.width(), 1));
@@ -132,20 +152,14 @@ Last20Window::Last20Window(const course::CourseRecord& course, QWidget* parent) 
         ui::make_label(area, QStringLiteral("Label1"), QStringLiteral("Fairways"), px_rect(4470, 3885, 780, 285)),
         swatch(area, "Text2", kFairways, px_rect(5250, 3900, 615, 255)),
     };
+}
 
+void Last20Window::make_grid(QWidget* area) {
     QFrame* bottom = panel(area, "SSPanel4", px_rect(120, 4260, 8340, 1515));
     grid_ = new platform::Grid(bottom);
     grid_->setObjectName(QStringLiteral("Grid1"));
     grid_->setFont(ui::window_font(false));
     grid_->setGeometry(px_rect(285, 30, 7770, 1455));
-
-    place_under_menu_bar(this, bar, area);
-
-    ui::center_form(this);
-    // Until a type is chosen the graphs are flat bars.
-    graph_->set_type(ChartType::bar);
-    plot(last20_default_graph(course_), false);
-    fill_last20_grid();
 }
 
 QAction* Last20Window::action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class QAction;
+class QMenuBar;
 
 namespace platform {
 class Chart;
@@ -40,6 +41,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The constructor's steps, in the order the controls stack.
+    QMenuBar* make_menu();
+    void make_graph_buttons(QWidget* area);
+    void make_legend_strip(QWidget* area);
+    void make_grid(QWidget* area);
+
     void plot(const Last20Graph& g, bool set_count);
     void fill_last20_grid();
     void show_legend(bool on);

@@ -3,7 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 
-#include "../stats/report_text.h"
+#include "../support/report_text.h"
 #include "../support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -172,11 +172,24 @@ TEST(HandicapComputation, TournamentReduction) {
     };
     std::vector<float> twenty;
     for (int i = 1; i <= 20; ++i) twenty.push_back(static_cast<float>(21 - i));
+    // m differentials, the two lowest 2 and 4 behind the others: the base for m plus 3.
+    const auto of_count = [](int m) {
+        std::vector<float> t;
+        for (int i = m - 2; i >= 1; --i) t.push_back(static_cast<float>(9 + i));
+        t.push_back(4.0f);
+        t.push_back(2.0f);
+        return t;
+    };
     const Case cases[] = {
         {"one: unchanged", {4.0f}, 12.0f, 12.0f},
         {"two: 3.0 + 3.0", {2.0f, 4.0f}, 12.0f, 6.0f},
         {"three: 3.5 + (2 + 5) / 2", {6.0f, 2.0f, 5.0f}, 15.0f, 7.0f},
+        {"four: 4.0 + 3", of_count(4), 20.0f, 7.0f},
+        {"five: 4.3 + 3", of_count(5), 20.0f, 7.3f},
+        {"nine: 4.5 + 3", of_count(9), 20.0f, 7.5f},
+        {"nineteen: 5.0 + 3", of_count(19), 20.0f, 8.0f},
         {"D below 3", {10.0f, 11.0f}, 13.5f, 13.5f},
+        {"D of exactly 3: 3.0 + 2.5", {1.0f, 4.0f}, 7.0f, 5.5f},
         {"6 and 8: 3.0 + 7.0", {6.0f, 8.0f}, 12.0f, 10.0f},
         {"candidate above the index less 1", {8.0f, 9.0f}, 12.2f, 12.2f},
         {"twenty: 5.5 + 1.5", twenty, 15.0f, 7.0f},

@@ -343,9 +343,10 @@ TEST(Chart, EverySliceOfAPieHasAColourOfItsOwn) {
         for (int j = i + 1; j <= 60; ++j) {
             const QColor a = d.point_colour(i), b = d.point_colour(j);
             EXPECT_NE(a.rgb(), b.rgb()) << "slices " << i << " and " << j;
-            if (j <= 20)
+            if (j <= 20) {
                 EXPECT_GE(std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue()), 48)
                     << "slices " << i << " and " << j << " look alike";
+            }
         }
 }
 

@@ -1,9 +1,8 @@
 #include "stats/all_course_stats.h"
 
-#include "report_text.h"
-
 #include "platform/printer.h"
 
+#include "../support/report_text.h"
 #include "../support/test_files.h"
 
 #include <gtest/gtest.h>

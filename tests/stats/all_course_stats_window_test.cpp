@@ -1,11 +1,10 @@
 #include "stats/all_course_stats_window.h"
 
-#include "report_text.h"
-
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "ui/path_label.h"
 
+#include "../support/report_text.h"
 #include "../support/shown_whole.h"
 #include "../support/test_support.h"
 

@@ -4,8 +4,9 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 
-#include "report_text.h"
 #include "stats_fixtures.h"
+
+#include "../support/report_text.h"
 
 #include <gtest/gtest.h>
 #include <optional>

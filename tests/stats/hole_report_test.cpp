@@ -2,10 +2,11 @@
 #include "stats/report_commands.h"
 
 #include "hole_fixture.h"
-#include "report_text.h"
 
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+
+#include "../support/report_text.h"
 
 #include <gtest/gtest.h>
 

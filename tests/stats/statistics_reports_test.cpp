@@ -4,8 +4,8 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 
+#include "../support/report_text.h"
 #include "../support/test_support.h"
-#include "report_text.h"
 #include "stats_fixtures.h"
 
 #include <gtest/gtest.h>
