@@ -158,7 +158,7 @@ TEST(TriviaFileFuzz, ADamagedCopyIsRefusedOrReadAsTheSameItems) {
 
 // The file holds no text; a run of line ends between its items is still
 // one line end, and a Ctrl-Z inside a date literal is no end of the file.
-TEST(TriviaFileFuzz, WhatFollowsTheFourItemsIsNotRead) {
+TEST_F(TriviaFile, WhatFollowsTheFourItemsIsNotRead) {
     for (const QByteArray good : {"35482,13,41,0\r\n", "#1997-07-15#,,,1\r\n"}) {
         SCOPED_TRACE(good.toStdString());
         testing_support::expect_trailers_read_as_their_rows(trivia_format(), good);
