@@ -281,10 +281,7 @@ void MainWindow::start() {
     else show();
     if (trivia.due && show_trivia_window) show_trivia_window();
 
-    if (!scores::read_all_stats_settings(all_stats)) {
-        all_stats = scores::AllStatsSettings{1, QString()};
-        if (!scores::write_all_stats_settings(all_stats)) report_unwritable(scores::all_stats_settings_path());
-    }
+    if (!scores::all_stats_at_start_up(all_stats)) report_unwritable(scores::all_stats_settings_path());
     // A golfer who turned the feature off finds it off.
     action("AllCourse")->setChecked(all_stats.all_course_stats_enabled != 0);
 }

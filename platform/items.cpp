@@ -23,6 +23,10 @@ namespace platform {
 namespace {
 
 bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+// Ctrl-Z, the end-of-file mark that older editors and copy tools add to a text file.
+constexpr char kEndMark = '\x1a';
+// What ends a bare item, and the rest of an item after its quotes.
+bool ends_item(char c) { return c == ',' || is_line_end(c) || c == kEndMark; }
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // The ASCII characters that QString::trimmed takes off.
@@ -100,22 +104,48 @@ bool parse_number(const char* s, qsizetype n, double& out) {
 
 }  // namespace
 
-ItemReader::ItemReader(const QByteArray& bytes) : bytes_(bytes) {
+ItemReader::ItemReader(const QByteArray& bytes) : bytes_(bytes), end_(bytes.size()) {
+    const bool marked = bytes_.startsWith("\xEF\xBB\xBF");
+    if (marked) pos_ = 3;
+    find_end();
+    // What follows the end mark is no part of the file, nor of its encoding.
     // Plain ASCII reads the same in both; Latin-1 is the cheaper to decode.
-    if (is_ascii(bytes_.constData(), bytes_.size())) {
+    const char* d = bytes_.constData();
+    if (is_ascii(d, end_)) {
         latin1_ = true;
-    } else if (QByteArrayView(bytes_).isValidUtf8()) {
-        if (bytes_.startsWith("\xEF\xBB\xBF")) pos_ = 3;  // a byte-order mark is no part of the first item
-    } else {
+    } else if (!QByteArrayView(d, end_).isValidUtf8()) {
         latin1_ = true;
+        if (marked) {
+            // In Latin-1 the mark's bytes are characters of the first item.
+            pos_ = 0;
+            find_end();
+        }
     }
     skip_line_ends();  // empty lines before the first item carry none
 }
 
+void ItemReader::find_end() {
+    end_ = bytes_.size();
+    if (!std::memchr(bytes_.constData() + pos_, kEndMark, static_cast<size_t>(end_ - pos_))) return;
+    // A Ctrl-Z inside a text's quotes is a character of the text: only
+    // walking the items as the reads will tells which one ends the file.
+    const qsizetype start = pos_;
+    skip_line_ends();
+    Item item;
+    while (next(item)) {
+    }
+    pos_ = start;
+    item_due_ = false;
+}
+
+void ItemReader::stop_at_end_mark() {
+    if (pos_ < end_ && bytes_.constData()[pos_] == kEndMark) end_ = pos_;
+}
+
 void ItemReader::skip_line_ends() {
     const char* d = bytes_.constData();
-    const qsizetype n = bytes_.size();
-    while (pos_ < n && (is_blank(d[pos_]) || is_line_end(d[pos_]))) ++pos_;
+    while (pos_ < end_ && (is_blank(d[pos_]) || is_line_end(d[pos_]))) ++pos_;
+    stop_at_end_mark();
 }
 
 QString ItemReader::decoded(const Item& item) const {
@@ -145,20 +175,20 @@ bool ItemReader::number_of(const Item& item, double& out) const {
 bool ItemReader::at_end() {
     if (item_due_) return false;
     skip_line_ends();
-    return pos_ >= bytes_.size();
+    return pos_ >= end_;
 }
 
 bool ItemReader::next(Item& item) {
     const char* d = bytes_.constData();
-    const qsizetype n = bytes_.size();
-    while (pos_ < n && is_blank(d[pos_])) ++pos_;
+    while (pos_ < end_ && is_blank(d[pos_])) ++pos_;
+    stop_at_end_mark();
     // No item left. After a comma that is a line cut short, and at_end() says so.
-    if (pos_ >= n) return false;
+    if (pos_ >= end_) return false;
     item_due_ = false;
     if (d[pos_] == '"' || d[pos_] == '#') {
         // The quote and the # are ASCII, so in UTF-8 they never stand inside a character.
         const char mark = d[pos_];
-        const void* close = std::memchr(d + pos_ + 1, mark, static_cast<size_t>(n - pos_ - 1));
+        const void* close = std::memchr(d + pos_ + 1, mark, static_cast<size_t>(end_ - pos_ - 1));
         if (!close) return false;  // an unclosed text: the file was cut short
         item.begin = pos_ + 1;
         item.end = static_cast<const char*>(close) - d;
@@ -166,13 +196,14 @@ bool ItemReader::next(Item& item) {
         pos_ = item.end + 1;
     } else {
         item.begin = pos_;
-        while (pos_ < n && d[pos_] != ',' && !is_line_end(d[pos_])) ++pos_;
+        while (pos_ < end_ && !ends_item(d[pos_])) ++pos_;
         item.end = pos_;
         item.kind = Kind::Bare;
     }
     // Whatever stands between the item and its separator is ignored.
-    while (pos_ < n && d[pos_] != ',' && !is_line_end(d[pos_])) ++pos_;
-    if (pos_ < n) {
+    while (pos_ < end_ && !ends_item(d[pos_])) ++pos_;
+    stop_at_end_mark();
+    if (pos_ < end_) {
         if (d[pos_] == ',') {
             ++pos_;
             item_due_ = true;
@@ -324,6 +355,14 @@ void sync_folder(const QByteArray& folder) {
 }  // namespace
 
 QString save_temporary_path(const QString& path) { return path + QStringLiteral(".saving"); }
+
+QString unreadable_copy_path(const QString& path) { return path + QStringLiteral(".unreadable"); }
+
+bool keep_unreadable_file(const QString& path) {
+    if (!QFileInfo(path).isFile()) return true;
+    QByteArray bytes;
+    return read_text_file(path, bytes) && save_file_atomically(unreadable_copy_path(path), bytes);
+}
 
 FileProblem write_whole(int fd, const QByteArray& bytes) {
     const char* at = bytes.constData();

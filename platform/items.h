@@ -18,6 +18,10 @@ namespace platform {
 // it was written. An empty item is one that stands between two commas, or
 // between a comma and a line end; a comma at the very end is a line cut
 // short, so at_end() is false after it.
+//
+// A Ctrl-Z outside a text's quotes or a date literal ends the data: it and
+// whatever follows it are not read. Inside the quotes it is a character
+// of the text.
 class ItemReader {
 public:
     explicit ItemReader(const QByteArray& bytes);
@@ -29,9 +33,10 @@ public:
     bool read_date(double& out);  // a day number or a #yyyy-mm-dd# literal
     bool skip();                  // an item of any kind, discarded
 
-    // True when nothing but blanks and line ends is left. A reader checks
-    // it after its record's last item: anything more means the items did
-    // not fall where they belong, and the file is refused.
+    // True when nothing but blanks and line ends is left before the end of
+    // the data. A record file's reader checks it after the record's last
+    // item: anything more means the items did not fall where they belong,
+    // and the file is refused.
     bool at_end();
 
 private:
@@ -44,6 +49,8 @@ private:
     };
     bool next(Item& item);
     void skip_line_ends();  // and blanks, which a line of its own may hold
+    void find_end();
+    void stop_at_end_mark();  // a Ctrl-Z where an item or a separator is due ends the data
     QString decoded(const Item& item) const;
     bool number_of(const Item& item, double& out) const;
 
@@ -51,6 +58,7 @@ private:
     // read from them in place, and only a text read is decoded.
     QByteArray bytes_;
     qsizetype pos_ = 0;
+    qsizetype end_ = 0;  // the bytes' end, or a Ctrl-Z before it
     bool latin1_ = false;
     // A comma was the last separator: an item must follow it, if only an empty one.
     bool item_due_ = false;
@@ -101,6 +109,15 @@ bool save_file_atomically(const QString& path, const QByteArray& bytes, FileProb
 // The one name a save of `path` writes before the rename. A save killed
 // half-way leaves at most this file, which the next save replaces.
 QString save_temporary_path(const QString& path);
+
+// Before a state file that exists but could not be read is written afresh:
+// keeps its bytes beside it under unreadable_copy_path(path), replacing an
+// older copy, with the same safe save. True when the file may now be
+// written: it is no file, or its bytes are kept. False when they cannot be
+// read or the copy cannot be written; the file must then be left as it is.
+bool keep_unreadable_file(const QString& path);
+
+QString unreadable_copy_path(const QString& path);
 
 // Writes all of `bytes` to an open descriptor, going on after short writes
 // and interruptions; the first error stops it and says why.

@@ -10,8 +10,8 @@ QString all_stats_settings_path() { return platform::program_file(QStringLiteral
 std::optional<AllStatsSettings> parse_all_stats_settings(const QByteArray& bytes) {
     platform::ItemReader items(bytes);
     AllStatsSettings read;
-    if (!items.read_int16(read.all_course_stats_enabled) || !items.read_text(read.all_course_file_path) ||
-        !items.at_end())
+    // The two items; whatever follows them is not read.
+    if (!items.read_int16(read.all_course_stats_enabled) || !items.read_text(read.all_course_file_path))
         return std::nullopt;
     return read;
 }
@@ -35,6 +35,13 @@ bool read_all_stats_settings(AllStatsSettings& settings) {
 
 bool write_all_stats_settings(const AllStatsSettings& settings, platform::FileProblem* problem) {
     return platform::save_file_atomically(all_stats_settings_path(), all_stats_settings_bytes(settings), problem);
+}
+
+bool all_stats_at_start_up(AllStatsSettings& settings) {
+    if (read_all_stats_settings(settings)) return true;
+    settings = AllStatsSettings{1, QString()};
+    if (!platform::keep_unreadable_file(all_stats_settings_path())) return true;
+    return write_all_stats_settings(settings);
 }
 
 }  // namespace scores

@@ -29,4 +29,11 @@ bool read_all_stats_settings(AllStatsSettings& settings);
 // Fails, leaving the file as it was, when it cannot be written; `problem` says why.
 bool write_all_stats_settings(const AllStatsSettings& settings, platform::FileProblem* problem = nullptr);
 
+// The start-up's step: `settings` takes the stored ones, or a missing
+// file's (1 and no path), which are then written. A file that exists but
+// cannot be read is first kept beside it as "allstats.dat.unreadable";
+// when that copy cannot be made it is left as it is, untold. False only
+// when the fresh file could not be written.
+bool all_stats_at_start_up(AllStatsSettings& settings);
+
 }  // namespace scores

@@ -37,8 +37,10 @@ QString trivia_file_path(const TriviaState& state) { return platform::program_fi
 std::optional<TriviaFileItems> parse_trivia_state(const QByteArray& bytes) {
     platform::ItemReader items(bytes);
     TriviaFileItems read;
+    // The four items, and nothing after them is read: a note or a stray
+    // item a golfer left below the line costs him nothing.
     if (!items.read_date(read.date.day) || !items.read_number(read.questions_done) ||
-        !items.read_number(read.total_points) || !items.read_int16(read.enabled) || !items.at_end() ||
+        !items.read_number(read.total_points) || !items.read_int16(read.enabled) ||
         !stored_whole(read.questions_done, read.questions_done) || !stored_whole(read.total_points, read.total_points))
         return std::nullopt;
     // The first item is a literal exactly when it does not read as a number.
@@ -96,7 +98,10 @@ TriviaStartUp trivia_at_start_up(TriviaState& state, double today) {
     } else {
         // Yesterday, so that a new installation asks its first question now.
         start.stored = TriviaDate{today - 1, false};
-        start.written = write_trivia_state(state, start.stored, 0.0, 0.0, 1);
+        // A file that could not be read is kept beside it first; when even
+        // that fails it stays as it is, untold, and only memory starts afresh.
+        if (platform::keep_unreadable_file(trivia_file_path(state)))
+            start.written = write_trivia_state(state, start.stored, 0.0, 0.0, 1);
         state.trivia_enabled = 1;
     }
     if (state.trivia_enabled == 0 || state.trivia_enabled == 1) start.menu = trivia_menu_item(state.trivia_enabled == 1);
@@ -112,6 +117,8 @@ TriviaToggle toggle_trivia_switch(TriviaState& state, bool on, double today) {
         state = stored_state;
         toggle.written = write_trivia_state(state, *stored, state.trivia_questions_done, state.trivia_total_points,
                                             on ? 1 : 0);
+    } else if (!platform::keep_unreadable_file(trivia_file_path(state))) {
+        toggle.written = false;  // the file stays as it is, and the new switch is not kept
     } else if (on) {
         toggle.written = write_trivia_state(state, {today, true}, state.trivia_questions_done,
                                             state.trivia_total_points, 1);

@@ -57,9 +57,9 @@ std::optional<TriviaFileItems> parse_trivia_state(const QByteArray& bytes);
 QByteArray trivia_state_bytes(const TriviaDate& date, std::optional<double> questions_done,
                               std::optional<double> total_points, std::int16_t enabled);
 
-// Reads the four items into `state` and returns the stored date; a file
-// that is missing or cannot be read as four items, and no more, changes
-// nothing and reads as missing. A count or points total that is not a
+// Reads the four items into `state` and returns the stored date; what
+// follows them is not read. A file that is missing or cannot be read as
+// four items changes nothing and reads as missing. A count or points total that is not a
 // number from 0 to kMaxStoredWhole (after rounding to whole, halves to
 // even) cannot be read either.
 std::optional<TriviaDate> read_trivia_state(TriviaState& state);
@@ -81,7 +81,10 @@ struct TriviaMenuItem {
 TriviaMenuItem trivia_menu_item(bool on);
 
 // The start-up's trivia step. `state` is filled from the file; a file
-// that is missing or cannot be read is created with yesterday, 0, 0 and 1.
+// that is missing or cannot be read is created with yesterday, 0, 0 and 1,
+// an unreadable one first kept beside it as "trivia.dat.unreadable". When
+// that copy cannot be made the file is left as it is, `state` takes a
+// missing file's values, and `written` stays true: nothing is told.
 struct TriviaStartUp {
     TriviaDate stored;                   // the day of the last question, as read or created
     bool written = true;                 // false when the file could not be created
@@ -94,8 +97,9 @@ TriviaStartUp trivia_at_start_up(TriviaState& state, double today);
 // again so that its date, count and points survive, and rewritten with the
 // new switch; a missing file is written with today as a date literal.
 // `state` takes what the file held, the old switch included: the new one
-// counts from the next start. False in `written` when the file could not
-// be written.
+// counts from the next start. An unreadable file is kept beside it before
+// it is rewritten, as at start-up; false in `written` when the file could
+// not be written, or was left as it is because that copy could not be made.
 struct TriviaToggle {
     TriviaMenuItem menu;
     bool written = true;

@@ -10,6 +10,8 @@
 #include "platform/paths.h"
 #include "platform/sound.h"
 
+#include "../support/damaged_copies.h"
+#include "../support/save_faults.h"
 #include "../support/shown_whole.h"
 #include "../support/test_support.h"
 #include "ui/path_label.h"
@@ -176,13 +178,65 @@ TEST_F(MainWindowTest, StoredTriviaSwitchAndDateDecideTheQuestion) {
     }
 }
 
-TEST_F(MainWindowTest, UnreadableStateFilesAreCreatedAfresh) {
-    write_bytes(file("trivia.dat"), "garbage\r\n");
-    write_bytes(file("allstats.dat"), "\"x\"");
+// A note below the line, a Ctrl-Z an old editor added: the golfer's 13
+// questions, 41 points, his switches and his path are read, and kept.
+TEST_F(MainWindowTest, StateFilesWithATrailerReadAsTheyHoldAndStayAsTheyAre) {
+    for (const auto& trailer : testing_support::trailers()) {
+        SCOPED_TRACE(trailer.what);
+        const QByteArray trivia = QByteArray::number(kTodayNumber - 1) + ",13,41,0" + trailer.bytes;
+        const QByteArray settings = "0,\"/home/golfer/all.hty\"" + trailer.bytes;
+        write_bytes(file("trivia.dat"), trivia);
+        write_bytes(file("allstats.dat"), settings);
+        app::MainWindow w;
+        EXPECT_EQ(start(w), 0);
+        EXPECT_FALSE(w.action("Trv_cmd")->isChecked());
+        EXPECT_EQ(w.action("Trv_cmd")->text(), "Trivia Disabled");
+        EXPECT_EQ(w.trivia_state.questions_done(), 13);
+        EXPECT_EQ(w.trivia_state.total_points(), 41);
+        EXPECT_FALSE(w.action("AllCourse")->isChecked());
+        EXPECT_EQ(w.all_stats.all_course_file_path, "/home/golfer/all.hty");
+        EXPECT_EQ(read_bytes(file("trivia.dat")), trivia);
+        EXPECT_EQ(read_bytes(file("allstats.dat")), settings);
+        EXPECT_EQ(testing_support::files_in(dir_.path()), (QStringList{"allstats.dat", "trivia.dat"}));
+        EXPECT_TRUE(script_.boxes.empty());
+    }
+}
+
+// What the start-up could not read is kept beside the fresh file, an older
+// copy replaced, and nothing is told.
+TEST_F(MainWindowTest, UnreadableStateFilesAreKeptAndCreatedAfresh) {
+    const QByteArray trivia = "35482,13,\r\n";
+    const QByteArray settings = "\"x\"\x1a,1";
+    write_bytes(file("trivia.dat"), trivia);
+    write_bytes(file("allstats.dat"), settings);
+    write_bytes(file("trivia.dat.unreadable"), "an older copy");
     app::MainWindow w;
     EXPECT_EQ(start(w), 1);
     EXPECT_EQ(read_bytes(file("trivia.dat")), QByteArray::number(kTodayNumber - 1) + ",0,0,1\r\n");
     EXPECT_EQ(read_bytes(file("allstats.dat")), "1,\"\"\r\n");
+    EXPECT_EQ(read_bytes(file("trivia.dat.unreadable")), trivia);
+    EXPECT_EQ(read_bytes(file("allstats.dat.unreadable")), settings);
+    EXPECT_TRUE(script_.boxes.empty());
+}
+
+// When the copy cannot be made, the file is not written over: the program
+// goes on with a missing file's values in memory, and tells nothing.
+TEST_F(MainWindowTest, AnUnreadableStateFileThatCannotBeKeptStaysAsItIs) {
+    const QByteArray trivia = "35482,13,\r\n";
+    const QByteArray settings = "\"x\"";
+    write_bytes(file("trivia.dat"), trivia);
+    write_bytes(file("allstats.dat"), settings);
+    QDir(dir_.path()).mkdir("trivia.dat.unreadable");
+    QDir(dir_.path()).mkdir("allstats.dat.unreadable");
+    app::MainWindow w;
+    EXPECT_EQ(start(w), 1);
+    EXPECT_EQ(read_bytes(file("trivia.dat")), trivia);
+    EXPECT_EQ(read_bytes(file("allstats.dat")), settings);
+    EXPECT_TRUE(w.action("Trv_cmd")->isChecked());
+    EXPECT_EQ(w.trivia_state.trivia_enabled, 1);
+    EXPECT_EQ(w.trivia_state.questions_done(), 0);
+    EXPECT_EQ(w.all_stats, (scores::AllStatsSettings{1, QString()}));
+    EXPECT_TRUE(w.action("AllCourse")->isChecked());
     EXPECT_TRUE(script_.boxes.empty());
 }
 

@@ -367,6 +367,27 @@ TEST_F(CourseFile, ADamagedCopyIsRefusedOrReadAsTheSameCourse) {
     EXPECT_FALSE(parse_course_file(first_lines(complete, 50) + "0,0,0,0,0,0,0,0,0,0\r\n").has_value());
 }
 
+// A Ctrl-Z, the end mark of older editors and copy tools, ends the file
+// after any section; any other trailer is refused, or begins a section
+// that is not whole.
+TEST_F(CourseFile, WhatFollowsAWholeCourseReadsAsItsTrailerRowSays) {
+    QByteArray complete = distinct_file(kEditFiller49, kRoundsFiller50);
+    complete.replace("\"text 103, with blanks\"", "\"text 103,\x1a with blanks\"");
+    const auto record = parse_course_file(complete);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->player_name, QString::fromLatin1("text 103,\x1a with blanks"));
+    const std::pair<const char*, QByteArray> goods[] = {
+        {"a complete file", complete},
+        {"section A only", read_bytes(data_file("section_a_only.crs"))},
+        {"sections A and B", first_lines(complete, 50)},
+        {"sections A, B and C", first_lines(complete, 69)},
+    };
+    for (const auto& [what, good] : goods) {
+        SCOPED_TRACE(what);
+        testing_support::expect_trailers_read_as_their_rows(course_format(), good);
+    }
+}
+
 TEST_F(CourseFile, AFullDiskOrAWriteCutShortLeavesTheOldFileWhole) {
     const auto old_course = parse_course_file(distinct_file(kEditFiller49, kRoundsFiller50));
     ASSERT_TRUE(old_course.has_value());

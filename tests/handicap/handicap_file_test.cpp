@@ -71,6 +71,19 @@ TEST(HandicapFile, ADamagedCopyIsRefusedOrReadAsTheSameRecord) {
     }
 }
 
+TEST(HandicapFile, WhatFollowsAWholeRecordReadsAsItsTrailerRowSays) {
+    testing_support::RecordFormat<HandicapRecord> format;
+    format.parse = parse_handicap_file;
+    format.write = handicap_file_bytes;
+    // A Ctrl-Z inside the quoted name is a character of the name.
+    const QByteArray good = new_file_text("Ben \x1a Hale", "118");
+    const auto record = parse_handicap_file(good);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->handicap_player_name, QString::fromLatin1("Ben \x1a Hale"));
+    testing_support::expect_trailers_read_as_their_rows(format, good);
+    testing_support::expect_trailers_read_as_their_rows(format, read_bytes(data_file("twenty_rows.hcp")));
+}
+
 TEST(HandicapFile, FilesThatDoNotReadFail) {
     const QByteArray bytes = read_bytes(data_file("twenty_rows.hcp"));
     const qsizetype line24 = bytes.lastIndexOf("13,12.3");

@@ -99,6 +99,58 @@ TEST(ItemReader, ARunOfLineEndsIsOneLineEnd) {
     EXPECT_TRUE(marked.at_end());
 }
 
+// Ctrl-Z, the end mark that older editors and copy tools add: outside a
+// text's quotes or a date literal it ends the data, and nothing after it
+// is read.
+TEST(ItemReader, ACtrlZOutsideQuotesEndsTheData) {
+    struct Case {
+        QByteArray data;
+        std::vector<double> items;
+        bool at_end;  // after the items
+    } cases[] = {
+        {"1,2\r\n\x1a", {1, 2}, true},
+        {"1,2\x1a", {1, 2}, true},
+        {"1,2 \x1a\r\n", {1, 2}, true},
+        {"1,2\x1a" "3,4\r\n", {1, 2}, true},
+        {"1,2\r\n \r\n\x1a\r\n3,\"x", {1, 2}, true},
+        {"1\x1a" "2,3", {1}, true},  // it ends a bare item too
+        {"\r\n\x1a" "1", {}, true},
+        {"1,\x1a", {1}, false},  // after a comma: a line cut short
+        {"1, \x1a" "2", {1}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.data.toStdString()));
+        ItemReader r(c.data);
+        for (double expected : c.items) {
+            double d = -1;
+            ASSERT_TRUE(r.read_number(d));
+            EXPECT_EQ(d, expected);
+        }
+        EXPECT_EQ(r.at_end(), c.at_end);
+        double d = -1;
+        EXPECT_FALSE(r.read_number(d));
+    }
+    // Inside the quotes it is a character of the text; a text or a date
+    // left open at it is not whole.
+    ItemReader quoted("\"a\x1a b\",5\x1a\"");
+    QString t;
+    double d = 0;
+    ASSERT_TRUE(quoted.read_text(t));
+    EXPECT_EQ(t, QString::fromLatin1("a\x1a b"));
+    ASSERT_TRUE(quoted.read_number(d));
+    EXPECT_TRUE(quoted.at_end());
+    EXPECT_FALSE(ItemReader("\"a\x1a").read_text(t));
+    EXPECT_FALSE(ItemReader("#1997-02\x1a-21#").read_date(d));
+    // The bytes after it play no part in the file's encoding.
+    ItemReader utf8("\"Cr\xc3\xa9" "cy\"\x1a\xe9");
+    ASSERT_TRUE(utf8.read_text(t));
+    EXPECT_EQ(t, QString::fromUtf8("Crécy"));
+    ItemReader marked("\xef\xbb\xbf\"\xc3\xa9\"\x1a\xff");
+    ASSERT_TRUE(marked.read_text(t));
+    EXPECT_EQ(t, QString::fromUtf8("\xc3\xa9"));
+    EXPECT_TRUE(marked.at_end());
+}
+
 TEST(ItemReader, RefusesWhatDoesNotFitTheField) {
     struct Case {
         const char* data;

@@ -83,6 +83,7 @@ testing_support::RecordFormat<AllStatsSettings> settings_format() {
     f.parse = parse_all_stats_settings;
     f.write = all_stats_settings_bytes;
     f.lines = 1;
+    f.reads_only_its_items = true;
     return f;
 }
 
@@ -99,6 +100,26 @@ TEST(AllCourseReaders, ADamagedCopyIsRefusedOrReadAsTheSameRecord) {
         SCOPED_TRACE(good.toStdString());
         testing_support::expect_damage_never_misread(settings_format(), good);
     }
+}
+
+// The all-course file refuses what a shifted reading leaves behind;
+// allstats.dat reads its two items and nothing after them. A Ctrl-Z ends
+// both, but not inside a quoted text.
+TEST(AllCourseReaders, WhatFollowsAWholeRecordReadsAsItsTrailerRowSays) {
+    AllCourseRecord all = after_two_rounds();
+    all.player_name = QString::fromLatin1("Jack \x1a Hale");
+    const QByteArray good = all_course_file_bytes(all);
+    const auto read = parse_all_course_file(good);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->player_name, all.player_name);
+    testing_support::expect_trailers_read_as_their_rows(all_course_format(), good);
+
+    const QByteArray settings = "0,\"/home/jack/golf\x1a/all courses, 2026.hty\"\r\n";
+    const auto stored = parse_all_stats_settings(settings);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->all_course_file_path, QString::fromLatin1("/home/jack/golf\x1a/all courses, 2026.hty"));
+    testing_support::expect_trailers_read_as_their_rows(settings_format(), settings);
+    testing_support::expect_trailers_read_as_their_rows(settings_format(), "1,\"\"\r\n");
 }
 
 TEST(AllCourseReaders, WhatTheyAcceptReadsBackTheSameAfterAWrite) {

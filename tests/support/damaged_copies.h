@@ -17,6 +17,7 @@ struct DamagedCopy {
     std::string what;
     QByteArray bytes;
     bool reads_the_same;
+    bool after_the_record = false;  // a state file's reader reads nothing there
 };
 
 // The last item of a line taken away, with the comma before it; a line of
@@ -66,7 +67,7 @@ inline std::vector<DamagedCopy> damaged_copies(const QByteArray& good) {
         // "0" reads as any kind of field, so only the count of items can tell.
         ls = lines;
         ls[i] += ",0";
-        copies.push_back({"one item added to" + line, joined(ls), false});
+        copies.push_back({"one item added to" + line, joined(ls), false, i + 1 == lines.size()});
         ls = lines;
         ls[i] = without_last_item(ls[i]);
         copies.push_back({"the last item taken from" + line, joined(ls), false});
@@ -90,12 +91,63 @@ void expect_damage_never_misread(const RecordFormat<Record>& format, const QByte
     ASSERT_TRUE(record.has_value()) << shown(good);
     for (const DamagedCopy& copy : damaged_copies(good)) {
         const std::optional<Record> read = format.parse(copy.bytes);
-        if (copy.reads_the_same) {
+        if (copy.reads_the_same || (copy.after_the_record && format.reads_only_its_items)) {
             EXPECT_TRUE(read && format.same(*read, *record)) << copy.what << (read ? ": read as another record" : ": refused");
         } else {
             EXPECT_FALSE(read.has_value()) << copy.what << (format.same(*read, *record) ? ": read" : ": read as another record");
         }
     }
+}
+
+// What may follow a whole record, in place of its last line end: a row of
+// the trailer table. A Ctrl-Z ends the file for every reader; anything
+// else but line ends and blanks is refused by a record file's reader, as
+// what a reading shifted by an item leaves behind, and not read at all by
+// a state file's.
+struct Trailer {
+    std::string what;
+    QByteArray bytes;
+    bool record_file_reads_the_same;  // else refused
+    bool state_file_reads_the_same;
+};
+
+inline std::vector<Trailer> trailers() {
+    return {
+        {"a line end and a line \"note\"", "\r\nnote\r\n", false, true},
+        {"a line of its own holding 0", "\r\n0\r\n", false, true},
+        {"an item 0 more on the last line", ",0\r\n", false, true},
+        {"a comma ending the last line", ",\r\n", false, true},
+        {"a line holding a comma", "\r\n,\r\n", false, true},
+        {"NUL bytes after the line end", "\r\n" + QByteArray(16, '\0'), false, true},
+        {"a Ctrl-Z after the line end", "\r\n\x1a", true, true},
+        {"a Ctrl-Z in place of the line end", "\x1a", true, true},
+        {"a Ctrl-Z after empty lines and blanks", "\r\n\r\n  \r\n\x1a\x1a", true, true},
+        {"a Ctrl-Z, then text", "\r\n\x1anote\r\n0,0,\"an unclosed text\r\n", true, true},
+        {"a Ctrl-Z, then NUL bytes", "\r\n\x1a" + QByteArray(16, '\0'), true, true},
+        {"a comma, then a Ctrl-Z: a line cut short", ",\x1a", false, true},
+    };
+}
+
+// Each trailer after `good` (a whole record, ending in CR LF) reads as the
+// record `good` holds or is refused, as the row says for the reader's kind;
+// a Ctrl-Z before the last item leaves the record cut short, and refused.
+template <class Record>
+void expect_trailers_read_as_their_rows(const RecordFormat<Record>& format, const QByteArray& good) {
+    const std::optional<Record> record = format.parse(good);
+    ASSERT_TRUE(record.has_value()) << shown(good);
+    ASSERT_TRUE(good.endsWith("\r\n"));
+    const QByteArray whole = good.chopped(2);
+    for (const Trailer& t : trailers()) {
+        const std::optional<Record> read = format.parse(whole + t.bytes);
+        const bool same = format.reads_only_its_items ? t.state_file_reads_the_same : t.record_file_reads_the_same;
+        if (same) EXPECT_TRUE(read && format.same(*read, *record)) << t.what << (read ? ": read as another record" : ": refused");
+        else EXPECT_FALSE(read.has_value()) << t.what << ": read";
+    }
+    const qsizetype last_line = whole.lastIndexOf('\n') + 1;
+    const QByteArray before_last = without_last_item(whole.mid(last_line));
+    QByteArray cut = whole;
+    cut.insert(last_line + (before_last.isEmpty() ? 0 : before_last.size() + 1), '\x1a');
+    EXPECT_FALSE(format.parse(cut + "\r\n").has_value()) << "a Ctrl-Z before the last item: read";
 }
 
 }  // namespace testing_support

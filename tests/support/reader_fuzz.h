@@ -23,6 +23,8 @@ struct RecordFormat {
     // Whether two records are the same for the round trip; every field by default.
     std::function<bool(const Record&, const Record&)> same = [](const Record& a, const Record& b) { return a == b; };
     int lines = 0;  // the lines of every file written; 0 leaves them unchecked
+    // A state file: its reader takes its items and reads nothing after them.
+    bool reads_only_its_items = false;
 };
 
 // Bytes in a form that can be pasted into a fixture file.
@@ -62,38 +64,48 @@ bool round_trip_holds(const RecordFormat<Record>& format, const QByteArray& byte
 
 // Where the reader finds a line end after an item: the first byte of each
 // run of line ends, found by the reader's own rules (a text or a date
-// literal may hold a line break that ends nothing).
+// literal may hold a line break that ends nothing; a Ctrl-Z outside them
+// ends the data, and the encoding is judged on the bytes before it).
 inline std::vector<qsizetype> line_ends_as_read(const QByteArray& b) {
     auto line_end = [](char c) { return c == '\r' || c == '\n'; };
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const char end_mark = '\x1a';
     const qsizetype n = b.size();
-    qsizetype i = 0;
-    const bool ascii = std::all_of(b.begin(), b.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii && b.startsWith("\xEF\xBB\xBF") && QByteArrayView(b).isValidUtf8()) i = 3;
     std::vector<qsizetype> at;
-    while (i < n && (blank(b[i]) || line_end(b[i]))) ++i;
-    while (i < n) {
-        while (i < n && blank(b[i])) ++i;
-        if (i < n && (b[i] == '"' || b[i] == '#')) {
-            const qsizetype close = b.indexOf(b[i], i + 1);
-            if (close < 0) break;
-            i = close + 1;
-        }
-        while (i < n && b[i] != ',' && !line_end(b[i])) ++i;
-        if (i >= n) break;
-        if (b[i] == ',') {
-            ++i;
-            continue;
-        }
-        at.push_back(i);
+    // Returns where the data ends.
+    auto walk = [&](qsizetype i) {
+        at.clear();
         while (i < n && (blank(b[i]) || line_end(b[i]))) ++i;
-    }
+        while (i < n && b[i] != end_mark) {
+            while (i < n && blank(b[i])) ++i;
+            if (i < n && b[i] == end_mark) break;
+            if (i < n && (b[i] == '"' || b[i] == '#')) {
+                const qsizetype close = b.indexOf(b[i], i + 1);
+                if (close < 0) return n;
+                i = close + 1;
+            }
+            while (i < n && b[i] != ',' && b[i] != end_mark && !line_end(b[i])) ++i;
+            if (i >= n || b[i] == end_mark) break;
+            if (b[i] == ',') {
+                ++i;
+                continue;
+            }
+            at.push_back(i);
+            while (i < n && (blank(b[i]) || line_end(b[i]))) ++i;
+        }
+        return std::min(i, n);
+    };
+    const bool marked = b.startsWith("\xEF\xBB\xBF");
+    const qsizetype end = walk(marked ? 3 : 0);
+    if (marked && !QByteArrayView(b.constData(), end).isValidUtf8()) walk(0);
     return at;
 }
 
 // For bytes the reader accepts: an empty line, or LF CR, at a line end
 // reads as the same record; one item added to a line is refused or reads
-// the same. False (with a failure) when not.
+// the same. A state file's reader reads nothing after its items, so there
+// the item is added at the end, and must read the same. False (with a
+// failure) when not.
 template <class Record>
 bool damage_is_never_misread(const RecordFormat<Record>& format, const QByteArray& bytes, QRandomGenerator& rng,
                              const std::string& what) {
@@ -105,7 +117,9 @@ bool damage_is_never_misread(const RecordFormat<Record>& format, const QByteArra
     const qsizetype at = ends[rng.bounded(static_cast<quint32>(ends.size()))];
     QByteArray line_break = bytes, item = bytes;
     line_break.insert(at, rng.bounded(2) ? QByteArray("\r\n") : QByteArray("\n\r"));
-    item.insert(at, ',' + added[rng.bounded(static_cast<quint32>(std::size(added)))]);
+    const QByteArray more = ',' + added[rng.bounded(static_cast<quint32>(std::size(added)))];
+    if (format.reads_only_its_items) item.append(more);
+    else item.insert(at, more);
     const std::optional<Record> broken = format.parse(line_break);
     if (!broken || !format.same(*broken, *record)) {
         ADD_FAILURE() << what << ": a line end more at byte " << at << (broken ? " reads as another record\n" : " is refused\n")
@@ -113,8 +127,10 @@ bool damage_is_never_misread(const RecordFormat<Record>& format, const QByteArra
         return false;
     }
     const std::optional<Record> longer = format.parse(item);
-    if (longer && !format.same(*longer, *record)) {
-        ADD_FAILURE() << what << ": an item more at byte " << at << " reads as another record\n" << shown(bytes);
+    if (format.reads_only_its_items ? !longer || !format.same(*longer, *record)
+                                    : longer && !format.same(*longer, *record)) {
+        ADD_FAILURE() << what << ": an item more at byte " << (format.reads_only_its_items ? bytes.size() : at)
+                      << (longer ? " reads as another record\n" : " is refused\n") << shown(bytes);
         return false;
     }
     return true;
@@ -129,7 +145,7 @@ inline const std::vector<QByteArray>& fuzz_items() {
         "1e-400", "0.30000000000000004", "16777217", "9007199254740993", "nan", "inf", "1e", ".", "+", "",
         "#1997-02-21#", "#2026-12-21#", "#1997-02-30#", "#x#", "\"\"", "\"a, b\"", "\"a\r\nb\"", "\"a\rb\"",
         "#a\"b#", "#a\r\nb#", "\"Cr\xc3\xa9" "cy\"", "\"Cr\xe9" "cy\"", "\"\xef\xbb\xbf" "x\"", "\"", "#", ",", "\r\n",
-        "\n", "\r", " ", "\t", QByteArray("\0", 1), "\xff",
+        "\n", "\r", " ", "\t", QByteArray("\0", 1), "\xff", "\x1a", "\"a\x1a" "b\"", "1\x1a" "2",
     };
     return items;
 }

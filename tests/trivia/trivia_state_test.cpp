@@ -7,6 +7,7 @@
 #include "../support/test_files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -108,6 +109,26 @@ TEST_F(TriviaFile, TheSwitchOverAFileThatCannotBeWrittenSaysSoAndKeepsMemory) {
     EXPECT_TRUE(start.due);
 }
 
+// Found unreadable, the file is kept beside it before the switch writes
+// it afresh; when the copy cannot be made it is not written at all.
+TEST_F(TriviaFile, TheSwitchKeepsAnUnreadableFileBeforeWritingAfresh) {
+    const QByteArray unreadable = "46000,13,forty-one,1\r\n";
+    write_bytes(path(), unreadable);
+    trivia::TriviaState state;
+    const trivia::TriviaToggle off = trivia::toggle_trivia_switch(state, false, 46376);
+    EXPECT_TRUE(off.written);
+    EXPECT_EQ(read_bytes(path()), "#2026-12-20#,0,0,0\r\n");
+    EXPECT_EQ(read_bytes(path() + ".unreadable"), unreadable);
+
+    write_bytes(path(), unreadable);
+    QFile::remove(path() + ".unreadable");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("trivia.dat.unreadable"));
+    const trivia::TriviaToggle on = trivia::toggle_trivia_switch(state, true, 46376);
+    EXPECT_FALSE(on.written);
+    EXPECT_EQ(on.menu, trivia::trivia_menu_item(true));
+    EXPECT_EQ(read_bytes(path()), unreadable);
+}
+
 testing_support::RecordFormat<trivia::TriviaFileItems> trivia_format() {
     testing_support::RecordFormat<trivia::TriviaFileItems> f;
     f.parse = trivia::parse_trivia_state;
@@ -115,6 +136,7 @@ testing_support::RecordFormat<trivia::TriviaFileItems> trivia_format() {
         return trivia::trivia_state_bytes(r.date, r.questions_done, r.total_points, r.enabled);
     };
     f.lines = 1;
+    f.reads_only_its_items = true;
     return f;
 }
 
@@ -132,6 +154,18 @@ TEST(TriviaFileFuzz, ADamagedCopyIsRefusedOrReadAsTheSameItems) {
         SCOPED_TRACE(good.toStdString());
         testing_support::expect_damage_never_misread(trivia_format(), good);
     }
+}
+
+// The file holds no text; a run of line ends between its items is still
+// one line end, and a Ctrl-Z inside a date literal is no end of the file.
+TEST_F(TriviaFile, WhatFollowsTheFourItemsIsNotRead) {
+    for (const QByteArray good : {"35482,13,41,0\r\n", "#1997-07-15#,,,1\r\n"}) {
+        SCOPED_TRACE(good.toStdString());
+        testing_support::expect_trailers_read_as_their_rows(trivia_format(), good);
+    }
+    EXPECT_EQ(trivia::parse_trivia_state("35482\r\n\r\n13\r\n\r\n\r\n41\r\n0\r\n1\r\n"),
+              trivia::parse_trivia_state("35482,13,41,0\r\n"));
+    EXPECT_FALSE(trivia::parse_trivia_state("#1997-07\x1a-15#,13,41,0\r\n"));
 }
 
 TEST(TriviaStateValues, AnyValueSetInMemoryConvertsSafely) {
