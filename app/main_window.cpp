@@ -17,6 +17,7 @@
 #include "ui/path_label.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
+#include "ui/drawing3d.h"
 
 #include <QAction>
 #include <QApplication>
@@ -236,7 +237,7 @@ void MainWindow::build_status_bar() {
     status_panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     status_panel_->setAutoFillBackground(true);
     QPalette pal = status_panel_->palette();
-    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    pal.setColor(QPalette::Window, ui::kWindowGrey);
     pal.setColor(QPalette::WindowText, Qt::black);
     status_panel_->setPalette(pal);
     auto* caption = new QLabel(QStringLiteral("  Current Course File:"), status_panel_);

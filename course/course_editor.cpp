@@ -26,7 +26,6 @@ namespace course {
 
 namespace {
 
-const QColor kPanelGrey(0xC0, 0xC0, 0xC0);
 // The editor's captions stand right against the box they name.
 constexpr Qt::Alignment kCaptionAlign = Qt::AlignRight | Qt::AlignVCenter;
 
@@ -92,7 +91,7 @@ void CourseEditor::build_panels() {
     for (int i = 0; i < 4; ++i) {
         auto* p = new platform::PictureBox(this);
         p->setObjectName(QString::fromLatin1(panels[i].name));
-        p->set_background(kPanelGrey);
+        p->set_background(ui::kWindowGrey);
         p->setGeometry(platform::px_rect(panels[i].left, panels[i].top, panels[i].width, panels[i].height));
         panels_[i + 1] = p;
     }

@@ -16,6 +16,7 @@
 #include "ui/text_box.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
+#include "ui/drawing3d.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,7 +35,6 @@ namespace course {
 
 namespace {
 
-const QColor kLightGrey(0xC0, 0xC0, 0xC0);
 
 // A caption right-aligned against the control it names, 4 pixels before it
 // and 2 from the panel's edge, in the panel's font: the captions of a
@@ -67,7 +67,7 @@ NewCourseWindow::NewCourseWindow(MainWindowLink& main, QWidget* parent) : QDialo
     setWindowTitle(QStringLiteral("New Course Information"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setModal(true);
-    ui::set_background_colour(this, kLightGrey);
+    ui::set_background_colour(this, ui::kWindowGrey);
     setFont(ui::window_font());
     resize(platform::px(9060), platform::px(5925));
 
@@ -96,7 +96,7 @@ NewCourseWindow::~NewCourseWindow() {
 void NewCourseWindow::build_header() {
     header_panel_ = new platform::PictureBox(this);
     header_panel_->setObjectName(QStringLiteral("Picture1"));
-    header_panel_->set_background(kLightGrey);
+    header_panel_->set_background(ui::kWindowGrey);
     header_panel_->setGeometry(platform::px_rect(195, 90, 7020, 1965));
     QWidget* p = header_panel_;
     ui::make_label(p, "Label30", QStringLiteral("General Information"), platform::px_rect(2640, 120, 2400, 225));
@@ -179,7 +179,7 @@ void NewCourseWindow::build_header() {
 void NewCourseWindow::build_grid() {
     grid_panel_ = new platform::PictureBox(this);
     grid_panel_->setObjectName(QStringLiteral("Picture2"));
-    grid_panel_->set_background(kLightGrey);
+    grid_panel_->set_background(ui::kWindowGrey);
     grid_panel_->setGeometry(platform::px_rect(180, 2160, 8835, 3615));
     QWidget* p = grid_panel_;
     ui::make_label(p, "Label31", QStringLiteral("Enter Par, Yardage and Handicap for each Hole"),

@@ -41,7 +41,6 @@ using platform::px_rect;
 
 namespace {
 
-const QColor kGrey(0xC0, 0xC0, 0xC0);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 
 // A grid row's cells, left edges and widths in twips, 45 apart. A row edit
@@ -72,7 +71,7 @@ QString typed_value(const QString& text) { return u' ' + platform::echo(text.tri
 platform::PictureBox* make_panel(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* p = new platform::PictureBox(parent);
     p->setObjectName(QString::fromLatin1(name));
-    p->set_background(kGrey);
+    p->set_background(ui::kWindowGrey);
     p->set_single_border(true);
     p->setGeometry(px_rect(left, top, width, height));
     return p;
@@ -141,7 +140,7 @@ HandicapWindow::~HandicapWindow() {
 void HandicapWindow::build() {
     setFont(ui::window_font(true));
     resize(platform::px(kRightColumn + 2160 + 120), platform::px(6540));
-    ui::set_background_colour(this, kGrey);
+    ui::set_background_colour(this, ui::kWindowGrey);
     build_entry_panel();
     build_grid();
     build_figures();
@@ -218,7 +217,7 @@ void HandicapWindow::build_grid() {
         row.slope = caption(p5, slope_name(r).toLatin1().constData(), QString(), x + kSlopeLeft, top, kSlopeWidth,
                             Qt::AlignRight | Qt::AlignVCenter, 285);
         for (QLabel* l : {row.preslope, row.slope}) {
-            ui::set_background_colour(l, kGrey);
+            ui::set_background_colour(l, ui::kWindowGrey);
             l->setContentsMargins(platform::px(kFigureMargin), 0, platform::px(kFigureMargin), 0);
         }
         row.del = ui::make_button(p5, del_name(r), QStringLiteral("Del"), px_rect(x + kDelLeft, top, kDelWidth, 285));
@@ -353,7 +352,7 @@ void HandicapWindow::fill_differentials_grid() {
         if (record.adjusted_score_by_row[r] > 0) row.score->setText(platform::blank_led(int{record.adjusted_score_by_row[r]}));
         row.preslope->setText(platform::format_number(record.preslope_differential_by_row[r], tenth));
         row.slope->setText(platform::format_number(record.slope_differential_by_row[r], tenth));
-        ui::set_background_colour(row.slope, record.tournament_differential_by_row[r] > 0 ? kWhite : kGrey);
+        ui::set_background_colour(row.slope, record.tournament_differential_by_row[r] > 0 ? kWhite : ui::kWindowGrey);
         // The number actually averaged, which a list whose count and rows
         // disagree may hold below the table's number for its last row.
         used_->setText(platform::blank_led(differentials_averaged(record)));

@@ -14,6 +14,7 @@
 #include "ui/text_box.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
+#include "ui/drawing3d.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -28,7 +29,6 @@ namespace handicap {
 
 namespace {
 
-const QColor kGrey(0xC0, 0xC0, 0xC0);
 
 }  // namespace
 
@@ -38,11 +38,11 @@ NewHandicapFileDialog::NewHandicapFileDialog(platform::CommonDialog& dialog, QWi
     setWindowTitle(QStringLiteral("Create a NEW Handicap file"));
     setFont(ui::window_font(true));
     setFixedSize(platform::px(6255), platform::px(1965));
-    ui::set_background_colour(this, kGrey);
+    ui::set_background_colour(this, ui::kWindowGrey);
 
     auto* p1 = new platform::PictureBox(this);
     p1->setObjectName(QStringLiteral("Picture1"));
-    p1->set_background(kGrey);
+    p1->set_background(ui::kWindowGrey);
     p1->set_single_border(true);
     p1->setGeometry(px_rect(120, 120, 4695, 1725));
     p1->setFont(ui::window_font(false));

@@ -1,6 +1,7 @@
 #include "grid.h"
 
 #include "twips.h"
+#include "colours.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -40,7 +41,6 @@ public:
     }
 };
 
-const QColor kHeadingFace(0xC0, 0xC0, 0xC0);
 const QColor kHeadingLine(0x80, 0x80, 0x80);
 
 // A heading drawn as the cells are: grey, a line along its right and bottom
@@ -53,7 +53,7 @@ protected:
     void paintSection(QPainter* painter, const QRect& rect, int logical) const override {
         if (!rect.isValid()) return;
         painter->save();
-        painter->fillRect(rect, kHeadingFace);
+        painter->fillRect(rect, kWindowGrey);
         painter->setPen(kHeadingLine);
         painter->drawLine(rect.topRight(), rect.bottomRight());
         painter->drawLine(rect.bottomLeft(), rect.bottomRight());

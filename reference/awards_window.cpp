@@ -8,6 +8,7 @@
 #include "ui/controls.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
+#include "ui/drawing3d.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -18,7 +19,6 @@ namespace reference {
 
 namespace {
 
-const QColor kBackground(0xC0, 0xC0, 0xC0);
 
 // The rows of the screen, top to bottom, and where each row's cell comes
 // from; this order is not the order in which a year's cells are set.
@@ -49,7 +49,7 @@ AwardsWindow::AwardsWindow(QWidget* parent) : QDialog(parent) {
     setModal(true);
     setFont(ui::window_font());
     setFixedSize(platform::px(7440), platform::px(3360));
-    ui::set_background_colour(this, kBackground);
+    ui::set_background_colour(this, ui::kWindowGrey);
     const QFont regular = ui::window_font(false);
 
     // Left column: the years and the two buttons.

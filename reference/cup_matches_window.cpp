@@ -9,6 +9,7 @@
 #include "ui/controls.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
+#include "ui/drawing3d.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -20,7 +21,6 @@ namespace reference {
 
 namespace {
 
-const QColor kBackground(0xC0, 0xC0, 0xC0);
 
 constexpr int kPanelLeft = 1005;
 constexpr int kPanelWidth = 3720;
@@ -95,7 +95,7 @@ CupMatchesWindow::CupMatchesWindow(QWidget* parent) : QDialog(parent) {
     setModal(true);
     setFont(ui::window_font(false));
     setFixedSize(platform::px(5625), platform::px(6195));
-    ui::set_background_colour(this, kBackground);
+    ui::set_background_colour(this, ui::kWindowGrey);
 
     // The two stored host pictures stand beyond the right edge, unseen.
     QLabel* gb_europe_host_picture = image(this, "Image2", 5760, 120);

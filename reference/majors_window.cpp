@@ -19,7 +19,6 @@ namespace reference {
 
 namespace {
 
-const QColor kLightGrey{0xC0, 0xC0, 0xC0};
 const QColor kRed{0xFF, 0x00, 0x00};
 const QColor kBlue{0x00, 0x00, 0xFF};
 
@@ -64,7 +63,7 @@ MajorsWindow::MajorsWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("THE MAJORS"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    ui::set_background_colour(this, kLightGrey);
+    ui::set_background_colour(this, ui::kWindowGrey);
     setFont(ui::window_font());
     setFixedSize(platform::px(7890), platform::px(4455));
     build();
@@ -74,7 +73,7 @@ MajorsWindow::MajorsWindow(QWidget* parent) : QDialog(parent) {
 void MajorsWindow::build() {
     picture_ = new platform::PictureBox(this);
     picture_->setObjectName(QStringLiteral("Picture1"));
-    picture_->set_background(kLightGrey);
+    picture_->set_background(ui::kWindowGrey);
     picture_->setGeometry(platform::px_rect(150, 150, 6390, 3990));
 
     QPalette black_text;

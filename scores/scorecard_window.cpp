@@ -12,6 +12,7 @@
 #include "ui/text_box.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
+#include "ui/drawing3d.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -40,10 +41,9 @@ double hole_value(const QString& text) { return platform::round_half_even(platfo
 // held at the range's end, which a save then refuses.
 float single_value(const QString& text) { return platform::clamped_single(platform::leading_value(text)); }
 
-constexpr int kBackground = 0xE0E0E0;
-constexpr int kPanel = 0xC0C0C0;
+const QColor kBackground(0xE0, 0xE0, 0xE0);
 
-void paint(QWidget* w, int rgb) { ui::set_background_colour(w, QColor::fromRgb(static_cast<QRgb>(rgb))); }
+void paint(QWidget* w, const QColor& colour) { ui::set_background_colour(w, colour); }
 
 QFrame* panel(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* f = new QFrame(parent);
@@ -51,7 +51,7 @@ QFrame* panel(QWidget* parent, const char* name, int left, int top, int width, i
     f->setFrameShape(QFrame::Panel);
     f->setFrameShadow(QFrame::Sunken);
     f->setGeometry(px_rect(left, top, width, height));
-    paint(f, kPanel);
+    paint(f, ui::kWindowGrey);
     return f;
 }
 

@@ -10,6 +10,7 @@
 #include "ui/path_label.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
+#include "ui/drawing3d.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -34,7 +35,7 @@ AllCourseStatsWindow::AllCourseStatsWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Statistics from Multiple Courses"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    ui::set_background_colour(this, QColor(0xC0, 0xC0, 0xC0));
+    ui::set_background_colour(this, ui::kWindowGrey);
     setFont(ui::window_font(false));
     setFixedSize(platform::px(7860), platform::px(5520));
 

@@ -8,6 +8,7 @@
 #include "ui/window_services.h"
 #include "ui/window_style.h"
 #include "ui/wrap_button.h"
+#include "ui/drawing3d.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -37,7 +38,7 @@ ChartsWindow::ChartsWindow(const course::CourseRecord& course, QWidget* parent) 
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     setFont(ui::window_font());
-    ui::set_background_colour(this, QColor(0xC0, 0xC0, 0xC0));
+    ui::set_background_colour(this, ui::kWindowGrey);
 
     auto* bar = new QMenuBar(this);
     QMenu* averages = bar->addMenu(QStringLiteral("Averages"));

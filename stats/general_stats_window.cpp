@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
+#include "ui/drawing3d.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -21,7 +22,6 @@ using platform::px_rect;
 
 namespace {
 
-const QColor kGrey(0xC0, 0xC0, 0xC0);
 
 // Label numbers of the grid: rows 1 to 14 run in three columns of 14,
 // rows 15 and 16 come after the two date lines.
@@ -42,13 +42,13 @@ GeneralStatsWindow::GeneralStatsWindow(const course::CourseRecord& course, QWidg
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     setFont(ui::window_font());
-    ui::set_background_colour(this, kGrey);
+    ui::set_background_colour(this, ui::kWindowGrey);
     setFixedSize(px(10560), px(5400));
 
     auto* picture = new platform::PictureBox(this);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setGeometry(px_rect(120, 120, 2280, 5160));
-    picture->set_background(kGrey);
+    picture->set_background(ui::kWindowGrey);
     picture->set_picture(QImage(platform::program_file(QStringLiteral("general_stats.png"))));
     const DateLines dates = general_stats_date_lines(course_, platform::today_day_number());
     // Shown as plain text, never as markup.

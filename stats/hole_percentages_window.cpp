@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
+#include "ui/drawing3d.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -18,7 +19,7 @@ HolePercentagesWindow::HolePercentagesWindow(QWidget* parent) : QDialog(parent) 
     setObjectName(QStringLiteral("Form6"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    ui::set_background_colour(this, QColor(0xC0, 0xC0, 0xC0));
+    ui::set_background_colour(this, ui::kWindowGrey);
     setFont(ui::window_font(false));
     setFixedSize(platform::px(4155), platform::px(2850));
 

@@ -19,7 +19,6 @@ namespace stats {
 
 namespace {
 
-const QColor kGrey(0xC0, 0xC0, 0xC0);
 
 QString label_name(int n) { return QStringLiteral("Label%1").arg(n); }
 
@@ -44,7 +43,7 @@ HoleStatsWindow::HoleStatsWindow(const CourseRecord& course, QWidget* parent) : 
     setWindowTitle(QStringLiteral("Hole By Hole Statistics"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    ui::set_background_colour(this, kGrey);
+    ui::set_background_colour(this, ui::kWindowGrey);
     setFont(ui::window_font(false));
     setFixedSize(platform::px(7725), platform::px(5805));
     show_percentages_window = [](HolePercentagesWindow& w) { w.exec(); };
@@ -71,7 +70,7 @@ HoleStatsWindow::HoleStatsWindow(const CourseRecord& course, QWidget* parent) : 
 void HoleStatsWindow::build_table() {
     auto* table = new platform::PictureBox(this);
     table->setObjectName(QStringLiteral("Picture1"));
-    table->set_background(kGrey);
+    table->set_background(ui::kWindowGrey);
     table->setGeometry(platform::px_rect(120, 120, 4995, 4935));
 
     for (int block = 0; block < 2; ++block) {
@@ -105,7 +104,7 @@ void HoleStatsWindow::build_table() {
 void HoleStatsWindow::build_ranking() {
     auto* ranking = new platform::PictureBox(this);
     ranking->setObjectName(QStringLiteral("Picture2"));
-    ranking->set_background(kGrey);
+    ranking->set_background(ui::kWindowGrey);
     ranking->setGeometry(platform::px_rect(5235, 120, 2370, 4935));
 
     auto* title = ui::make_label(ranking, label_name(218), QStringLiteral("Best to Worst"),

@@ -9,6 +9,7 @@
 #include "ui/text_box.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
+#include "ui/drawing3d.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -69,7 +70,7 @@ Last20Window::Last20Window(const course::CourseRecord& course, QWidget* parent) 
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     setFont(ui::window_font());
-    ui::set_background_colour(this, QColor(0xC0, 0xC0, 0xC0));
+    ui::set_background_colour(this, ui::kWindowGrey);
 
     QMenuBar* bar = make_menu();
     auto* area = new QWidget(this);

@@ -20,7 +20,6 @@ namespace trivia {
 
 namespace {
 
-const QColor kLightGrey(0xC0, 0xC0, 0xC0);
 const QColor kCyan(0x00, 0xFF, 0xFF);
 
 // Places in twips.
@@ -48,7 +47,7 @@ TriviaWindow::TriviaWindow(TriviaState& state, QWidget* parent) : QDialog(parent
     setModal(true);
     setFont(ui::window_font(true));
     setFixedSize(platform::px(kWidth), platform::px(kHeight));
-    ui::set_background_colour(this, kLightGrey);
+    ui::set_background_colour(this, ui::kWindowGrey);
     build();
     ui::center_form(this);
     show_question();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/colours.h"
+
 #include <QColor>
 #include <QRectF>
 #include <QString>
@@ -12,8 +14,9 @@ class DrawingSurface;
 
 namespace ui {
 
-inline const QColor kDarkGrey{0x80, 0x80, 0x80};
-inline const QColor kWhite{0xFF, 0xFF, 0xFF};
+using platform::kDarkGrey;
+using platform::kWhite;
+using platform::kWindowGrey;
 
 // A text with a white copy one pixel right and down behind it.
 void print_embossed_text(platform::DrawingSurface& surface, const QString& text, int x, int y, const QColor& colour);
