@@ -4,6 +4,7 @@
 #include "handicap_record.h"
 #include "slope_converter.h"
 
+#include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/twips.h"
@@ -105,7 +106,18 @@ SlopeConverterWindow::SlopeConverterWindow(float handicap_index, QWidget* parent
 void SlopeConverterWindow::calculate() {
     const double index = platform::leading_value(index_->text());
     const double slope = platform::leading_value(slope_->currentText());
-    result_->setText(converter_result_text(course_handicap(index, slope)));
+    const std::optional<QString> result = converter_result_text(course_handicap(index, slope));
+    if (result) {
+        result_->setText(*result);
+        return;
+    }
+    // No answer beside the refusal that could read as one.
+    result_->clear();
+    platform::beep();
+    platform::msg_box(this,
+                      converter_refusal_text(platform::echo(index_->text().trimmed()),
+                                             platform::echo(slope_->currentText().trimmed())),
+                      platform::style::ok_only, converter_refusal_title());
 }
 
 void SlopeConverterWindow::clear() {

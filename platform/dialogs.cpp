@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -70,6 +72,30 @@ QString keep_echoes_on_one_line(const QString& text) {
     shown += QStringView(text).mid(from);
     return shown;
 }
+
+// A file dialog's icons and types come from what the folder says of each
+// entry, never from its bytes. Qt's own lookup asks the MIME database,
+// which reads a file whose name tells it nothing: a device, a pipe or
+// /proc/kmsg in a listed folder then blocks the program for good.
+class EntryIconProvider : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isRoot()) return icon(Drive);
+        const QStyle* style = QApplication::style();
+        if (info.isDir()) return info.isSymLink() ? style->standardIcon(QStyle::SP_DirLinkIcon) : icon(Folder);
+        return info.isSymLink() ? style->standardIcon(QStyle::SP_FileLinkIcon) : icon(File);
+    }
+
+    QString type(const QFileInfo& info) const override {
+        if (info.isRoot()) return QStringLiteral("Drive");
+        if (info.isDir()) return QStringLiteral("Folder");
+        if (info.isFile()) return QStringLiteral("File");
+        if (info.isSymLink()) return QStringLiteral("Shortcut");  // to nothing
+        return QStringLiteral("Unknown");  // a pipe, a device, a socket
+    }
+};
 
 QLabel* message_label(const QMessageBox& box) { return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); }
 
@@ -162,7 +188,10 @@ void QtResponder::about_box(QWidget* parent, const QString& title, const QString
 }
 
 std::optional<QString> QtResponder::file_dialog(QWidget* parent, const FileDialogRequest& request) {
+    // Made before the dialog, so that it outlives the dialog's model.
+    EntryIconProvider icons;
     QFileDialog dialog(parent, request.title);
+    dialog.setIconProvider(&icons);
     dialog.setNameFilters(name_filters(request.filter));
     if (!request.file_name.isEmpty()) {
         const QFileInfo info(request.file_name);

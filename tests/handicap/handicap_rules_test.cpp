@@ -338,7 +338,8 @@ QString home_shown(const QString& index, int slope) {
     return home_course_handicap_text(index.toFloat(), static_cast<int16>(slope), "none");
 }
 QString converter_shown(const QString& index, const QString& slope) {
-    return converter_result_text(course_handicap(platform::leading_value(index), platform::leading_value(slope)));
+    return converter_result_text(course_handicap(platform::leading_value(index), platform::leading_value(slope)))
+        .value_or(QStringLiteral("none"));
 }
 
 // Exact halves go to the even number in both windows, whichever side of the
@@ -378,7 +379,7 @@ TEST(CourseHandicap, HalvesGoToTheEvenNumberInBothWindows) {
     EXPECT_EQ(converter_shown("1.695", "100"), " 2");   // 1.5
     EXPECT_EQ(converter_shown("0.565", "100"), " 0");   // 0.5
     EXPECT_EQ(converter_shown("22.6", "42.5"), " 8");   // 8.5
-    EXPECT_EQ(converter_shown("99999", "150"), " 132742");
+    EXPECT_EQ(converter_shown("9999", "150"), " 13273");  // 13273.4
     // Digits past what whole 64-bit numbers hold: the binary value decides.
     EXPECT_EQ(converter_shown("1.23456789012345", "123.456789012345"), " 1");
     // An index read from a file with more decimals than the window shows.

@@ -1,8 +1,31 @@
 #include "platform/dialogs.h"
 
 #include "../support/box_checks.h"
+#include "../support/test_files.h"
 
+#include <QAbstractFileIconProvider>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -77,4 +100,185 @@ TEST(Echo, OneLineCutBetweenWholeCharacters) {
     EXPECT_EQ(script.boxes[0].text, "13/45/97 is not a valid date.");
     EXPECT_EQ(script.events[0].text, "13/45/97 is not a valid date.");
     EXPECT_EQ(script.boxes[0].given, echo(QStringLiteral("13/45/97")) + QStringLiteral(" is not a valid date."));
+}
+
+// A file dialog lists a folder from what the folder says of its entries.
+// Reading an entry to choose its icon or type would stop the program on a
+// named pipe with no writer, a device, or /proc/kmsg with nothing to say.
+namespace {
+
+// Ends the test run when the dialog has not answered in time: a listing
+// that hangs in the program's own thread can never return to fail a check.
+class Watchdog {
+public:
+    explicit Watchdog(const char* what) : what_(what), thread_([this] { watch(); }) {}
+    ~Watchdog() {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        woken_.notify_all();
+        thread_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    void watch() {
+        std::unique_lock lock(mutex_);
+        if (woken_.wait_for(lock, std::chrono::seconds(60), [this] { return done_; })) return;
+        std::fprintf(stderr, "The file dialog never answered: %s\n", what_);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+
+    const char* what_;
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+// Every open of an entry of one folder, as the system reports it.
+class OpensIn {
+public:
+    explicit OpensIn(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ >= 0) inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS);
+    }
+    ~OpensIn() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OpensIn(const OpensIn&) = delete;
+    OpensIn& operator=(const OpensIn&) = delete;
+    bool watching() const { return fd_ >= 0; }
+
+    // The files opened or read since the watch began; the folder itself
+    // and the folders in it are listed, not read.
+    QStringList files_opened() {
+        QStringList names;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && !(event->mask & IN_ISDIR)) names << QString::fromLocal8Bit(event->name);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        names.removeDuplicates();
+        return names;
+    }
+
+private:
+    int fd_;
+};
+
+// Runs `look` on the real file dialog, opened in `folder`, then cancels it.
+void with_real_file_dialog(const QString& folder, const std::function<void(QFileDialog*, QFileSystemModel*)>& look) {
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no file dialog";
+            return;
+        }
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        if (model)
+            look(dialog, model);
+        else
+            ADD_FAILURE() << "the file dialog has no model of its folder";
+        dialog->reject();
+    });
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open a Course File");
+    request.filter = QStringLiteral("All Files (*.*)|*.*|");
+    request.file_name = QDir(folder).filePath(QStringLiteral("new.crs"));
+    EXPECT_FALSE(QtResponder().file_dialog(nullptr, request).has_value());
+}
+
+// The model lists each of `entries` in `folder`; false after a bounded wait.
+bool wait_for_listing(QFileSystemModel* model, const QString& folder, const QStringList& entries) {
+    return QTest::qWaitFor(
+        [&] {
+            for (const QString& name : entries) {
+                if (!model->index(QDir(folder).filePath(name)).isValid()) return false;
+            }
+            return true;
+        },
+        20000);
+}
+
+// A real dialog keeps its last folder and its history in the user's Qt
+// settings, and opens there next time: these tests keep theirs apart.
+class FileDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(settings_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    }
+    void TearDown() override {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+
+private:
+    QTemporaryDir settings_;
+};
+
+}  // namespace
+
+TEST_F(FileDialogTest, ListsAFolderWithANamedPipeAndOpensNoListedFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    // Names that say nothing of what the files hold: only their bytes would.
+    testing_support::write_bytes(dir.filePath("round"), "\"Pine Valley\",72\r\n");
+    testing_support::write_bytes(dir.filePath("Pine Valley.crs"), "\"Pine Valley\",72\r\n");
+    ASSERT_TRUE(QDir(folder).mkdir("Old rounds"));
+    ASSERT_TRUE(QFile::link(dir.filePath("round"), dir.filePath("link to round")));
+    ASSERT_TRUE(QFile::link(dir.filePath("gone"), dir.filePath("link to nothing")));
+    // The pipe and the link to nothing are system entries: looked up, but not shown.
+    const QStringList shown{"round", "Pine Valley.crs", "Old rounds", "link to round"};
+    const QStringList entries = shown + QStringList{"pipe", "link to nothing"};
+
+    OpensIn opens(folder);
+    ASSERT_TRUE(opens.watching());
+    const Watchdog watchdog("a folder holding a named pipe");
+    with_real_file_dialog(folder, [&](QFileDialog* dialog, QFileSystemModel* model) {
+        EXPECT_TRUE(wait_for_listing(model, folder, shown)) << "the folder was not listed";
+        for (const QString& name : shown) {
+            const QModelIndex row = model->index(dir.filePath(name));
+            EXPECT_FALSE(model->data(row, Qt::DecorationRole).value<QIcon>().isNull()) << name.toStdString();
+            EXPECT_FALSE(model->type(row).isEmpty()) << name.toStdString();
+        }
+        ASSERT_NE(dialog->iconProvider(), nullptr);
+        for (const QString& name : entries) {
+            const QFileInfo info(dir.filePath(name));
+            dialog->iconProvider()->icon(info);
+            EXPECT_FALSE(dialog->iconProvider()->type(info).isEmpty()) << name.toStdString();
+        }
+        // What the golfer types is completed from the same listing.
+        auto* name_edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name_edit, nullptr);
+        name_edit->clear();
+        QTest::keyClicks(name_edit, QStringLiteral("Pi"));
+    });
+    const QStringList opened = opens.files_opened();
+    EXPECT_TRUE(opened.isEmpty()) << "opened: " << opened.join(", ").toStdString();
+}
+
+// The root's /proc holds /proc/kmsg, which blocks a reader until the
+// system logs something.
+TEST_F(FileDialogTest, ListsProcAsRootAndAnswersWhatIsTypedThere) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may read /proc/kmsg";
+    const Watchdog watchdog("/proc, as root");
+    with_real_file_dialog(QDir::tempPath(), [&](QFileDialog* dialog, QFileSystemModel* model) {
+        dialog->setDirectory(QStringLiteral("/proc"));
+        EXPECT_TRUE(wait_for_listing(model, QStringLiteral("/proc"), {"kmsg", "version"}))
+            << "/proc was not listed";
+        auto* name_edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name_edit, nullptr);
+        QTest::keyClicks(name_edit, QStringLiteral("/proc/v"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return model->index(QStringLiteral("/proc/version")).isValid(); }, 20000));
+        EXPECT_EQ(name_edit->text(), "/proc/v");
+    });
 }
