@@ -191,6 +191,9 @@ std::optional<QString> QtResponder::file_dialog(QWidget* parent, const FileDialo
     // Made before the dialog, so that it outlives the dialog's model.
     EntryIconProvider icons;
     QFileDialog dialog(parent, request.title);
+    // A desktop's own dialog would ignore the icon provider and may look
+    // into the files it lists; ours never does.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&icons);
     dialog.setNameFilters(name_filters(request.filter));
     if (!request.file_name.isEmpty()) {
