@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "platform/twips.h"
 #include "ui/controls.h"
+#include "ui/drawing3d.h"
 #include "ui/text_box.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
@@ -53,7 +54,7 @@ SlopeConverterWindow::SlopeConverterWindow(float handicap_index, QWidget* parent
     setWindowTitle(QStringLiteral("Slope Index Converter"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(ui::window_font());
-    ui::set_background_colour(this, QColor(0xC0, 0xC0, 0xC0));
+    ui::set_background_colour(this, ui::kWindowGrey);
     setFixedSize(platform::px(3960), platform::px(2550));
 
     const QFont regular = ui::window_font(false);
