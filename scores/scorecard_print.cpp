@@ -21,6 +21,7 @@ namespace scores {
 namespace {
 
 using platform::tab;
+using platform::typed;
 
 QString cell(double value, const char* number_pattern, const char* width) {
     return platform::format_text(platform::format_number(value, QString::fromLatin1(number_pattern)),
@@ -107,9 +108,9 @@ void print_scorecard(const course::CourseRecord& course, const RoundEntry& round
     p.blank();
     p.font_size(12);
     p.bold(true);
-    p.line({tab(10), "Scorecard for ", course.player_name});
-    p.line({tab(10), "Course: ", course.course_name});
-    p.line({tab(10), "Tee: ", course.tee_name});
+    p.line({tab(10), "Scorecard for ", typed(course.player_name)});
+    p.line({tab(10), "Course: ", typed(course.course_name)});
+    p.line({tab(10), "Tee: ", typed(course.tee_name)});
     p.blank();
     p.line({tab(10), platform::short_date(round_date == 0 ? platform::today_day_number() : round_date)});
     p.bold(false);
@@ -186,16 +187,17 @@ void print_scorecard(const course::CourseRecord& course, const RoundEntry& round
     if (info.partners_entered > 0) {
         p.blank();
         p.line({tab(10), "Playing Partners:"});
-        p.line({tab(10), info.playing_partner_1, "  ", info.playing_partner_2, "  ", info.playing_partner_3});
+        p.line({tab(10), typed(info.playing_partner_1), "  ", typed(info.playing_partner_2), "  ",
+                typed(info.playing_partner_3)});
     }
     if (info.weather_entered > 0) {
         p.blank();
-        p.line({tab(10), "Weather:  ", info.weather});
+        p.line({tab(10), "Weather:  ", typed(info.weather)});
     }
     if (info.tournament_entered > 0) {
         p.blank();
-        p.line({tab(10), "Tournament Name:  ", info.tournament_name});
-        p.line({tab(10), "Result:           ", info.tournament_result});
+        p.line({tab(10), "Tournament Name:  ", typed(info.tournament_name)});
+        p.line({tab(10), "Result:           ", typed(info.tournament_result)});
     }
     info.partners_entered = info.weather_entered = info.tournament_entered = 0;
     p.end_document();

@@ -163,7 +163,7 @@ void print_all_course_report(const AllCourseRecord& r, platform::PagePrinter& p)
     p.font_size(12);
     p.bold(true);
     p.line({tab(10), "COMBINED STATISTICS FOR ALL COURSES"});
-    p.line({tab(10), "For: ", r.player_name});
+    p.line({tab(10), "For: ", platform::typed(r.player_name)});
     p.blank();
     p.bold(false);
     p.line({tab(10), "From ", long_date(r.start_date)});
@@ -220,7 +220,7 @@ void print_all_course_report(const AllCourseRecord& r, platform::PagePrinter& p)
     p.font_size(12);
     p.bold(true);
     p.line({tab(10), "COMBINED STATISTICS CONTINUED"});
-    p.line({tab(10), "For: ", r.player_name});
+    p.line({tab(10), "For: ", platform::typed(r.player_name)});
     p.bold(false);
     p.blank();
     p.blank();
