@@ -95,14 +95,10 @@ void ScorecardInfoDialog::ok() {
     accept();
 }
 
-void print_scorecard(const course::CourseRecord& course, const RoundEntry& round, double round_date,
-                     ScorecardInfo& info) {
-    // From the stroke boxes as they stand, not the sums the save kept: a
-    // stroke changed after the save changes the printed strokes and par
-    // averages, while the save's counts print as saved.
-    const ParSums sums = par_sums(course, round.round_score_by_hole);
+namespace {
 
-    platform::PagePrinter p(QStringLiteral("scorecard"));
+// Lines 1 to 9: the player, course, tee and date, in bold from line 4.
+void print_card_header(platform::PagePrinter& p, const course::CourseRecord& course, double round_date) {
     p.blank();
     p.blank();
     p.blank();
@@ -115,38 +111,42 @@ void print_scorecard(const course::CourseRecord& course, const RoundEntry& round
     p.line({tab(10), platform::short_date(round_date == 0 ? platform::today_day_number() : round_date)});
     p.bold(false);
     p.blank();
+}
 
-    for (int half = 0; half < 2; ++half) {
-        const int first = half * 9 + 1;
-        p.line({tab(10), half == 0 ? "FRONT 9" : "BACK 9"});
-        platform::PrintLine holes{tab(10), "Hole:"};
-        for (int i = 0; i < 9; ++i) holes.insert(holes.end(), {tab(kHoleColumns[i]), hole_cell(first + i)});
-        holes.insert(holes.end(), {tab(53), half == 0 ? "Out" : " In"});
-        if (half == 1) holes.insert(holes.end(), {tab(58), "Total"});
-        p.line(holes);
-        auto row = [&](const char* caption, const course::ByHole<int16>& values) {
-            platform::PrintLine line{tab(10), caption};
-            for (int i = 0; i < 9; ++i) line.insert(line.end(), {tab(kHoleColumns[i]), hole_cell(values[first + i])});
-            return line;
-        };
-        p.line(row("Par:", course.par_by_hole));
-        platform::PrintLine score = row("Score:", round.round_score_by_hole);
-        platform::PrintLine putts = row("Putts:", round.round_putts_by_hole);
-        if (half == 0) {
-            score.insert(score.end(), {tab(53), total_cell(round.round_front_nine_score)});
-            putts.insert(putts.end(), {tab(53), total_cell(round.round_front_nine_putts)});
-        } else {
-            score.insert(score.end(), {tab(53), total_cell(round.round_back_nine_score), tab(58),
-                                       total_cell(round.round_front_nine_score + round.round_back_nine_score)});
-            putts.insert(putts.end(), {tab(53), total_cell(round.round_back_nine_putts), tab(58),
-                                       total_cell(round.round_front_nine_putts + round.round_back_nine_putts)});
-        }
-        p.line(score);
-        p.line(putts);
-        p.blank();
+// One nine hole by hole (half 0 the front, 1 the back), then a blank line.
+void print_nine(platform::PagePrinter& p, const course::CourseRecord& course, const RoundEntry& round, int half) {
+    const int first = half * 9 + 1;
+    p.line({tab(10), half == 0 ? "FRONT 9" : "BACK 9"});
+    platform::PrintLine holes{tab(10), "Hole:"};
+    for (int i = 0; i < 9; ++i) holes.insert(holes.end(), {tab(kHoleColumns[i]), hole_cell(first + i)});
+    holes.insert(holes.end(), {tab(53), half == 0 ? "Out" : " In"});
+    if (half == 1) holes.insert(holes.end(), {tab(58), "Total"});
+    p.line(holes);
+    auto row = [&](const char* caption, const course::ByHole<int16>& values) {
+        platform::PrintLine line{tab(10), caption};
+        for (int i = 0; i < 9; ++i) line.insert(line.end(), {tab(kHoleColumns[i]), hole_cell(values[first + i])});
+        return line;
+    };
+    p.line(row("Par:", course.par_by_hole));
+    platform::PrintLine score = row("Score:", round.round_score_by_hole);
+    platform::PrintLine putts = row("Putts:", round.round_putts_by_hole);
+    if (half == 0) {
+        score.insert(score.end(), {tab(53), total_cell(round.round_front_nine_score)});
+        putts.insert(putts.end(), {tab(53), total_cell(round.round_front_nine_putts)});
+    } else {
+        score.insert(score.end(), {tab(53), total_cell(round.round_back_nine_score), tab(58),
+                                   total_cell(round.round_front_nine_score + round.round_back_nine_score)});
+        putts.insert(putts.end(), {tab(53), total_cell(round.round_back_nine_putts), tab(58),
+                                   total_cell(round.round_front_nine_putts + round.round_back_nine_putts)});
     }
+    p.line(score);
+    p.line(putts);
     p.blank();
+}
 
+// Lines 23 to 46: the round's statistics.
+void print_round_figures(platform::PagePrinter& p, const course::CourseRecord& course, const RoundEntry& round,
+                         const ParSums& sums) {
     auto count_line = [&](const char* label, double value) { p.line({tab(10), label, tab(45), count_cell(value)}); };
     auto share_line = [&](const char* label, double value, double of) {
         p.line({tab(10), label, tab(45), count_cell(value), tab(50), percent_cell(value / of * 100)});
@@ -183,7 +183,10 @@ void print_scorecard(const course::CourseRecord& course, const RoundEntry& round
     p.blank();
     count_line("Stableford Pts based on Par:   ", round.round_stableford_by_par);
     count_line("Stableford Pts based on Hdcp:  ", round.round_stableford_points);
+}
 
+// The partners, weather and tournament blocks that were asked for.
+void print_optional_blocks(platform::PagePrinter& p, const ScorecardInfo& info) {
     if (info.partners_entered > 0) {
         p.blank();
         p.line({tab(10), "Playing Partners:"});
@@ -199,6 +202,24 @@ void print_scorecard(const course::CourseRecord& course, const RoundEntry& round
         p.line({tab(10), "Tournament Name:  ", typed(info.tournament_name)});
         p.line({tab(10), "Result:           ", typed(info.tournament_result)});
     }
+}
+
+}  // namespace
+
+void print_scorecard(const course::CourseRecord& course, const RoundEntry& round, double round_date,
+                     ScorecardInfo& info) {
+    // From the stroke boxes as they stand, not the sums the save kept: a
+    // stroke changed after the save changes the printed strokes and par
+    // averages, while the save's counts print as saved.
+    const ParSums sums = par_sums(course, round.round_score_by_hole);
+
+    platform::PagePrinter p(QStringLiteral("scorecard"));
+    print_card_header(p, course, round_date);
+    print_nine(p, course, round, 0);
+    print_nine(p, course, round, 1);
+    p.blank();
+    print_round_figures(p, course, round, sums);
+    print_optional_blocks(p, info);
     info.partners_entered = info.weather_entered = info.tournament_entered = 0;
     p.end_document();
 }
