@@ -7,6 +7,7 @@
 #include "handicap/handicap_commands.h"
 #include "handicap/score_entry_link.h"
 #include "scores/all_course_dialog.h"
+#include "scores/scorecard_info_dialog.h"
 #include "scores/scorecard_window.h"
 #include "stats/general_stats.h"
 #include "platform/canvas.h"

@@ -22,7 +22,7 @@ void print_handicap_report(const HandicapRecord& r) {
     for (int i = 0; i < 5; ++i) p.blank();
     p.font_size(12);
     p.bold(true);
-    p.line({tab(10), "HANDICAP STATISTICS for ", r.handicap_player_name});
+    p.line({tab(10), "HANDICAP STATISTICS for ", platform::typed(r.handicap_player_name)});
     p.blank();
     p.blank();
     p.line({tab(10), "Handicap Index:  ", platform::format_number(r.handicap_index, tenth)});
@@ -44,7 +44,7 @@ void print_handicap_report(const HandicapRecord& r) {
                                  tab(24), right4(platform::format_number(r.adjusted_score_by_row[row], whole)),
                                  tab(35), right4(platform::format_number(r.preslope_differential_by_row[row], tenth)),
                                  tab(44), right4(platform::format_number(r.slope_differential_by_row[row], tenth))};
-        if (r.tournament_differential_by_row[row] > 0) line.insert(line.end(), {tab(50), "T"});
+        if (r.tournament_differential_by_row[row] > 0) line.insert(line.end(), {platform::tab_apart(50), "T"});
         p.line(line);
     }
     p.blank();

@@ -11,10 +11,55 @@ namespace {
 constexpr double kSlack = 1e-6;
 
 // The part of a text that leaves ink: blanks at its end reach no edge.
-QString inked(const QString& text) {
+QString inked(QStringView text) {
     qsizetype n = text.size();
     while (n > 0 && text[n - 1] == u' ') --n;
-    return text.left(n);
+    return text.left(n).toString();
+}
+
+// Typed text takes at most this many lines.
+constexpr int kTypedLines = 3;
+const QString kCutMark = QStringLiteral("\u2026");
+
+// The longest start of `text` that ends a word and fits `width`, the whole
+// text when it fits; 0 when not even its first word does.
+qsizetype words_fitting(const PageDevice& d, QStringView text, double width) {
+    if (d.text_width(inked(text)) <= width) return text.size();
+    std::vector<qsizetype> ends;
+    for (qsizetype i = 1; i < text.size(); ++i)
+        if (text[i] == u' ' && text[i - 1] != u' ') ends.push_back(i);
+    // Wider with every word: the last end that fits, by halving.
+    qsizetype lo = 0, hi = static_cast<qsizetype>(ends.size());
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (d.text_width(text.left(ends[mid - 1]).toString()) <= width)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo > 0 ? ends[lo - 1] : 0;
+}
+
+// The longest start of `text` that fits `width`, broken anywhere but inside
+// a character.
+qsizetype characters_fitting(const PageDevice& d, QStringView text, double width) {
+    qsizetype lo = 0, hi = text.size();
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (d.text_width(text.left(mid).toString()) <= width)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    if (lo > 0 && lo < text.size() && text[lo - 1].isHighSurrogate()) --lo;
+    return lo;
+}
+
+QStringView first_word(QStringView text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ') ++i;
+    while (i < text.size() && text[i] != u' ') ++i;
+    return text.left(i);
 }
 
 }  // namespace
@@ -64,36 +109,66 @@ void PagePrinter::print(const PrintLine& items) {
     line_open_ = true;
     for (const PrintItem& item : items) {
         const double cw = char_width();
+        const double target = (std::max(item.column_number(), 1) - 1) * cw;
+        // After typed text, where things go is known only when the page is drawn.
+        if (flowing_) {
+            Drawn step{Drawn::Kind::text, target, item.text(), 0, false, item.is_typed(), true, 0};
+            switch (item.kind()) {
+                case PrintItem::Kind::text:
+                    if (item.text().isEmpty()) continue;
+                    break;
+                case PrintItem::Kind::column: step.kind = Drawn::Kind::column; break;
+                case PrintItem::Kind::column_apart: step.kind = Drawn::Kind::column_apart; break;
+                case PrintItem::Kind::zone:
+                    step.kind = Drawn::Kind::zone;
+                    step.x = zone_width * cw;
+                    break;
+            }
+            page_.push_back(step);
+            continue;
+        }
         switch (item.kind()) {
             case PrintItem::Kind::text:
                 if (item.text().isEmpty()) break;
+                if (item.is_typed()) {
+                    page_.push_back({Drawn::Kind::text, x_, item.text(), 0, false, true, false, tab_});
+                    flowing_ = true;
+                    break;
+                }
                 page_.push_back({Drawn::Kind::text, x_, item.text(), 0, false});
                 reach_ = std::max(reach_, x_ + d->text_width(inked(item.text())));
                 x_ += d->text_width(item.text());
                 break;
-            case PrintItem::Kind::column: {
-                const double target = (std::max(item.column_number(), 1) - 1) * cw;
+            case PrintItem::Kind::column:
                 // Already past it: the next line.
                 if (x_ > target + kSlack * cw) hold_line_end();
-                x_ = target;
+                x_ = tab_ = target;
+                break;
+            case PrintItem::Kind::column_apart: {
+                const double apart = x_ + d->text_width(QStringLiteral(" "));
+                x_ = tab_ = apart > target + kSlack * cw ? apart : target;
                 break;
             }
             case PrintItem::Kind::zone: {
                 // The first zone start to the right of the position, even at a zone start.
                 const double zone = zone_width * cw;
-                x_ = (std::floor(x_ / zone + kSlack) + 1) * zone;
+                x_ = tab_ = (std::floor(x_ / zone + kSlack) + 1) * zone;
                 break;
             }
         }
     }
 }
 
-void PagePrinter::hold_line_end() { page_.push_back({Drawn::Kind::line_end, 0, {}, 0, false}); }
+void PagePrinter::hold_line_end() {
+    page_.push_back({Drawn::Kind::line_end, 0, {}, 0, false});
+    tab_ = 0;
+    flowing_ = false;
+}
 
 void PagePrinter::end_line() {
     if (device()) hold_line_end();
-    x_ = 0;
-    line_open_ = false;
+    x_ = tab_ = 0;
+    line_open_ = flowing_ = false;
 }
 
 void PagePrinter::line(const PrintLine& items) {
@@ -106,8 +181,8 @@ void PagePrinter::new_page() {
     if (d && line_open_) hold_line_end();
     finish_page();
     if (d) d->new_page();
-    x_ = 0;
-    line_open_ = false;
+    x_ = tab_ = 0;
+    line_open_ = flowing_ = false;
 }
 
 void PagePrinter::end_document() {
@@ -116,8 +191,8 @@ void PagePrinter::end_document() {
     finish_page();
     device_->end_document();
     device_.reset();
-    x_ = 0;
-    line_open_ = false;
+    x_ = tab_ = 0;
+    line_open_ = flowing_ = false;
 }
 
 void PagePrinter::finish_page() {
@@ -155,19 +230,94 @@ double PagePrinter::page_reach(PageDevice& d, double scale) {
     d.set_font(page_points_ * scale, page_bold_);
     for (const Drawn& step : page_) {
         if (step.kind == Drawn::Kind::font) d.set_font(step.points * scale, step.bold);
-        if (step.kind == Drawn::Kind::text) reach = std::max(reach, step.x * scale + d.text_width(inked(step.text)));
+        if (step.kind == Drawn::Kind::text && !step.typed && !step.flows)
+            reach = std::max(reach, step.x * scale + d.text_width(inked(step.text)));
     }
     return reach;
 }
 
 void PagePrinter::draw_page(PageDevice& d, double scale) {
+    const double room = d.printable_width();
+    double pen = 0, tab = 0;
     d.set_font(page_points_ * scale, page_bold_);
     for (const Drawn& step : page_) {
         switch (step.kind) {
             case Drawn::Kind::font: d.set_font(step.points * scale, step.bold); break;
-            case Drawn::Kind::text: d.text(step.x * scale, step.text); break;
-            case Drawn::Kind::line_end: d.new_line(); break;
+            case Drawn::Kind::text: {
+                const double at = step.flows ? pen : step.x * scale;
+                if (step.typed) {
+                    if (!step.flows) tab = step.tab * scale;
+                    pen = draw_typed(d, at, tab, room, step.text);
+                } else {
+                    d.text(at, step.text);
+                    pen = at + d.text_width(step.text);
+                }
+                break;
+            }
+            case Drawn::Kind::column: {
+                const double target = step.x * scale;
+                if (pen > target + kSlack * d.char_width()) d.new_line();
+                pen = tab = target;
+                break;
+            }
+            case Drawn::Kind::column_apart: {
+                const double target = step.x * scale, apart = pen + d.text_width(QStringLiteral(" "));
+                pen = tab = apart > target + kSlack * d.char_width() ? apart : target;
+                break;
+            }
+            case Drawn::Kind::zone: {
+                const double zone = step.x * scale;
+                pen = tab = (std::floor(pen / zone + kSlack) + 1) * zone;
+                break;
+            }
+            case Drawn::Kind::line_end:
+                d.new_line();
+                pen = tab = 0;
+                break;
         }
+    }
+}
+
+double PagePrinter::draw_typed(PageDevice& d, double x, double tab, double room, const QString& text) {
+    // A device with no right edge takes any line.
+    if (room <= 0) {
+        d.text(x, text);
+        return x + d.text_width(text);
+    }
+    const double line_width = room - tab;
+    auto take = [&](QStringView rest, double width) -> qsizetype {
+        if (const qsizetype n = words_fitting(d, rest, width)) return n;
+        // A word that a line of its own holds waits for the next line; a longer one is broken.
+        const bool whole_line = width >= line_width - kSlack;
+        if (!whole_line && d.text_width(first_word(rest).toString()) <= line_width) return 0;
+        return std::max<qsizetype>(characters_fitting(d, rest, width), whole_line ? 1 : 0);
+    };
+    QStringView rest(text);
+    // Nothing of it fits the rest of its line: it begins on the next.
+    if (take(rest, room - x) == 0) {
+        d.new_line();
+        x = tab;
+    }
+    for (int line = 1;; ++line) {
+        const double width = room - x;
+        qsizetype n = take(rest, width);
+        if (n >= rest.size()) {
+            d.text(x, rest.toString());
+            return x + d.text_width(rest.toString());
+        }
+        if (line == kTypedLines) {
+            const double before_mark = width - d.text_width(kCutMark);
+            n = words_fitting(d, rest, before_mark);
+            if (n == 0) n = characters_fitting(d, rest, before_mark);
+            const QString cut = inked(rest.left(n)) + kCutMark;
+            d.text(x, cut);
+            return x + d.text_width(cut);
+        }
+        d.text(x, rest.left(n).toString());
+        rest = rest.mid(n);
+        while (!rest.isEmpty() && rest.front() == u' ') rest = rest.mid(1);
+        d.new_line();
+        x = tab;
     }
 }
 

@@ -138,119 +138,161 @@ Screen all_course_screen(const AllCourseRecord& r, AllCourseScreen screen) {
     return s;
 }
 
-void print_all_course_report(const AllCourseRecord& r, platform::PagePrinter& p) {
-    const Figures f{r};
-    // Labels at column 10, values at 45, percentages at 60.
-    auto line = [&p](const char* label, const QString& value, const QString& percent = QString()) {
+namespace {
+
+// The combined report, step by step. Labels at column 10, values at 45,
+// percentages at 60.
+class CombinedReport {
+public:
+    CombinedReport(const AllCourseRecord& r, platform::PagePrinter& p) : r_(r), f_{r}, p_(p) {}
+
+    void first_heading() {
+        p_.blank();
+        p_.blank();
+        p_.font_size(12);
+        p_.bold(true);
+        p_.line({tab(10), "COMBINED STATISTICS FOR ALL COURSES"});
+        p_.line({tab(10), "For: ", platform::typed(r_.player_name)});
+        p_.blank();
+        p_.bold(false);
+        p_.line({tab(10), "From ", long_date(r_.start_date)});
+        p_.blank();
+        p_.blank();
+    }
+
+    // Rounds, best scores, results, stroke averages and fairways.
+    void scoring() {
+        const char* pct = "#00.00\\%";
+        line("Number of Rounds Played:", fmt(r_.rounds_played, "###0"));
+        line("Best Score for 18 Holes:", fmt(r_.best_score, "###0"));
+        line("Best Front 9 score:", fmt(r_.best_front_nine_score, "###0"));
+        line("Best Back 9 score:", fmt(r_.best_back_nine_score, "###0"));
+        p_.blank();
+        line("Total # of Bogeys:", fmt(r_.total_bogeys, "###0"), share(r_.total_bogeys, pct));
+        line("Total # of Pars:", fmt(r_.total_pars, "###0"), share(r_.total_pars, pct));
+        line("Total # of Birdies:", fmt(r_.total_birdies, "###0"), share(r_.total_birdies, pct));
+        line("Total # of Eagles:", fmt(r_.total_eagles, "###0"), share(r_.total_eagles, pct));
+        line("Total # of Double Eagles:", fmt(r_.total_double_eagles, "###0"), share(r_.total_double_eagles, pct));
+        line("Total # of Others:", fmt(r_.total_others, "###0"), share(r_.total_others, pct));
+        p_.blank();
+        line("Stroke Average Front 9:", per_round(r_.total_front_nine_strokes, "#00.00"));
+        line("Stroke Average Back 9:", per_round(r_.total_back_nine_strokes, "#00.00"));
+        line("Stroke Average 18 Holes:", per_round(r_.total_strokes, "#00.00"));
+        p_.blank();
+        if (const auto fairways = f_.fairway_share())
+            line("Fairways in Regulation:", fmt(r_.total_fairways_hit, "###0"), fmt(*fairways, "00.00\\%"));
+        else
+            line("Fairways in Regulation:", QStringLiteral("0"));
+        p_.blank();
+    }
+
+    void times_broke_and_penalties() {
+        line("Times Broke 40 (Front 9):", fmt(r_.count_front_nine_under_40, "###0"),
+             per_round(r_.count_front_nine_under_40, "#00.00%"));
+        line("Times Broke 40 (Back 9):", fmt(r_.count_back_nine_under_40, "###0"),
+             per_round(r_.count_back_nine_under_40, "#00.00%"));
+        p_.blank();
+        line("Times Broke 100:", fmt(r_.count_under_100, "###0"), per_round(r_.count_under_100, "#00.0%"));
+        line("Times Broke 90:", fmt(r_.count_under_90, "###0"), per_round(r_.count_under_90, "#00.0%"));
+        line("Times Broke 80:", fmt(r_.count_under_80, "###0"), per_round(r_.count_under_80, "#00.0%"));
+        line("Times Broke 70:", fmt(r_.count_under_70, "###0"), per_round(r_.count_under_70, "#00.0%"));
+        p_.blank();
+        const bool penalties = r_.total_penalty_strokes > 0;
+        line("# of Penalty Strokes:", penalties ? fmt(r_.total_penalty_strokes, "####") : QStringLiteral("0"));
+        line("Avg. Penalties per Round:",
+             penalties ? per_round(r_.total_penalty_strokes, "#0.00") : QStringLiteral("0"));
+        p_.blank();
+    }
+
+    // The par averages and the holes played per score type.
+    void averages() {
+        line("Average Score Par 3's:", par_average(r_.total_par3_strokes, r_.count_par3_holes_played));
+        line("Average Score Par 4's:", par_average(r_.total_par4_strokes, r_.count_par4_holes_played));
+        line("Average Score Par 5's:", par_average(r_.total_par5_strokes, r_.count_par5_holes_played));
+        p_.blank();
+        line("# of holes played per bogey", holes_per(r_.total_bogeys, "##0.00"));
+        line("# of holes played per par", holes_per(r_.total_pars, "##0.00"));
+        line("# of holes played per birdie", holes_per(r_.total_birdies, "##0.00"));
+        line("# of holes played per eagle", holes_per(r_.total_eagles, "###0.00"));
+    }
+
+    void second_heading() {
+        p_.blank();
+        p_.blank();
+        p_.font_size(12);
+        p_.bold(true);
+        p_.line({tab(10), "COMBINED STATISTICS CONTINUED"});
+        p_.line({tab(10), "For: ", platform::typed(r_.player_name)});
+        p_.bold(false);
+        p_.blank();
+        p_.blank();
+    }
+
+    // The per-game maxima, then the putting and the greens.
+    void around_the_green() {
+        line("Highest score (18 Holes):", fmt(r_.highest_score, "##0"));
+        line("Most # Sub-Par holes (1 game):", fmt(r_.most_under_par_holes, "#0"));
+        line("Most Pars (1 game):", fmt(r_.most_pars, "#0"));
+        line("Most Above Par holes (1 game):", fmt(r_.most_over_par_holes, "#0"));
+        p_.blank();
+        p_.blank();
+        p_.line({tab(10), "AROUND THE GREEN STATISTICS"});
+        p_.blank();
+        // The report adds the two nines, where the screens show the stored total.
+        const double putts = f_.putts_of_the_nines();
+        line("Putting Average Front 9: ", per_round(r_.total_front_nine_putts, "#00.00"));
+        line("Putting Average Back 9:  ", per_round(r_.total_back_nine_putts, "#00.00"));
+        line("Putting Average 18 Holes:", per_round(putts, "#00.00"));
+        line("Putting Avg. (Greens in Reg):", fmt(f_.putts_per_green(), "##0.00", QStringLiteral("0.00")));
+        line("Avg. # of Putts per Hole:", fmt(f_.per_hole(putts), "#.00"));
+        p_.blank();
+        const char* pct = "00.00\\%";
+        line("# of One Putt Greens:", fmt(r_.total_one_putt_greens, "####0"), share(r_.total_one_putt_greens, pct));
+        line("# of Two Putt Greens:", fmt(r_.total_two_putt_greens, "####0"), share(r_.total_two_putt_greens, pct));
+        line("# of Three or More Putt Greens:", fmt(r_.total_three_putt_greens, "####0"),
+             share(r_.total_three_putt_greens, pct));
+        line("# of Chip In's:", fmt(r_.total_chip_ins, "####0"), share(r_.total_chip_ins, pct));
+        p_.blank();
+        line("# of shots taken from bunkers:", fmt(r_.total_bunker_shots, "####0"));
+        line("# of Sand Saves:", fmt(r_.total_sand_saves, "####0"), fmt(f_.sand_save_share(), pct));
+        line("Greens in Regulation:", fmt(r_.total_greens_in_regulation, "####0"),
+             share(r_.total_greens_in_regulation, pct));
+    }
+
+private:
+    void line(const char* label, const QString& value, const QString& percent = QString()) {
         platform::PrintLine items{tab(10), label, tab(45), value};
         if (!percent.isEmpty()) {
             items.push_back(tab(60));
             items.push_back(percent);
         }
-        p.line(items);
-    };
-    auto share = [&f](double count, const char* pattern) { return fmt(f.share_of_holes(count), pattern); };
-    auto per_round = [&f](double count, const char* pattern) { return fmt(f.per_round(count), pattern); };
-    auto holes_per = [&f](double count, const char* pattern) {
-        return count > 0 ? fmt(f.holes_per(count), pattern) : QStringLiteral("N/A");
-    };
-    auto par_average = [](double strokes, double count) {
+        p_.line(items);
+    }
+    QString share(double count, const char* pattern) const { return fmt(f_.share_of_holes(count), pattern); }
+    QString per_round(double count, const char* pattern) const { return fmt(f_.per_round(count), pattern); }
+    QString holes_per(double count, const char* pattern) const {
+        return count > 0 ? fmt(f_.holes_per(count), pattern) : QStringLiteral("N/A");
+    }
+    static QString par_average(double strokes, double count) {
         return count > 0 ? fmt(strokes / count, "##.00") : QStringLiteral("N\\A");
-    };
+    }
 
-    p.blank();
-    p.blank();
-    p.font_size(12);
-    p.bold(true);
-    p.line({tab(10), "COMBINED STATISTICS FOR ALL COURSES"});
-    p.line({tab(10), "For: ", r.player_name});
-    p.blank();
-    p.bold(false);
-    p.line({tab(10), "From ", long_date(r.start_date)});
-    p.blank();
-    p.blank();
-    const char* pct = "#00.00\\%";
-    line("Number of Rounds Played:", fmt(r.rounds_played, "###0"));
-    line("Best Score for 18 Holes:", fmt(r.best_score, "###0"));
-    line("Best Front 9 score:", fmt(r.best_front_nine_score, "###0"));
-    line("Best Back 9 score:", fmt(r.best_back_nine_score, "###0"));
-    p.blank();
-    line("Total # of Bogeys:", fmt(r.total_bogeys, "###0"), share(r.total_bogeys, pct));
-    line("Total # of Pars:", fmt(r.total_pars, "###0"), share(r.total_pars, pct));
-    line("Total # of Birdies:", fmt(r.total_birdies, "###0"), share(r.total_birdies, pct));
-    line("Total # of Eagles:", fmt(r.total_eagles, "###0"), share(r.total_eagles, pct));
-    line("Total # of Double Eagles:", fmt(r.total_double_eagles, "###0"), share(r.total_double_eagles, pct));
-    line("Total # of Others:", fmt(r.total_others, "###0"), share(r.total_others, pct));
-    p.blank();
-    line("Stroke Average Front 9:", per_round(r.total_front_nine_strokes, "#00.00"));
-    line("Stroke Average Back 9:", per_round(r.total_back_nine_strokes, "#00.00"));
-    line("Stroke Average 18 Holes:", per_round(r.total_strokes, "#00.00"));
-    p.blank();
-    if (const auto fairways = f.fairway_share())
-        line("Fairways in Regulation:", fmt(r.total_fairways_hit, "###0"), fmt(*fairways, "00.00\\%"));
-    else
-        line("Fairways in Regulation:", QStringLiteral("0"));
-    p.blank();
-    line("Times Broke 40 (Front 9):", fmt(r.count_front_nine_under_40, "###0"),
-         per_round(r.count_front_nine_under_40, "#00.00%"));
-    line("Times Broke 40 (Back 9):", fmt(r.count_back_nine_under_40, "###0"),
-         per_round(r.count_back_nine_under_40, "#00.00%"));
-    p.blank();
-    line("Times Broke 100:", fmt(r.count_under_100, "###0"), per_round(r.count_under_100, "#00.0%"));
-    line("Times Broke 90:", fmt(r.count_under_90, "###0"), per_round(r.count_under_90, "#00.0%"));
-    line("Times Broke 80:", fmt(r.count_under_80, "###0"), per_round(r.count_under_80, "#00.0%"));
-    line("Times Broke 70:", fmt(r.count_under_70, "###0"), per_round(r.count_under_70, "#00.0%"));
-    p.blank();
-    const bool penalties = r.total_penalty_strokes > 0;
-    line("# of Penalty Strokes:", penalties ? fmt(r.total_penalty_strokes, "####") : QStringLiteral("0"));
-    line("Avg. Penalties per Round:", penalties ? per_round(r.total_penalty_strokes, "#0.00") : QStringLiteral("0"));
-    p.blank();
-    line("Average Score Par 3's:", par_average(r.total_par3_strokes, r.count_par3_holes_played));
-    line("Average Score Par 4's:", par_average(r.total_par4_strokes, r.count_par4_holes_played));
-    line("Average Score Par 5's:", par_average(r.total_par5_strokes, r.count_par5_holes_played));
-    p.blank();
-    line("# of holes played per bogey", holes_per(r.total_bogeys, "##0.00"));
-    line("# of holes played per par", holes_per(r.total_pars, "##0.00"));
-    line("# of holes played per birdie", holes_per(r.total_birdies, "##0.00"));
-    line("# of holes played per eagle", holes_per(r.total_eagles, "###0.00"));
+    const AllCourseRecord& r_;
+    const Figures f_;
+    platform::PagePrinter& p_;
+};
+
+}  // namespace
+
+void print_all_course_report(const AllCourseRecord& r, platform::PagePrinter& p) {
+    CombinedReport report(r, p);
+    report.first_heading();
+    report.scoring();
+    report.times_broke_and_penalties();
+    report.averages();
     p.new_page();
-
-    p.blank();
-    p.blank();
-    p.font_size(12);
-    p.bold(true);
-    p.line({tab(10), "COMBINED STATISTICS CONTINUED"});
-    p.line({tab(10), "For: ", r.player_name});
-    p.bold(false);
-    p.blank();
-    p.blank();
-    line("Highest score (18 Holes):", fmt(r.highest_score, "##0"));
-    line("Most # Sub-Par holes (1 game):", fmt(r.most_under_par_holes, "#0"));
-    line("Most Pars (1 game):", fmt(r.most_pars, "#0"));
-    line("Most Above Par holes (1 game):", fmt(r.most_over_par_holes, "#0"));
-    p.blank();
-    p.blank();
-    p.line({tab(10), "AROUND THE GREEN STATISTICS"});
-    p.blank();
-    // The report adds the two nines, where the screens show the stored total.
-    const double putts = f.putts_of_the_nines();
-    line("Putting Average Front 9: ", per_round(r.total_front_nine_putts, "#00.00"));
-    line("Putting Average Back 9:  ", per_round(r.total_back_nine_putts, "#00.00"));
-    line("Putting Average 18 Holes:", per_round(putts, "#00.00"));
-    line("Putting Avg. (Greens in Reg):", fmt(f.putts_per_green(), "##0.00", QStringLiteral("0.00")));
-    line("Avg. # of Putts per Hole:", fmt(f.per_hole(putts), "#.00"));
-    p.blank();
-    const char* pct2 = "00.00\\%";
-    line("# of One Putt Greens:", fmt(r.total_one_putt_greens, "####0"), share(r.total_one_putt_greens, pct2));
-    line("# of Two Putt Greens:", fmt(r.total_two_putt_greens, "####0"), share(r.total_two_putt_greens, pct2));
-    line("# of Three or More Putt Greens:", fmt(r.total_three_putt_greens, "####0"),
-         share(r.total_three_putt_greens, pct2));
-    line("# of Chip In's:", fmt(r.total_chip_ins, "####0"), share(r.total_chip_ins, pct2));
-    p.blank();
-    line("# of shots taken from bunkers:", fmt(r.total_bunker_shots, "####0"));
-    line("# of Sand Saves:", fmt(r.total_sand_saves, "####0"), fmt(f.sand_save_share(), pct2));
-    line("Greens in Regulation:", fmt(r.total_greens_in_regulation, "####0"),
-         share(r.total_greens_in_regulation, pct2));
+    report.second_heading();
+    report.around_the_green();
     p.end_document();
 }
 

@@ -13,6 +13,7 @@ using course::CourseRecord;
 using platform::blank_led;
 using platform::PagePrinter;
 using platform::tab;
+using platform::typed;
 
 namespace {
 
@@ -22,8 +23,8 @@ void print_card(PagePrinter& p, const CourseRecord& c, int fairways) {
     p.blank();
     p.font_size(12);
     p.bold(true);
-    p.line({tab(8), "Scorecard for ", c.player_name});
-    p.line({tab(8), "Course: ", c.course_name});
+    p.line({tab(8), "Scorecard for ", typed(c.player_name)});
+    p.line({tab(8), "Course: ", typed(c.course_name)});
     p.blank();
     p.bold(false);
     p.line({tab(8), "Tee:_________  Date: ________________"});

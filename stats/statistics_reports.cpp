@@ -12,6 +12,7 @@ using course::CourseRecord;
 using namespace figures;
 using platform::PagePrinter;
 using platform::tab;
+using platform::typed;
 using platform::zone;
 
 namespace {
@@ -46,9 +47,9 @@ void print_report_heading(PagePrinter& p, const CourseRecord& c, const ReportHea
     p.bold(true);
     p.line({tab(10), h.title});
     if (h.blank_after_title) p.blank();
-    p.line({tab(10), "Statistics for: ", c.player_name});
-    p.line({tab(10), "Course: ", c.course_name});
-    p.line({tab(10), "Tee: ", c.tee_name});
+    p.line({tab(10), "Statistics for: ", typed(c.player_name)});
+    p.line({tab(10), "Course: ", typed(c.course_name)});
+    p.line({tab(10), "Tee: ", typed(c.tee_name)});
     p.blank();
     p.line({tab(10), h.from, long_date(c.first_round_date), " to ", long_date(c.last_round_date)});
     p.bold(false);

@@ -117,18 +117,18 @@ scores::AllCourseRecord many_courses() {
 struct Printout {
     const char* name;
     std::function<void()> print;
-    bool too_wide;  // wider than A4 or Letter give at the fonts asked for
+    bool too_wide;  // its own lines, typed text aside, are wider than A4 or Letter give at the fonts asked for
 };
 
 std::vector<Printout> printouts() {
     static const course::CourseRecord course = wide_course(fixture::eight_rounds());
     return {
-        {"general statistics report", [] { stats::print_general_statistics_report(course); }, true},
-        {"around the greens report", [] { stats::print_around_the_green_report(course); }, true},
-        {"averages report", [] { stats::print_averages_report(course); }, true},
-        {"hole by hole report", [] { stats::print_hole_by_hole_report(wide_course(fixture::four_rounds())); }, true},
-        {"combined statistics report", [] { stats::print_all_course_report(many_courses()); }, true},
-        {"handicap report", [] { handicap::print_handicap_report(highest_scores()); }, true},
+        {"general statistics report", [] { stats::print_general_statistics_report(course); }, false},
+        {"around the greens report", [] { stats::print_around_the_green_report(course); }, false},
+        {"averages report", [] { stats::print_averages_report(course); }, false},
+        {"hole by hole report", [] { stats::print_hole_by_hole_report(wide_course(fixture::four_rounds())); }, false},
+        {"combined statistics report", [] { stats::print_all_course_report(many_courses()); }, false},
+        {"handicap report", [] { handicap::print_handicap_report(highest_scores()); }, false},
         {"blank scorecards", [] { stats::print_blank_scorecards(course, 3); }, true},
         // Every card of every course: its fairways line is the widest.
         {"blank scorecards of short names", [] { stats::print_blank_scorecards(fixture::eight_rounds(), 2); }, true},
@@ -137,7 +137,7 @@ std::vector<Printout> printouts() {
              scores::ScorecardInfo info = every_block();
              scores::print_scorecard(wide_course(sample::pine_valley()), round_of_99s(), 46354, info);
          },
-         true},
+         false},
         {"scorecard of an ordinary round",
          [] {
              scores::ScorecardInfo info;

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 using namespace handicap;
 using platform::RecordingPrinter;
 using report_text::cols;
@@ -141,6 +144,40 @@ TEST(HandicapReport, AsAPdfPage) {
                                  "Pre-Slope Handicap: 13", "Adj Gross", "11/28/2026", "127.7", "114.1",
                                  "T = Tournament Score"})
         EXPECT_TRUE(text.simplified().contains(expected)) << expected << "\n" << text.toStdString();
+}
+
+// A figure of 100 or more is wider than its four places: the mark keeps a
+// blank's width from it, and stays in its column after a shorter one.
+TEST(HandicapReport, TheTournamentMarkStandsApartFromAWideFigure) {
+    HandicapRecord r = new_handicap_record("Ada Marsh", 125);
+    const float slopes[] = {101.6f, 4.8f};
+    for (int row = 1; row <= 2; ++row) {
+        r.date_by_row[row] = 46355 - row;
+        r.adjusted_score_by_row[row] = 150;
+        r.preslope_differential_by_row[row] = r.slope_differential_by_row[row] = r.tournament_differential_by_row[row] =
+            slopes[row - 1];
+    }
+    constexpr double kBlank = 3.8;  // a blank of the 12-point font
+    platform::ScriptedResponder script;
+    for (const auto paper : {testing_support::Paper::a4, testing_support::Paper::letter}) {
+        const auto pdf = testing_support::print_through_pdf([&] { print_handicap_report(r); }, paper);
+        // The reader gives its words in an order of its own: each found by its place.
+        using Word = testing_support::PdfWord;
+        auto find = [&](const QString& text, const std::function<bool(const Word&)>& also = {}) -> const Word* {
+            const Word* found = nullptr;
+            for (const Word& w : pdf.words)
+                if (w.text == text && (!also || also(w)) && (!found || w.left > found->left)) found = &w;
+            return found;
+        };
+        const Word *wide = find("101.6"), *narrow = find("4.8"), *date = find("Date"), *preslope = find("PreSlp");
+        ASSERT_TRUE(wide && narrow && date && preslope);  // the slope figures, right of the pre-slope ones
+        auto on_line_of = [](const Word* w) { return [w](const Word& m) { return std::abs(m.top - w->top) < 0.5; }; };
+        const Word *wide_mark = find("T", on_line_of(wide)), *narrow_mark = find("T", on_line_of(narrow));
+        ASSERT_TRUE(wide_mark && narrow_mark) << pdf.texts[0].toStdString();
+        EXPECT_GE(wide_mark->left - wide->right, kBlank - 0.1);
+        const double column = (preslope->left - date->left) / 24;  // from column 10 to 34
+        EXPECT_NEAR(narrow_mark->left, date->left + 40 * column, 0.5) << "column 50 after a shorter figure";
+    }
 }
 
 }  // namespace

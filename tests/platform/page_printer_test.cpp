@@ -296,6 +296,75 @@ TEST(PagePrinterPage, EachPageIsScaledOnItsOwnAndFontsHoldAcrossPages) {
 }
 
 // ---------------------------------------------------------------------------
+// Typed text on a page 100 units wide: 20 characters at 10 points.
+
+TEST(PagePrinterPage, TypedTextGoesOnBelowAtItsTabAndNeverScalesThePage) {
+    using D = NarrowPage::Drawn;
+    using platform::typed;
+    const D end{0, "|", 0};
+    const double s = 10 / 1.3;  // the scale of a page whose own line is 130 wide
+    struct Case {
+        const char* name;
+        std::vector<PrintLine> lines;
+        std::vector<D> drawn;
+    };
+    const std::vector<Case> cases = {
+        {"what fits is drawn as laid out",
+         {{tab(3), "Name: ", typed("Ann Hale")}},
+         {{10, "Name: ", 10}, {40, "Ann Hale", 10}, end}},
+        {"broken between words, on at the tab, and the next line moves down",
+         {{tab(3), "Name: ", typed("aaaa bbbb cccc dddd eeee")}, {tab(3), "next"}},
+         {{10, "Name: ", 10}, {40, "aaaa bbbb", 10}, end, {10, "cccc dddd eeee", 10}, end, {10, "next", 10}, end}},
+        {"a word longer than a line is broken",
+         {{tab(3), "Name: ", typed("abcdefghijklmnopqrstuvwxyz")}},
+         {{10, "Name: ", 10}, {40, "abcdefghijkl", 10}, end, {10, "mnopqrstuvwxyz", 10}, end}},
+        {"a word a line holds waits for the next line",
+         {{tab(3), "Name: ", typed("abcdefghijklmnop")}},
+         {{10, "Name: ", 10}, end, {10, "abcdefghijklmnop", 10}, end}},
+        {"past three lines it is cut",
+         {{typed("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm")}},
+         {{0, "aaaa bbbb cccc dddd", 10}, end, {0, "eeee ffff gggg hhhh", 10}, end,
+          {0, "iiii jjjj kkkk llll\u2026", 10}, end}},
+        {"a word too long for three lines is cut",
+         {{typed(QString(70, u'x'))}},
+         {{0, QString(20, u'x'), 10}, end, {0, QString(20, u'x'), 10}, end,
+          {0, QString(19, u'x') + QStringLiteral("\u2026"), 10}, end}},
+        {"what follows typed text follows where it ends",
+         {{tab(3), typed("aaaa bbbb cccc"), "  ", typed("dddd eeee"), tab(15), "x"}},
+         {{10, "aaaa bbbb cccc", 10}, {80, "  ", 10}, end, {10, "dddd eeee", 10}, {70, "x", 10}, end}},
+        {"on a page its own text makes smaller, at the smaller size",
+         {{"ab", tab(11), "abcdefghijklmnop"}, {tab(3), "Name: ", typed("aaaa bbbb cccc dddd eeee")}},
+         {{0, "ab", s},
+          {50 / 1.3, "abcdefghijklmnop", s},
+          end,
+          {10 / 1.3, "Name: ", s},
+          {40 / 1.3, "aaaa bbbb cccc", s},
+          end,
+          {10 / 1.3, "dddd eeee", s},
+          end}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expect_drawn(drawn_on_narrow_pages([&](PagePrinter& p) {
+                         for (const PrintLine& l : c.lines) p.line(l);
+                     }),
+                     c.drawn);
+    }
+}
+
+TEST(PagePrinterLine, TypedTextOnADeviceWithNoEdgeIsWholeAndAMoveApartKeepsABlank) {
+    RecordingPrinter rec;
+    PagePrinter p;
+    p.line({tab(10), "For: ", platform::typed(QString(300, u'x')), "  ", platform::typed("Ann")});
+    p.line({"abcd", platform::tab_apart(6), "T"});     // a blank before the column: the column
+    p.line({"abcde", platform::tab_apart(6), "T"});    // none: one blank past the text
+    p.line({"abcdefgh", platform::tab_apart(6), "T"});  // past it: on the same line all the same
+    p.end_document();
+    EXPECT_EQ(layouts(rec), QStringList({"         For: " + QString(300, u'x') + "  Ann", "abcd T", "abcde T",
+                                         "abcdefgh T"}));
+}
+
+// ---------------------------------------------------------------------------
 // The PDF file of a system with no printer, read back with poppler.
 
 QString run(const QString& program, const QStringList& args) {

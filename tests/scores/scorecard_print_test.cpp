@@ -1,4 +1,5 @@
 #include "scores/scorecard_print.h"
+#include "scores/scorecard_info_dialog.h"
 
 #include "course/course_file.h"
 #include "platform/dates.h"
