@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "platform/twips.h"
+#include "ui/drawing3d.h"
 #include "ui/text_box.h"
 #include "ui/window_services.h"
 #include "ui/window_style.h"
@@ -27,7 +28,7 @@ ScorecardInfoDialog::ScorecardInfoDialog(ScorecardInfo& info, QWidget* parent) :
     auto panel = [this](const char* name, const QString& heading, const QRect& geometry) {
         auto* p = new platform::PictureBox(this);
         p->setObjectName(QString::fromLatin1(name));
-        p->set_background(QColor(0xC0, 0xC0, 0xC0));
+        p->set_background(ui::kWindowGrey);
         p->setGeometry(geometry);
         auto* l = new QLabel(heading, p);
         l->setGeometry(platform::px_rect(120, 60, 4800, 255));
@@ -64,9 +65,9 @@ ScorecardInfoDialog::ScorecardInfoDialog(ScorecardInfo& info, QWidget* parent) :
 
 void ScorecardInfoDialog::ok() {
     if (!info_.playing_partner_1.isEmpty() || !info_.playing_partner_2.isEmpty() || !info_.playing_partner_3.isEmpty())
-        info_.partners_entered = 1;
-    if (!info_.weather.isEmpty()) info_.weather_entered = 1;
-    if (!info_.tournament_name.isEmpty() || !info_.tournament_result.isEmpty()) info_.tournament_entered = 1;
+        info_.partners_entered = true;
+    if (!info_.weather.isEmpty()) info_.weather_entered = true;
+    if (!info_.tournament_name.isEmpty() || !info_.tournament_result.isEmpty()) info_.tournament_entered = true;
     accept();
 }
 

@@ -115,17 +115,17 @@ void print_round_figures(platform::PagePrinter& p, const course::CourseRecord& c
 
 // The partners, weather and tournament blocks that were asked for.
 void print_optional_blocks(platform::PagePrinter& p, const ScorecardInfo& info) {
-    if (info.partners_entered > 0) {
+    if (info.partners_entered) {
         p.blank();
         p.line({tab(10), "Playing Partners:"});
         p.line({tab(10), typed(info.playing_partner_1), "  ", typed(info.playing_partner_2), "  ",
                 typed(info.playing_partner_3)});
     }
-    if (info.weather_entered > 0) {
+    if (info.weather_entered) {
         p.blank();
         p.line({tab(10), "Weather:  ", typed(info.weather)});
     }
-    if (info.tournament_entered > 0) {
+    if (info.tournament_entered) {
         p.blank();
         p.line({tab(10), "Tournament Name:  ", typed(info.tournament_name)});
         p.line({tab(10), "Result:           ", typed(info.tournament_result)});
@@ -148,7 +148,7 @@ void print_scorecard(const course::CourseRecord& course, const RoundEntry& round
     p.blank();
     print_round_figures(p, course, round, sums);
     print_optional_blocks(p, info);
-    info.partners_entered = info.weather_entered = info.tournament_entered = 0;
+    info.partners_entered = info.weather_entered = info.tournament_entered = false;
     p.end_document();
 }
 

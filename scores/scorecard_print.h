@@ -16,13 +16,13 @@ struct ScorecardInfo {
     QString weather;
     QString tournament_name;
     QString tournament_result;
-    int16 partners_entered = 0;
-    int16 weather_entered = 0;
-    int16 tournament_entered = 0;
+    bool partners_entered = false;
+    bool weather_entered = false;
+    bool tournament_entered = false;
 };
 
 // Prints the saved round as a one-page scorecard with the optional blocks,
-// then sets the three flags back to 0.
+// then clears the three flags.
 void print_scorecard(const course::CourseRecord& course, const RoundEntry& round, double round_date,
                      ScorecardInfo& info);
 

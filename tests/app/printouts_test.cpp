@@ -69,7 +69,7 @@ scores::ScorecardInfo every_block() {
     info.weather = "Driving rain from the north-west, gusts to forty knots, hail on the back nine, fog at the end";
     info.tournament_name = "The Annual Autumn Invitational Foursomes Championship of the Club";
     info.tournament_result = "Thirty-seventh of forty, after a play-off for last place";
-    info.partners_entered = info.weather_entered = info.tournament_entered = 1;
+    info.partners_entered = info.weather_entered = info.tournament_entered = true;
     return info;
 }
 

@@ -150,7 +150,7 @@ TEST(TypedTextOnPaper, TheScorecardKeepsItsSize) {
             const auto pdf = testing_support::print_through_pdf(
                 [&] {
                     scores::ScorecardInfo info = c.info;
-                    info.partners_entered = info.weather_entered = info.tournament_entered = 1;
+                    info.partners_entered = info.weather_entered = info.tournament_entered = true;
                     scores::print_scorecard(course, sample::round_of_77(), 46354, info);
                 },
                 paper.paper);

@@ -126,7 +126,7 @@ TEST(PrintedScorecard, DivisorsOfZeroAndTheOptionalBlocks) {
     info.weather = "Windy";
     info.tournament_name = "Club Medal";
     info.tournament_result = "3rd";
-    info.partners_entered = info.weather_entered = info.tournament_entered = 1;
+    info.partners_entered = info.weather_entered = info.tournament_entered = true;
     print_scorecard(threes, round, 1, info);
     const QStringList page = page_of(rec);
     EXPECT_EQ(page[25], cols({{10, "Greens in Regulation:          "}, {45, " 0"}, {50, "   00.0%"}}));
@@ -138,7 +138,7 @@ TEST(PrintedScorecard, DivisorsOfZeroAndTheOptionalBlocks) {
     const QStringList tail = page.mid(46);
     EXPECT_EQ(tail, QStringList({"", at(10, "Playing Partners:"), at(10, "  Ann  "), "", at(10, "Weather:  Windy"), "",
                                  at(10, "Tournament Name:  Club Medal"), at(10, "Result:           3rd")}));
-    EXPECT_EQ(info.partners_entered + info.weather_entered + info.tournament_entered, 0);
+    EXPECT_FALSE(info.partners_entered || info.weather_entered || info.tournament_entered);
 }
 
 // A stroke box changed after the save: the printed strokes and par
@@ -161,7 +161,7 @@ TEST(PrintedScorecard, AStrokeChangedAfterTheSave) {
 TEST(PrintedScorecard, OptionalInformationWindow) {
     ScorecardInfo info;
     info.weather = "left from before";
-    info.tournament_entered = 1;
+    info.tournament_entered = true;
     ScorecardInfoDialog window(info);
     EXPECT_EQ(window.windowTitle(), "Optional Scorecard Information");
     EXPECT_EQ(info.weather, "");  // every print starts empty
@@ -169,9 +169,9 @@ TEST(PrintedScorecard, OptionalInformationWindow) {
     window.findChild<QLineEdit*>("Text6")->setText("3rd");
     window.findChild<QPushButton*>("SSCommand1")->click();
     EXPECT_EQ(info.playing_partner_2, "Ann");
-    EXPECT_EQ(info.partners_entered, 1);
-    EXPECT_EQ(info.weather_entered, 0);
-    EXPECT_EQ(info.tournament_entered, 1);
+    EXPECT_TRUE(info.partners_entered);
+    EXPECT_FALSE(info.weather_entered);
+    EXPECT_TRUE(info.tournament_entered);
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
@@ -201,11 +201,11 @@ TEST(PrintedScorecard, AFailedJobIsToldAndTheFlagsEndAtZero) {
     platform::ScriptedResponder script;
     ScorecardInfo info;
     info.weather = "Rain";
-    info.weather_entered = 1;
+    info.weather_entered = true;
     print_scorecard(pine_valley(), round_of_77(), 1, info);
     ASSERT_EQ(script.boxes.size(), 1u);
     EXPECT_EQ(script.boxes[0].title, "Print Error");
-    EXPECT_EQ(info.weather_entered, 0);
+    EXPECT_FALSE(info.weather_entered);
 }
 
 // Once through a real PDF, read back as text.
