@@ -52,11 +52,11 @@ QLabel* caption_for(QWidget* parent, const char* name, const QString& text, cons
 }
 
 // Box names by row and hole, as the grid numbers them.
-QString box_name(int row, int hole) {
+QString box_name(HoleRow row, int hole) {
     static const int par[] = {0, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23};
     static const int length[] = {0, 3, 24, 25, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39, 40, 41};
     static const int handicap[] = {0, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60};
-    const int* table = row == 0 ? par : row == 1 ? length : handicap;
+    const int* table = row == par_row ? par : row == length_row ? length : handicap;
     return QStringLiteral("Text%1").arg(table[hole]);
 }
 
@@ -185,14 +185,13 @@ void NewCourseWindow::build_grid() {
     ui::make_label(p, "Label31", QStringLiteral("Enter Par, Yardage and Handicap for each Hole"),
           platform::px_rect(1260, 90, 4800, 255));
 
-    const int ranges[3][2] = {{3, 9}, {1, kLongestHole}, {1, 18}};
     const int front_rows[3] = {720, 1080, 1440};
     const int back_rows[3] = {2250, 2610, 2970};
     const char* const caption_names[2][3] = {{"Label32", "Label33", "Label34"}, {"Label35", "Label36", "Label37"}};
     const char* const captions[3] = {"Par:", "Yards:", "Handicap:"};
     for (int half = 0; half < 2; ++half) {
         const int* rows = half == 0 ? front_rows : back_rows;
-        for (int row = 0; row < 3; ++row) {
+        for (HoleRow row : kHoleRows) {
             QLabel* c = ui::make_label(p, caption_names[half][row], QString::fromLatin1(captions[row]),
                               platform::px_rect(60, rows[row], 1140, 285), Qt::AlignRight | Qt::AlignVCenter);
             if (row == length_row) length_captions_[half] = c;
@@ -203,17 +202,17 @@ void NewCourseWindow::build_grid() {
             ui::make_label(p, QStringLiteral("Label%1").arg(half == 0 ? i + 1 : i + 11),
                   QString::number(hole), platform::px_rect(left, half == 0 ? 450 : 1980, 465, 225), Qt::AlignCenter)
                 ->setFrameStyle(QFrame::Box | QFrame::Plain);
-            for (int row = 0; row < 3; ++row) {
+            for (HoleRow row : kHoleRows) {
                 auto* box = new ui::TextBox(p);
                 box->setObjectName(box_name(row, hole));
                 box->setGeometry(platform::px_rect(left, rows[row], 465, 285));
-                box->set_filter(ui::TextBox::Filter::digits_range, ranges[row][0], ranges[row][1]);
+                const EntryRange range = new_course_entry_range(row);
+                box->set_filter(ui::TextBox::Filter::digits_range, range.lowest, range.highest);
                 box->set_on_focus(ui::TextBox::OnFocus::select_all);
                 box->set_int16_guard(true);
                 box->setAlignment(Qt::AlignCenter);
                 boxes_[row][hole] = box;
-                connect(box, &ui::TextBox::lost_focus, this,
-                        [this, row, hole] { store_box(static_cast<Row>(row), hole); });
+                connect(box, &ui::TextBox::lost_focus, this, [this, row, hole] { store_box(row, hole); });
             }
         }
         // The record's own headings: "In" over holes 1 to 9 and "Out" over 10
@@ -279,7 +278,7 @@ void NewCourseWindow::build_nine_hole_group() {
 
 void NewCourseWindow::set_tab_order() {
     std::vector<QWidget*> order = {name_, course_, tees_, rating_, slope_};
-    for (int row = 0; row < 3; ++row)
+    for (HoleRow row : kHoleRows)
         for (int hole = 1; hole <= kHoles; ++hole) order.push_back(boxes_[row][hole]);
     for (const char* name : {"Command1", "Command2", "Command3"}) order.push_back(findChild<QWidget*>(name));
     order.push_back(yards_);
@@ -288,23 +287,16 @@ void NewCourseWindow::set_tab_order() {
     for (size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
-int16& NewCourseWindow::field(Row row, int hole) {
-    switch (row) {
-        case par_row: return new_course_.par_by_hole[hole];
-        case length_row: return new_course_.length_by_hole[hole];
-        default: return new_course_.handicap_by_hole[hole];
-    }
-}
-
-void NewCourseWindow::store_box(Row row, int hole) {
+void NewCourseWindow::store_box(HoleRow row, int hole) {
     // The box refuses what a 16-bit field cannot hold, so the value fits.
-    field(row, hole) = static_cast<int16>(platform::round_half_even(platform::leading_value(boxes_[row][hole]->text())));
+    const double value = platform::round_half_even(platform::leading_value(boxes_[row][hole]->text()));
+    hole_field(new_course_, row, hole) = static_cast<int16>(value);
     if (row != handicap_row) show_total(row, hole <= 9 ? 0 : 1);
 }
 
-void NewCourseWindow::show_total(Row row, int half) {
+void NewCourseWindow::show_total(HoleRow row, int half) {
     int sum = 0;
-    for (int hole = half * 9 + 1; hole <= half * 9 + 9; ++hole) sum += field(row, hole);
+    for (int hole = half * 9 + 1; hole <= half * 9 + 9; ++hole) sum += hole_field(new_course_, row, hole);
     totals_[row][half]->setText(platform::blank_led(sum));
 }
 
@@ -314,18 +306,17 @@ void NewCourseWindow::set_unit(int16 unit) {
     for (QLabel* l : length_captions_) l->setText(caption);
 }
 
-void NewCourseWindow::copy_to_back_nine(Row row) {
+void NewCourseWindow::copy_to_back_nine(HoleRow row) {
     for (int h = 1; h <= 9; ++h) {
         const QString front = boxes_[row][h]->text();
         const auto value = static_cast<int16>(platform::round_half_even(platform::leading_value(front)));
         if (row == handicap_row) {
-            // A pasted front value at the field's top cannot go one higher.
-            const auto next = static_cast<int16>(std::min(value + 1, 32767));
-            boxes_[row][h + 9]->setText(platform::blank_led(int{next}));
-            field(row, h + 9) = next;
+            const int16 back = back_nine_handicap(value);
+            boxes_[row][h + 9]->setText(platform::blank_led(int{back}));
+            hole_field(new_course_, row, h + 9) = back;
         } else {
             boxes_[row][h + 9]->setText(front);
-            field(row, h + 9) = value;
+            hole_field(new_course_, row, h + 9) = value;
         }
     }
     if (row != handicap_row) totals_[row][1]->setText(totals_[row][0]->text());
@@ -335,9 +326,9 @@ void NewCourseWindow::commit_focused_box() {
     // A click on Save takes the focus from the box being edited first; when
     // the click comes by keyboard shortcut the box still has it.
     QWidget* focused = focusWidget();
-    for (int row = 0; row < 3; ++row)
+    for (HoleRow row : kHoleRows)
         for (int hole = 1; hole <= kHoles; ++hole)
-            if (boxes_[row][hole] == focused) store_box(static_cast<Row>(row), hole);
+            if (boxes_[row][hole] == focused) store_box(row, hole);
     new_course_.tee_name = tees_->currentText();
 }
 

@@ -487,37 +487,36 @@ RoundSaveResult add_round(const CourseRecord& course, const RoundEntry& round, d
     return save.finish();
 }
 
-std::vector<std::pair<QString, QString>> result_labels(const RoundEntry& r) {
+RoundFigures round_figures(const RoundEntry& r) {
     const ParSums& p = r.round_par_sums;
     auto average = [](float sum, float count) {
         return count > 0 ? platform::format_number(sum / count, QStringLiteral("0.00")) : QString();
     };
     using platform::blank_led;
-    std::vector<std::pair<QString, QString>> labels = {
-        {QStringLiteral("Label5"), blank_led(r.round_one_putt_greens)},
-        {QStringLiteral("Label6"), blank_led(r.round_two_putt_greens)},
-        {QStringLiteral("Label7"), blank_led(r.round_three_putt_greens)},
-        {QStringLiteral("Label8"), average(p.par3_strokes, p.par3_holes)},
-        {QStringLiteral("Label9"), average(p.par4_strokes, p.par4_holes)},
-        {QStringLiteral("Label10"), average(p.par5_strokes, p.par5_holes)},
-        {QStringLiteral("Label11"), blank_led(int{r.round_double_eagles})},
-        {QStringLiteral("Label12"), blank_led(int{r.round_eagles})},
-        {QStringLiteral("Label13"), blank_led(int{r.round_birdies})},
-        {QStringLiteral("Label14"), blank_led(int{r.round_pars})},
-        {QStringLiteral("Label15"), blank_led(int{r.round_bogeys})},
-        {QStringLiteral("Label16"), blank_led(int{r.round_others})},
-        {QStringLiteral("Label17"), blank_led(int{r.round_greens_in_regulation})},
-        {QStringLiteral("Label18"), blank_led(r.round_chip_ins)},
-        {QStringLiteral("Label19"), average(static_cast<float>(r.round_putts_on_greens_in_regulation),
-                                            static_cast<float>(r.round_greens_in_regulation))},
-        {QStringLiteral("Label91"), blank_led(int{r.round_stableford_by_par})},
-        {QStringLiteral("Label94"), blank_led(int{r.round_stableford_points})},
-    };
-    for (int b = 1; b <= 4; ++b)
-        labels.emplace_back(QStringLiteral("Label%1").arg(34 + b), blank_led(r.round_standard_adjusted_score[b]));
-    for (int b = 1; b <= 4; ++b)
-        labels.emplace_back(QStringLiteral("Label%1").arg(38 + b), blank_led(r.round_usga_adjusted_score[b]));
-    return labels;
+    RoundFigures f;
+    f.one_putt_greens = blank_led(r.round_one_putt_greens);
+    f.two_putt_greens = blank_led(r.round_two_putt_greens);
+    f.three_putt_greens = blank_led(r.round_three_putt_greens);
+    f.average_par3 = average(p.par3_strokes, p.par3_holes);
+    f.average_par4 = average(p.par4_strokes, p.par4_holes);
+    f.average_par5 = average(p.par5_strokes, p.par5_holes);
+    f.double_eagles = blank_led(int{r.round_double_eagles});
+    f.eagles = blank_led(int{r.round_eagles});
+    f.birdies = blank_led(int{r.round_birdies});
+    f.pars = blank_led(int{r.round_pars});
+    f.bogeys = blank_led(int{r.round_bogeys});
+    f.others = blank_led(int{r.round_others});
+    f.greens_in_regulation = blank_led(int{r.round_greens_in_regulation});
+    f.chip_ins = blank_led(r.round_chip_ins);
+    f.putts_per_green_in_regulation = average(static_cast<float>(r.round_putts_on_greens_in_regulation),
+                                              static_cast<float>(r.round_greens_in_regulation));
+    f.stableford_by_par = blank_led(int{r.round_stableford_by_par});
+    f.stableford_points = blank_led(int{r.round_stableford_points});
+    for (int b = 1; b <= 4; ++b) {
+        f.standard_adjusted_score[b] = blank_led(r.round_standard_adjusted_score[b]);
+        f.usga_adjusted_score[b] = blank_led(r.round_usga_adjusted_score[b]);
+    }
+    return f;
 }
 
 int16 handed_over_score(const RoundEntry& round, int16 course_handicap) {
