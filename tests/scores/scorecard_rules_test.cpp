@@ -34,6 +34,10 @@ TEST(ScorecardRules, PastedHoleTextsStandOnlyWhereTheyCanBeKept) {
         {3, 3, "32000", 4, "767", true},
         {3, 3, "32000", 4, "768", false},
         {1, 9, "4", 4, "32735", true},     // 8 x 4 + 32735 = 32767
+        {1, 8, "4", 9, "32735", true},     // hole 9 ends the front nine
+        {1, 8, "4", 9, "32736", false},
+        {11, 18, "4", 10, "32735", true},  // hole 10 starts the back nine
+        {11, 18, "4", 10, "32736", false},
         {10, 18, "32000", 4, "32000", true},  // the back nine is another sum
     };
     for (const Case& c : cases) {
