@@ -44,7 +44,7 @@ int16 converted_length(int16 length, DistanceUnit from) {
 namespace {
 
 void store_other_unit(CourseRecord& course) {
-    course.course_options[1] = course.distance_unit() == DistanceUnit::yards ? 1 : 0;
+    course.course_options[1] = course.distance_unit() == DistanceUnit::yards ? kMetresMark : kDefaultYardsMark;
 }
 
 }  // namespace

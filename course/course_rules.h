@@ -101,6 +101,14 @@ QString length_caption(DistanceUnit unit);
 // The sum of the 18 pars.
 int course_par(const CourseRecord& course);
 
+// The bests and lowest putts of the course and all-course records hold the
+// lowest value so far, 0 meaning none yet: whether `value` takes the place
+// of `so_far`.
+template <class T, class V>
+constexpr bool takes_lowest_place(T so_far, V value) {
+    return so_far == 0 || value < so_far;
+}
+
 // The slope rating of a course of standard difficulty. A handicap index is
 // a handicap at this slope.
 constexpr float kStandardSlope = 113;

@@ -83,8 +83,8 @@ NewCourseWindow::NewCourseWindow(MainWindowLink& main, QWidget* parent) : QDialo
     tees_->setCurrentIndex(-1);
     tees_->setEditText(QString());
     yards_->setChecked(true);
-    set_unit(88);
-    new_course_.course_options[1] = 0;
+    set_unit(kYardsMark);
+    new_course_.course_options[1] = kDefaultYardsMark;
     name_->setFocus();
 }
 
@@ -154,8 +154,8 @@ void NewCourseWindow::build_header() {
     metres_->setObjectName(QStringLiteral("Option2"));
     metres_->setGeometry(platform::px_rect(2400, 1560, 1000, 285));
     caption_for(p, "Label38", QStringLiteral("Holes measured In:"), yards_->geometry());
-    connect(yards_, &QRadioButton::clicked, this, [this] { set_unit(88); });
-    connect(metres_, &QRadioButton::clicked, this, [this] { set_unit(1); });
+    connect(yards_, &QRadioButton::clicked, this, [this] { set_unit(kYardsMark); });
+    connect(metres_, &QRadioButton::clicked, this, [this] { set_unit(kMetresMark); });
 
     auto* save_button = ui::make_button(this, "Command1", QStringLiteral("Save"), platform::px_rect(7440, 240, 1350, 375));
     auto* cancel = ui::make_button(this, "Command2", QStringLiteral("Cancel"), platform::px_rect(7440, 720, 1350, 375));

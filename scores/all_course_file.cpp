@@ -1,5 +1,7 @@
 #include "all_course_file.h"
 
+#include "course/course_rules.h"
+
 #include <algorithm>
 
 namespace scores {
@@ -113,10 +115,9 @@ QByteArray bytes_of(const AllCourseRecord& record, bool date_as_literal) {
     return w.finish();
 }
 
-// The lowest score so far; 0 means none yet.
 template <class T>
 void keep_lowest(T& best, int score) {
-    if (best == 0 || score < best) best = static_cast<T>(score);
+    if (course::takes_lowest_place(best, score)) best = static_cast<T>(score);
 }
 
 template <class T>

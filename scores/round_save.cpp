@@ -150,6 +150,19 @@ public:
         field = value;
     }
     void add(float& field, float value) { set(field, field + value); }
+    // A lowest so far takes the value when it is lower or the first; true
+    // when it was lower than an earlier one.
+    bool keep_lowest(int16& field, int value) { return keep_lowest_of(field, value); }
+    bool keep_lowest(float& field, float value) { return keep_lowest_of(field, value); }
+
+private:
+    template <class T, class V>
+    bool keep_lowest_of(T& field, V value) {
+        if (!course::takes_lowest_place(field, value)) return false;
+        const bool earlier = field != 0;
+        set(field, value);
+        return earlier;
+    }
 };
 
 // The course's count of a result on one hole; other results are not
@@ -233,15 +246,9 @@ public:
         k.add(co.total_back_nine_strokes, back);
         k.add(co.total_strokes, total);
 
-        if (co.best_front_nine_score == 0) k.set(co.best_front_nine_score, front);
-        if (front < co.best_front_nine_score) k.set(co.best_front_nine_score, front);
-        if (co.best_back_nine_score == 0) k.set(co.best_back_nine_score, back);
-        if (back < co.best_back_nine_score) k.set(co.best_back_nine_score, back);
-        if (co.best_score == 0) k.set(co.best_score, total);
-        if (total < co.best_score) {
-            k.set(co.best_score, total);
-            result.new_best = true;
-        }
+        k.keep_lowest(co.best_front_nine_score, front);
+        k.keep_lowest(co.best_back_nine_score, back);
+        result.new_best = k.keep_lowest(co.best_score, total);
 
         const ScoreMarks marks = round().score_marks();
         if (marks.under_100) k.add(co.count_under_100, 1);
@@ -276,13 +283,9 @@ public:
         k.add(co.total_back_nine_putts, back_putts);
         k.add(co.total_putts, front_putts + back_putts);
 
-        auto lowest = [&](float& field, int round_putts) {
-            if (field == 0) k.set(field, static_cast<float>(round_putts));
-            if (round_putts < field) k.set(field, static_cast<float>(round_putts));
-        };
-        lowest(co.lowest_front_nine_putts, front_putts);
-        lowest(co.lowest_back_nine_putts, back_putts);
-        lowest(co.lowest_putts, front_putts + back_putts);
+        k.keep_lowest(co.lowest_front_nine_putts, static_cast<float>(front_putts));
+        k.keep_lowest(co.lowest_back_nine_putts, static_cast<float>(back_putts));
+        k.keep_lowest(co.lowest_putts, static_cast<float>(front_putts + back_putts));
 
         k.add(co.total_one_putt_greens, ro.round_one_putt_greens);
         k.add(co.total_two_putt_greens, ro.round_two_putt_greens);
