@@ -160,7 +160,8 @@ bool create_all_course_file(const QString& path, const QString& player_name, dou
     return platform::save_file_atomically(path, bytes_of(fresh, true), problem);
 }
 
-void add_round(AllCourseRecord& all, const RoundEntry& round, const course::CourseRecord& course, double today) {
+void add_round_to_all_course_record(AllCourseRecord& all, const RoundEntry& round, const course::CourseRecord& course,
+                                    double today) {
     if (all.start_date == 0) all.start_date = today;
     const int front = round.round_front_nine_score;
     const int back = round.round_back_nine_score;

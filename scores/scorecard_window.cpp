@@ -310,7 +310,7 @@ void ScorecardWindow::connect_controls() {
     });
     connect(minus_button_, &QPushButton::clicked, this, &ScorecardWindow::minus_click);
     connect(update_handicap_button_, &QPushButton::clicked, this, [this] {
-        if (update_handicap) update_handicap(*this);
+        if (update_handicap_command) update_handicap_command(*this);
     });
     connect(cancel_button_, &QPushButton::clicked, this, &ScorecardWindow::cancel_click);
     connect(sand_help_button_, &QPushButton::clicked, this, &ScorecardWindow::sand_help_click);

@@ -37,7 +37,7 @@ public:
     ~ScorecardWindow() override;
 
     // Commands that later parts of the program supply; empty ones do nothing.
-    std::function<void(ScorecardWindow&)> update_handicap;               // "Update Handicap"
+    std::function<void(ScorecardWindow&)> update_handicap_command;       // "Update Handicap"
     std::function<void(ScorecardWindow&)> print_scorecard;               // "Print"
     std::function<void(ScorecardWindow&)> add_round_to_all_course_file;  // after a save, with the switch on
 

@@ -134,7 +134,7 @@ TEST(RoundSave, TheAllCourseFileCountsTheRoundAsTheCourseDoes) {
     ASSERT_EQ(result.refusal, SaveRefusal::none);
     const CourseRecord& after = result.course;
     scores::AllCourseRecord all;
-    scores::add_round(all, result.round, after, 46020);
+    scores::add_round_to_all_course_record(all, result.round, after, 46020);
 
     auto added = [&](auto field) { return static_cast<double>(after.*field) - static_cast<double>(before.*field); };
     EXPECT_EQ(all.count_under_100, added(&CourseRecord::count_under_100));

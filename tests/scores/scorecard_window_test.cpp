@@ -919,7 +919,7 @@ TEST_F(ScoreWindow, PrintAndUpdateHandicapCallTheirCommands) {
     auto w = open_window();
     int printed = 0, handed = 0;
     w->print_scorecard = [&](ScorecardWindow&) { ++printed; };
-    w->update_handicap = [&](ScorecardWindow& s) {
+    w->update_handicap_command = [&](ScorecardWindow& s) {
         ++handed;
         s.disable_update_handicap();  // as the handicap window does when it closes
     };
