@@ -331,11 +331,8 @@ void ScorecardWindow::set_tab_order() {
 }
 
 QLineEdit* ScorecardWindow::date_box() const { return date_box_; }
-QLineEdit* ScorecardWindow::course_handicap_box() const { return course_handicap_box_; }
 QLineEdit* ScorecardWindow::score_box(int hole) const { return score_boxes_[hole]; }
 QLineEdit* ScorecardWindow::putts_box(int hole) const { return putts_boxes_[hole]; }
-
-
 
 void ScorecardWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

@@ -62,15 +62,12 @@ public:
     void clear_scorecard();
 
     QLineEdit* date_box() const;             // Text39
-    QLineEdit* course_handicap_box() const;  // Text43
     QLineEdit* score_box(int hole) const;    // Text1 .. Text9, Text19 .. Text27
     QLineEdit* putts_box(int hole) const;    // Text10 .. Text18, Text28 .. Text36
     QPushButton* save_button() const { return save_button_; }                        // Command1
     QPushButton* done_button() const { return done_button_; }                        // Command2
-    QPushButton* next_score_button() const { return next_score_button_; }            // Command3
     QPushButton* print_button() const { return print_button_; }                      // Command5
     QPushButton* update_handicap_button() const { return update_handicap_button_; }  // Command7
-    QPushButton* cancel_button() const { return cancel_button_; }                    // Command8
 
 protected:
     void showEvent(QShowEvent* event) override;
