@@ -93,14 +93,23 @@ NewCourseWindow::~NewCourseWindow() {
     for (ui::TextBox* box : findChildren<ui::TextBox*>()) box->disconnect(this);
 }
 
+// Picture1, the names, ratings and unit, with the buttons beside it.
 void NewCourseWindow::build_header() {
     header_panel_ = new platform::PictureBox(this);
     header_panel_->setObjectName(QStringLiteral("Picture1"));
     header_panel_->set_background(ui::kWindowGrey);
     header_panel_->setGeometry(platform::px_rect(195, 90, 7020, 1965));
-    QWidget* p = header_panel_;
-    ui::make_label(p, "Label30", QStringLiteral("General Information"), platform::px_rect(2640, 120, 2400, 225));
+    ui::make_label(header_panel_, "Label30", QStringLiteral("General Information"),
+                   platform::px_rect(2640, 120, 2400, 225));
+    build_name_boxes();
+    build_tees_box();
+    build_rating_boxes();
+    build_unit_options();
+    build_buttons();
+}
 
+void NewCourseWindow::build_name_boxes() {
+    QWidget* p = header_panel_;
     name_ = new ui::TextBox(p);
     name_->setObjectName(QStringLiteral("Text1"));
     name_->setGeometry(platform::px_rect(1560, 345, 3975, 330));
@@ -114,7 +123,12 @@ void NewCourseWindow::build_header() {
     course_->set_refuse_double_quote(true);
     caption_for(p, "Label26", QStringLiteral("Golf Course Name:"), course_->geometry());
     connect(course_, &QLineEdit::textChanged, this, [this](const QString& t) { new_course_.course_name = t; });
+}
 
+// An editable list of the usual tees; the tees are taken as typed or picked,
+// and again when the box loses the focus.
+void NewCourseWindow::build_tees_box() {
+    QWidget* p = header_panel_;
     tees_ = new QComboBox(p);
     tees_->setObjectName(QStringLiteral("Combo1"));
     tees_->setEditable(true);
@@ -129,7 +143,10 @@ void NewCourseWindow::build_header() {
     tees_->setGeometry(platform::px_rect(1560, 1200, 1665, 315));
     caption_for(p, "Label27", QStringLiteral("Tees:"), tees_->geometry());
     connect(tees_, &QComboBox::editTextChanged, this, [this](const QString& t) { new_course_.tee_name = t; });
+}
 
+void NewCourseWindow::build_rating_boxes() {
+    QWidget* p = header_panel_;
     rating_ = new ui::TextBox(p);
     rating_->setObjectName(QStringLiteral("Text4"));
     rating_->setGeometry(platform::px_rect(4080, 1200, 750, 315));
@@ -146,7 +163,10 @@ void NewCourseWindow::build_header() {
     connect(slope_, &QLineEdit::textChanged, this, [this](const QString& t) {
         new_course_.slope_rating = static_cast<float>(platform::leading_value(t));
     });
+}
 
+void NewCourseWindow::build_unit_options() {
+    QWidget* p = header_panel_;
     yards_ = new QRadioButton(QStringLiteral("Yards"), p);
     yards_->setObjectName(QStringLiteral("Option1"));
     yards_->setGeometry(platform::px_rect(1560, 1560, 840, 285));
@@ -156,24 +176,29 @@ void NewCourseWindow::build_header() {
     caption_for(p, "Label38", QStringLiteral("Holes measured In:"), yards_->geometry());
     connect(yards_, &QRadioButton::clicked, this, [this] { set_unit(kYardsMark); });
     connect(metres_, &QRadioButton::clicked, this, [this] { set_unit(kMetresMark); });
+}
 
+// "Save", "Cancel" and "Help", on the window beside the panel.
+void NewCourseWindow::build_buttons() {
     auto* save_button = ui::make_button(this, "Command1", QStringLiteral("Save"), platform::px_rect(7440, 240, 1350, 375));
     auto* cancel = ui::make_button(this, "Command2", QStringLiteral("Cancel"), platform::px_rect(7440, 720, 1350, 375));
     auto* help = ui::make_button(this, "Command3", QStringLiteral("Help"), platform::px_rect(7440, 1200, 1350, 375));
     connect(save_button, &QPushButton::clicked, this, &NewCourseWindow::save);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] {
-        platform::msg_box(this,
-                          QStringLiteral("Enter the par, yards & hole handicap as found on your scorecard. Press the TAB "
-                                         "key between entries. The program will cycle through each category completely "
-                                         "before moving on to the next.") +
-                              kCrLf + kCrLf +
-                              QStringLiteral("The hole handicap is the difficulty rating of the hole. Nearly all golf "
-                                             "courses allocate the odd numbers in the order of difficulty to the Front 9 "
-                                             "and the even numbers to the Back 9.") +
-                              kCrLf + QStringLiteral("The hole handicap is most often used in match play events."),
-                          platform::style::exclamation, QStringLiteral("How to Enter Scorecard Data"));
-    });
+    connect(help, &QPushButton::clicked, this, &NewCourseWindow::show_entry_help);
+}
+
+void NewCourseWindow::show_entry_help() {
+    platform::msg_box(this,
+                      QStringLiteral("Enter the par, yards & hole handicap as found on your scorecard. Press the TAB "
+                                     "key between entries. The program will cycle through each category completely "
+                                     "before moving on to the next.") +
+                          kCrLf + kCrLf +
+                          QStringLiteral("The hole handicap is the difficulty rating of the hole. Nearly all golf "
+                                         "courses allocate the odd numbers in the order of difficulty to the Front 9 "
+                                         "and the even numbers to the Back 9.") +
+                          kCrLf + QStringLiteral("The hole handicap is most often used in match play events."),
+                      platform::style::exclamation, QStringLiteral("How to Enter Scorecard Data"));
 }
 
 void NewCourseWindow::build_grid() {

@@ -46,6 +46,12 @@ protected:
 
 private:
     void build_header();
+    void build_name_boxes();
+    void build_tees_box();
+    void build_rating_boxes();
+    void build_unit_options();
+    void build_buttons();
+    void show_entry_help();
     void build_grid();
     void build_nine_hole_group();
     void set_tab_order();
