@@ -339,7 +339,7 @@ void MainWindow::enter_scores() {
         scores::AllCourseStep step(all_stats, file_dialog_, [this] { action("AllCourse")->setChecked(false); });
         step.run(&w, w.round(), course::current_course());
     };
-    window.update_handicap = [](scores::ScorecardWindow& w) {
+    window.update_handicap_command = [](scores::ScorecardWindow& w) {
         ScorecardLink link(w);
         handicap::hand_round_over(w, link);
     };

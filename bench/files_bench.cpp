@@ -92,7 +92,8 @@ const scores::AllCourseRecord& all_courses_with_rounds() {
         // The file takes a round as its save left it.
         const scores::RoundEntry saved =
             scores::add_round(course_with_rounds(), sample::round_of_77_as_entered(), 46377, QStringLiteral("12")).round;
-        for (int i = 0; i < 20; ++i) scores::add_round(r, saved, course_with_rounds(), 46300 + i);
+        for (int i = 0; i < 20; ++i)
+            scores::add_round_to_all_course_record(r, saved, course_with_rounds(), 46300 + i);
         return r;
     }();
     return all;

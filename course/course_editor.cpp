@@ -61,14 +61,6 @@ CourseEditor::~CourseEditor() {
     for (ui::TextBox* b : findChildren<ui::TextBox*>()) b->disconnect(this);
 }
 
-int16& CourseEditor::field(int row, int hole) {
-    switch (row) {
-        case 0: return working_.par_by_hole[hole];
-        case 1: return working_.length_by_hole[hole];
-        default: return working_.handicap_by_hole[hole];
-    }
-}
-
 void CourseEditor::build() {
     build_panels();
     build_names();
@@ -139,17 +131,17 @@ void CourseEditor::build_hole_grid() {
     const int rows[3] = {450, 810, 1170};
     for (int half = 0; half < 2; ++half) {
         QWidget* p = panels_[half + 1];
-        for (int row = 0; row < 3; ++row) {
+        for (HoleRow row : kHoleRows) {
             QLabel* l = ui::make_label(p, QString::fromLatin1(row_captions[half][row]), QString::fromLatin1(captions[row]),
                               platform::px_rect(30, rows[row], 720, 315), kCaptionAlign);
-            if (row == 1) length_captions_[half] = l;
+            if (row == length_row) length_captions_[half] = l;
         }
         for (int i = 0; i < 9; ++i) {
             const int hole = half * 9 + i + 1;
             const int left = 810 + 540 * i;
             ui::make_label(p, QStringLiteral("Heading%1").arg(hole), QString::number(hole), platform::px_rect(left, 120, 465, 285),
                   Qt::AlignCenter);
-            for (int row = 0; row < 3; ++row) {
+            for (HoleRow row : kHoleRows) {
                 const int number = half == 0 ? row * 9 + i + 1 : 27 + row * 9 + i + 1;
                 int box_left = left, width = 465;
                 if (number == 5) width = 495;
@@ -158,7 +150,8 @@ void CourseEditor::build_hole_grid() {
                 b->set_int16_guard(true);
                 boxes_[row][hole] = b;
                 connect(b, &QLineEdit::textChanged, this, [this, row, hole](const QString& t) {
-                    field(row, hole) = static_cast<int16>(platform::round_half_even(platform::leading_value(t)));
+                    hole_field(working_, row, hole) =
+                        static_cast<int16>(platform::round_half_even(platform::leading_value(t)));
                 });
             }
         }
@@ -219,7 +212,7 @@ void CourseEditor::draw_button_frames() {
 void CourseEditor::set_tab_order() {
     std::vector<QWidget*> order;
     for (int half = 0; half < 2; ++half)
-        for (int row = 0; row < 3; ++row)
+        for (HoleRow row : kHoleRows)
             for (int i = 1; i <= 9; ++i) order.push_back(boxes_[row][half * 9 + i]);
     for (QWidget* w : std::initializer_list<QWidget*>{rating_, slope_, names_[0], names_[1], names_[2]})
         order.push_back(w);
@@ -257,9 +250,9 @@ bool CourseEditor::load() {
     show_text(rating_, platform::blank_led(shown.course_rating));
     show_text(slope_, platform::blank_led(shown.slope_rating));
     for (int h = 1; h <= kHoles; ++h) {
-        show_text(boxes_[0][h], platform::blank_led(static_cast<int>(shown.par_by_hole[h])));
-        show_text(boxes_[1][h], platform::shortest(static_cast<int>(shown.length_by_hole[h])));
-        show_text(boxes_[2][h], platform::blank_led(static_cast<int>(shown.handicap_by_hole[h])));
+        show_text(boxes_[par_row][h], platform::blank_led(static_cast<int>(shown.par_by_hole[h])));
+        show_text(boxes_[length_row][h], platform::shortest(static_cast<int>(shown.length_by_hole[h])));
+        show_text(boxes_[handicap_row][h], platform::blank_led(static_cast<int>(shown.handicap_by_hole[h])));
     }
     // Showing a value stores it back unchanged, but a rating's text holds
     // only seven digits: keep the file's own values.
@@ -281,7 +274,7 @@ void CourseEditor::convert_lengths() {
     convert_hole_lengths(converted);
     working_.course_options[1] = converted.course_options[1];
     for (int h = 1; h <= kHoles; ++h)
-        show_text(boxes_[1][h], platform::shortest(static_cast<int>(converted.length_by_hole[h])));
+        show_text(boxes_[length_row][h], platform::shortest(static_cast<int>(converted.length_by_hole[h])));
     show_unit_captions();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "course_record.h"
+#include "course_rules.h"
 
 #include "platform/canvas.h"
 
@@ -30,7 +31,7 @@ public:
     bool load();
 
     const CourseRecord& working_copy() const { return working_; }
-    ui::TextBox* hole_box(int row, int hole) const { return boxes_[row][hole]; }
+    ui::TextBox* hole_box(HoleRow row, int hole) const { return boxes_[row][hole]; }
 
     void save();
     void convert_lengths();
@@ -53,7 +54,6 @@ private:
     void draw_button_frames();
     void set_tab_order();
     void show_unit_captions();
-    int16& field(int row, int hole);
 
     bool recount_or_tell(CourseRecord& course);
 

@@ -18,15 +18,19 @@ using ByLengthClass = std::array<T, 10>;
 using Last20 = std::array<int16, 22>;
 
 // The unit of the hole lengths. The file stores it as a mark in
-// course_options[1]: 0 (a new course whose unit was never chosen) and 88
-// mean yards, 1 means metres. The program writes only those three; any
-// other mark, as a hand-edited file may hold, is read as yards everywhere
-// (captions, conversion, length classes): it is no metres mark, and yards
-// is what every unmarked course is. Saves write the mark back as it was.
+// course_options[1], one of the three below, the only marks the program
+// writes. Any other mark, as a hand-edited file may hold, is read as yards
+// everywhere (captions, conversion, length classes): it is no metres mark,
+// and yards is what every unmarked course is. Saves write the mark back as
+// it was.
 enum class DistanceUnit { yards, metres };
 
+constexpr int16 kDefaultYardsMark = 0;  // yards: a new course whose unit was never chosen, the editor's yards
+constexpr int16 kYardsMark = 88;        // yards, as the new course window's "Yards" marks them
+constexpr int16 kMetresMark = 1;
+
 constexpr DistanceUnit distance_unit_of(int16 mark) {
-    return mark == 1 ? DistanceUnit::metres : DistanceUnit::yards;
+    return mark == kMetresMark ? DistanceUnit::metres : DistanceUnit::yards;
 }
 
 constexpr int kHoles = 18;

@@ -44,7 +44,7 @@ int16 converted_length(int16 length, DistanceUnit from) {
 namespace {
 
 void store_other_unit(CourseRecord& course) {
-    course.course_options[1] = course.distance_unit() == DistanceUnit::yards ? 1 : 0;
+    course.course_options[1] = course.distance_unit() == DistanceUnit::yards ? kMetresMark : kDefaultYardsMark;
 }
 
 }  // namespace
@@ -116,6 +116,32 @@ int first_overlong_hole(const CourseRecord& course) {
         if (course.length_by_hole[h] > kLongestHole) return h;
     return 0;
 }
+
+namespace {
+
+template <class Record>
+auto& field_of(Record& course, HoleRow row, int hole) {
+    switch (row) {
+        case par_row: return course.par_by_hole[hole];
+        case length_row: return course.length_by_hole[hole];
+        default: return course.handicap_by_hole[hole];
+    }
+}
+
+}  // namespace
+
+int16& hole_field(CourseRecord& course, HoleRow row, int hole) { return field_of(course, row, hole); }
+int16 hole_field(const CourseRecord& course, HoleRow row, int hole) { return field_of(course, row, hole); }
+
+EntryRange new_course_entry_range(HoleRow row) {
+    switch (row) {
+        case par_row: return {3, 9};
+        case length_row: return {1, kLongestHole};
+        default: return {1, 18};
+    }
+}
+
+int16 back_nine_handicap(int16 front) { return static_cast<int16>(std::min(front + 1, INT16_MAX)); }
 
 QString length_caption(DistanceUnit unit) {
     return unit == DistanceUnit::metres ? QStringLiteral("Metres") : QStringLiteral("Yards");

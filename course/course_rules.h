@@ -74,11 +74,40 @@ constexpr int16 kLongestHole = 999;
 // The first hole longer than kLongestHole, or 0 when there is none.
 int first_overlong_hole(const CourseRecord& course);
 
+// The three rows of the course windows' hole grids, in their order of entry.
+enum HoleRow { par_row, length_row, handicap_row };
+constexpr HoleRow kHoleRows[] = {par_row, length_row, handicap_row};
+
+// The field of a hole that a row of the grid holds.
+int16& hole_field(CourseRecord& course, HoleRow row, int hole);
+int16 hole_field(const CourseRecord& course, HoleRow row, int hole);
+
+// The values the new course window's hole boxes let a key type: par 3 to 9,
+// a length up to kLongestHole, a hole handicap 1 to 18.
+struct EntryRange {
+    int lowest;
+    int highest;
+};
+EntryRange new_course_entry_range(HoleRow row);
+
+// "Copy Hdcp to BK 9": the back hole takes the front hole's handicap plus
+// 1 (odd numbers on the front nine, even on the back). A pasted front value
+// at the field's top cannot go one higher and stays there.
+int16 back_nine_handicap(int16 front);
+
 // The caption of the windows' length rows: "Yards" or "Metres".
 QString length_caption(DistanceUnit unit);
 
 // The sum of the 18 pars.
 int course_par(const CourseRecord& course);
+
+// The bests and lowest putts of the course and all-course records hold the
+// lowest value so far, 0 meaning none yet: whether `value` takes the place
+// of `so_far`.
+template <class T, class V>
+constexpr bool takes_lowest_place(T so_far, V value) {
+    return so_far == 0 || value < so_far;
+}
 
 // The slope rating of a course of standard difficulty. A handicap index is
 // a handicap at this slope.

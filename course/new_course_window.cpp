@@ -52,11 +52,11 @@ QLabel* caption_for(QWidget* parent, const char* name, const QString& text, cons
 }
 
 // Box names by row and hole, as the grid numbers them.
-QString box_name(int row, int hole) {
+QString box_name(HoleRow row, int hole) {
     static const int par[] = {0, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23};
     static const int length[] = {0, 3, 24, 25, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39, 40, 41};
     static const int handicap[] = {0, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60};
-    const int* table = row == 0 ? par : row == 1 ? length : handicap;
+    const int* table = row == par_row ? par : row == length_row ? length : handicap;
     return QStringLiteral("Text%1").arg(table[hole]);
 }
 
@@ -83,8 +83,8 @@ NewCourseWindow::NewCourseWindow(MainWindowLink& main, QWidget* parent) : QDialo
     tees_->setCurrentIndex(-1);
     tees_->setEditText(QString());
     yards_->setChecked(true);
-    set_unit(88);
-    new_course_.course_options[1] = 0;
+    set_unit(kYardsMark);
+    new_course_.course_options[1] = kDefaultYardsMark;
     name_->setFocus();
 }
 
@@ -93,14 +93,23 @@ NewCourseWindow::~NewCourseWindow() {
     for (ui::TextBox* box : findChildren<ui::TextBox*>()) box->disconnect(this);
 }
 
+// Picture1, the names, ratings and unit, with the buttons beside it.
 void NewCourseWindow::build_header() {
     header_panel_ = new platform::PictureBox(this);
     header_panel_->setObjectName(QStringLiteral("Picture1"));
     header_panel_->set_background(ui::kWindowGrey);
     header_panel_->setGeometry(platform::px_rect(195, 90, 7020, 1965));
-    QWidget* p = header_panel_;
-    ui::make_label(p, "Label30", QStringLiteral("General Information"), platform::px_rect(2640, 120, 2400, 225));
+    ui::make_label(header_panel_, "Label30", QStringLiteral("General Information"),
+                   platform::px_rect(2640, 120, 2400, 225));
+    build_name_boxes();
+    build_tees_box();
+    build_rating_boxes();
+    build_unit_options();
+    build_buttons();
+}
 
+void NewCourseWindow::build_name_boxes() {
+    QWidget* p = header_panel_;
     name_ = new ui::TextBox(p);
     name_->setObjectName(QStringLiteral("Text1"));
     name_->setGeometry(platform::px_rect(1560, 345, 3975, 330));
@@ -114,7 +123,12 @@ void NewCourseWindow::build_header() {
     course_->set_refuse_double_quote(true);
     caption_for(p, "Label26", QStringLiteral("Golf Course Name:"), course_->geometry());
     connect(course_, &QLineEdit::textChanged, this, [this](const QString& t) { new_course_.course_name = t; });
+}
 
+// An editable list of the usual tees; the tees are taken as typed or picked,
+// and again when the box loses the focus.
+void NewCourseWindow::build_tees_box() {
+    QWidget* p = header_panel_;
     tees_ = new QComboBox(p);
     tees_->setObjectName(QStringLiteral("Combo1"));
     tees_->setEditable(true);
@@ -129,7 +143,10 @@ void NewCourseWindow::build_header() {
     tees_->setGeometry(platform::px_rect(1560, 1200, 1665, 315));
     caption_for(p, "Label27", QStringLiteral("Tees:"), tees_->geometry());
     connect(tees_, &QComboBox::editTextChanged, this, [this](const QString& t) { new_course_.tee_name = t; });
+}
 
+void NewCourseWindow::build_rating_boxes() {
+    QWidget* p = header_panel_;
     rating_ = new ui::TextBox(p);
     rating_->setObjectName(QStringLiteral("Text4"));
     rating_->setGeometry(platform::px_rect(4080, 1200, 750, 315));
@@ -146,7 +163,10 @@ void NewCourseWindow::build_header() {
     connect(slope_, &QLineEdit::textChanged, this, [this](const QString& t) {
         new_course_.slope_rating = static_cast<float>(platform::leading_value(t));
     });
+}
 
+void NewCourseWindow::build_unit_options() {
+    QWidget* p = header_panel_;
     yards_ = new QRadioButton(QStringLiteral("Yards"), p);
     yards_->setObjectName(QStringLiteral("Option1"));
     yards_->setGeometry(platform::px_rect(1560, 1560, 840, 285));
@@ -154,26 +174,31 @@ void NewCourseWindow::build_header() {
     metres_->setObjectName(QStringLiteral("Option2"));
     metres_->setGeometry(platform::px_rect(2400, 1560, 1000, 285));
     caption_for(p, "Label38", QStringLiteral("Holes measured In:"), yards_->geometry());
-    connect(yards_, &QRadioButton::clicked, this, [this] { set_unit(88); });
-    connect(metres_, &QRadioButton::clicked, this, [this] { set_unit(1); });
+    connect(yards_, &QRadioButton::clicked, this, [this] { set_unit(kYardsMark); });
+    connect(metres_, &QRadioButton::clicked, this, [this] { set_unit(kMetresMark); });
+}
 
+// "Save", "Cancel" and "Help", on the window beside the panel.
+void NewCourseWindow::build_buttons() {
     auto* save_button = ui::make_button(this, "Command1", QStringLiteral("Save"), platform::px_rect(7440, 240, 1350, 375));
     auto* cancel = ui::make_button(this, "Command2", QStringLiteral("Cancel"), platform::px_rect(7440, 720, 1350, 375));
     auto* help = ui::make_button(this, "Command3", QStringLiteral("Help"), platform::px_rect(7440, 1200, 1350, 375));
     connect(save_button, &QPushButton::clicked, this, &NewCourseWindow::save);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] {
-        platform::msg_box(this,
-                          QStringLiteral("Enter the par, yards & hole handicap as found on your scorecard. Press the TAB "
-                                         "key between entries. The program will cycle through each category completely "
-                                         "before moving on to the next.") +
-                              kCrLf + kCrLf +
-                              QStringLiteral("The hole handicap is the difficulty rating of the hole. Nearly all golf "
-                                             "courses allocate the odd numbers in the order of difficulty to the Front 9 "
-                                             "and the even numbers to the Back 9.") +
-                              kCrLf + QStringLiteral("The hole handicap is most often used in match play events."),
-                          platform::style::exclamation, QStringLiteral("How to Enter Scorecard Data"));
-    });
+    connect(help, &QPushButton::clicked, this, &NewCourseWindow::show_entry_help);
+}
+
+void NewCourseWindow::show_entry_help() {
+    platform::msg_box(this,
+                      QStringLiteral("Enter the par, yards & hole handicap as found on your scorecard. Press the TAB "
+                                     "key between entries. The program will cycle through each category completely "
+                                     "before moving on to the next.") +
+                          kCrLf + kCrLf +
+                          QStringLiteral("The hole handicap is the difficulty rating of the hole. Nearly all golf "
+                                         "courses allocate the odd numbers in the order of difficulty to the Front 9 "
+                                         "and the even numbers to the Back 9.") +
+                          kCrLf + QStringLiteral("The hole handicap is most often used in match play events."),
+                      platform::style::exclamation, QStringLiteral("How to Enter Scorecard Data"));
 }
 
 void NewCourseWindow::build_grid() {
@@ -185,14 +210,13 @@ void NewCourseWindow::build_grid() {
     ui::make_label(p, "Label31", QStringLiteral("Enter Par, Yardage and Handicap for each Hole"),
           platform::px_rect(1260, 90, 4800, 255));
 
-    const int ranges[3][2] = {{3, 9}, {1, kLongestHole}, {1, 18}};
     const int front_rows[3] = {720, 1080, 1440};
     const int back_rows[3] = {2250, 2610, 2970};
     const char* const caption_names[2][3] = {{"Label32", "Label33", "Label34"}, {"Label35", "Label36", "Label37"}};
     const char* const captions[3] = {"Par:", "Yards:", "Handicap:"};
     for (int half = 0; half < 2; ++half) {
         const int* rows = half == 0 ? front_rows : back_rows;
-        for (int row = 0; row < 3; ++row) {
+        for (HoleRow row : kHoleRows) {
             QLabel* c = ui::make_label(p, caption_names[half][row], QString::fromLatin1(captions[row]),
                               platform::px_rect(60, rows[row], 1140, 285), Qt::AlignRight | Qt::AlignVCenter);
             if (row == length_row) length_captions_[half] = c;
@@ -203,17 +227,17 @@ void NewCourseWindow::build_grid() {
             ui::make_label(p, QStringLiteral("Label%1").arg(half == 0 ? i + 1 : i + 11),
                   QString::number(hole), platform::px_rect(left, half == 0 ? 450 : 1980, 465, 225), Qt::AlignCenter)
                 ->setFrameStyle(QFrame::Box | QFrame::Plain);
-            for (int row = 0; row < 3; ++row) {
+            for (HoleRow row : kHoleRows) {
                 auto* box = new ui::TextBox(p);
                 box->setObjectName(box_name(row, hole));
                 box->setGeometry(platform::px_rect(left, rows[row], 465, 285));
-                box->set_filter(ui::TextBox::Filter::digits_range, ranges[row][0], ranges[row][1]);
+                const EntryRange range = new_course_entry_range(row);
+                box->set_filter(ui::TextBox::Filter::digits_range, range.lowest, range.highest);
                 box->set_on_focus(ui::TextBox::OnFocus::select_all);
                 box->set_int16_guard(true);
                 box->setAlignment(Qt::AlignCenter);
                 boxes_[row][hole] = box;
-                connect(box, &ui::TextBox::lost_focus, this,
-                        [this, row, hole] { store_box(static_cast<Row>(row), hole); });
+                connect(box, &ui::TextBox::lost_focus, this, [this, row, hole] { store_box(row, hole); });
             }
         }
         // The record's own headings: "In" over holes 1 to 9 and "Out" over 10
@@ -279,7 +303,7 @@ void NewCourseWindow::build_nine_hole_group() {
 
 void NewCourseWindow::set_tab_order() {
     std::vector<QWidget*> order = {name_, course_, tees_, rating_, slope_};
-    for (int row = 0; row < 3; ++row)
+    for (HoleRow row : kHoleRows)
         for (int hole = 1; hole <= kHoles; ++hole) order.push_back(boxes_[row][hole]);
     for (const char* name : {"Command1", "Command2", "Command3"}) order.push_back(findChild<QWidget*>(name));
     order.push_back(yards_);
@@ -288,23 +312,16 @@ void NewCourseWindow::set_tab_order() {
     for (size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
-int16& NewCourseWindow::field(Row row, int hole) {
-    switch (row) {
-        case par_row: return new_course_.par_by_hole[hole];
-        case length_row: return new_course_.length_by_hole[hole];
-        default: return new_course_.handicap_by_hole[hole];
-    }
-}
-
-void NewCourseWindow::store_box(Row row, int hole) {
+void NewCourseWindow::store_box(HoleRow row, int hole) {
     // The box refuses what a 16-bit field cannot hold, so the value fits.
-    field(row, hole) = static_cast<int16>(platform::round_half_even(platform::leading_value(boxes_[row][hole]->text())));
+    const double value = platform::round_half_even(platform::leading_value(boxes_[row][hole]->text()));
+    hole_field(new_course_, row, hole) = static_cast<int16>(value);
     if (row != handicap_row) show_total(row, hole <= 9 ? 0 : 1);
 }
 
-void NewCourseWindow::show_total(Row row, int half) {
+void NewCourseWindow::show_total(HoleRow row, int half) {
     int sum = 0;
-    for (int hole = half * 9 + 1; hole <= half * 9 + 9; ++hole) sum += field(row, hole);
+    for (int hole = half * 9 + 1; hole <= half * 9 + 9; ++hole) sum += hole_field(new_course_, row, hole);
     totals_[row][half]->setText(platform::blank_led(sum));
 }
 
@@ -314,18 +331,17 @@ void NewCourseWindow::set_unit(int16 unit) {
     for (QLabel* l : length_captions_) l->setText(caption);
 }
 
-void NewCourseWindow::copy_to_back_nine(Row row) {
+void NewCourseWindow::copy_to_back_nine(HoleRow row) {
     for (int h = 1; h <= 9; ++h) {
         const QString front = boxes_[row][h]->text();
         const auto value = static_cast<int16>(platform::round_half_even(platform::leading_value(front)));
         if (row == handicap_row) {
-            // A pasted front value at the field's top cannot go one higher.
-            const auto next = static_cast<int16>(std::min(value + 1, 32767));
-            boxes_[row][h + 9]->setText(platform::blank_led(int{next}));
-            field(row, h + 9) = next;
+            const int16 back = back_nine_handicap(value);
+            boxes_[row][h + 9]->setText(platform::blank_led(int{back}));
+            hole_field(new_course_, row, h + 9) = back;
         } else {
             boxes_[row][h + 9]->setText(front);
-            field(row, h + 9) = value;
+            hole_field(new_course_, row, h + 9) = value;
         }
     }
     if (row != handicap_row) totals_[row][1]->setText(totals_[row][0]->text());
@@ -335,9 +351,9 @@ void NewCourseWindow::commit_focused_box() {
     // A click on Save takes the focus from the box being edited first; when
     // the click comes by keyboard shortcut the box still has it.
     QWidget* focused = focusWidget();
-    for (int row = 0; row < 3; ++row)
+    for (HoleRow row : kHoleRows)
         for (int hole = 1; hole <= kHoles; ++hole)
-            if (boxes_[row][hole] == focused) store_box(static_cast<Row>(row), hole);
+            if (boxes_[row][hole] == focused) store_box(row, hole);
     new_course_.tee_name = tees_->currentText();
 }
 

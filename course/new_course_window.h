@@ -1,6 +1,7 @@
 #pragma once
 
 #include "course_record.h"
+#include "course_rules.h"
 
 #include <QDialog>
 #include <array>
@@ -21,7 +22,6 @@ class TextBox;
 namespace course {
 
 class MainWindowLink;
-struct RefusalMessage;
 
 // "New Course Information": the user types a new course's specification;
 // Save checks it, writes a new course file and opens it, or keeps the
@@ -35,8 +35,7 @@ public:
     // The course being typed; the open course is not touched until Save opens the new one.
     const CourseRecord& new_course() const { return new_course_; }
 
-    enum Row { par_row = 0, length_row = 1, handicap_row = 2 };
-    ui::TextBox* hole_box(Row row, int hole) const { return boxes_[row][hole]; }
+    ui::TextBox* hole_box(HoleRow row, int hole) const { return boxes_[row][hole]; }
 
     void save();  // the "Save" button
 
@@ -47,13 +46,19 @@ protected:
 
 private:
     void build_header();
+    void build_name_boxes();
+    void build_tees_box();
+    void build_rating_boxes();
+    void build_unit_options();
+    void build_buttons();
+    void show_entry_help();
     void build_grid();
     void build_nine_hole_group();
     void set_tab_order();
-    void store_box(Row row, int hole);
-    void show_total(Row row, int half);
+    void store_box(HoleRow row, int hole);
+    void show_total(HoleRow row, int half);
     void set_unit(int16 unit);
-    void copy_to_back_nine(Row row);
+    void copy_to_back_nine(HoleRow row);
     void clear_for_next_course(bool keep_course);
     void commit_focused_box();
     void refuse(const RefusalMessage& message);
@@ -65,7 +70,6 @@ private:
     std::optional<QString> choose_new_file();
     bool write_new_course(const QString& path);
     void after_write(const QString& path);
-    int16& field(Row row, int hole);
 
     MainWindowLink& main_;
     CourseRecord new_course_;

@@ -193,7 +193,7 @@ AllCourseChoice AllCourseStep::run(QWidget* parent, const RoundEntry& round, con
             report(parent, problem);
             continue;
         }
-        add_round(*all, round, course, platform::today_day_number());
+        add_round_to_all_course_record(*all, round, course, platform::today_day_number());
         // The rewrite is whole or nothing, so a failure leaves the file
         // without this round and ADD may be tried again.
         if (!write_all_course_file(path, *all, &problem)) {

@@ -1,5 +1,7 @@
 #include "all_course_file.h"
 
+#include "course/course_rules.h"
+
 #include <algorithm>
 
 namespace scores {
@@ -113,10 +115,9 @@ QByteArray bytes_of(const AllCourseRecord& record, bool date_as_literal) {
     return w.finish();
 }
 
-// The lowest score so far; 0 means none yet.
 template <class T>
 void keep_lowest(T& best, int score) {
-    if (best == 0 || score < best) best = static_cast<T>(score);
+    if (course::takes_lowest_place(best, score)) best = static_cast<T>(score);
 }
 
 template <class T>
@@ -159,7 +160,8 @@ bool create_all_course_file(const QString& path, const QString& player_name, dou
     return platform::save_file_atomically(path, bytes_of(fresh, true), problem);
 }
 
-void add_round(AllCourseRecord& all, const RoundEntry& round, const course::CourseRecord& course, double today) {
+void add_round_to_all_course_record(AllCourseRecord& all, const RoundEntry& round, const course::CourseRecord& course,
+                                    double today) {
     if (all.start_date == 0) all.start_date = today;
     const int front = round.round_front_nine_score;
     const int back = round.round_back_nine_score;

@@ -77,6 +77,7 @@ bool create_all_course_file(const QString& path, const QString& player_name, dou
 
 // Adds one round of the open course as its save left it: with the counters
 // and par sums that the save kept on it.
-void add_round(AllCourseRecord& all, const RoundEntry& round, const course::CourseRecord& course, double today);
+void add_round_to_all_course_record(AllCourseRecord& all, const RoundEntry& round, const course::CourseRecord& course,
+                                    double today);
 
 }  // namespace scores

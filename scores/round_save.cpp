@@ -150,6 +150,19 @@ public:
         field = value;
     }
     void add(float& field, float value) { set(field, field + value); }
+    // A lowest so far takes the value when it is lower or the first; true
+    // when it was lower than an earlier one.
+    bool keep_lowest(int16& field, int value) { return keep_lowest_of(field, value); }
+    bool keep_lowest(float& field, float value) { return keep_lowest_of(field, value); }
+
+private:
+    template <class T, class V>
+    bool keep_lowest_of(T& field, V value) {
+        if (!course::takes_lowest_place(field, value)) return false;
+        const bool earlier = field != 0;
+        set(field, value);
+        return earlier;
+    }
 };
 
 // The course's count of a result on one hole; other results are not
@@ -233,15 +246,9 @@ public:
         k.add(co.total_back_nine_strokes, back);
         k.add(co.total_strokes, total);
 
-        if (co.best_front_nine_score == 0) k.set(co.best_front_nine_score, front);
-        if (front < co.best_front_nine_score) k.set(co.best_front_nine_score, front);
-        if (co.best_back_nine_score == 0) k.set(co.best_back_nine_score, back);
-        if (back < co.best_back_nine_score) k.set(co.best_back_nine_score, back);
-        if (co.best_score == 0) k.set(co.best_score, total);
-        if (total < co.best_score) {
-            k.set(co.best_score, total);
-            result.new_best = true;
-        }
+        k.keep_lowest(co.best_front_nine_score, front);
+        k.keep_lowest(co.best_back_nine_score, back);
+        result.new_best = k.keep_lowest(co.best_score, total);
 
         const ScoreMarks marks = round().score_marks();
         if (marks.under_100) k.add(co.count_under_100, 1);
@@ -276,13 +283,9 @@ public:
         k.add(co.total_back_nine_putts, back_putts);
         k.add(co.total_putts, front_putts + back_putts);
 
-        auto lowest = [&](float& field, int round_putts) {
-            if (field == 0) k.set(field, static_cast<float>(round_putts));
-            if (round_putts < field) k.set(field, static_cast<float>(round_putts));
-        };
-        lowest(co.lowest_front_nine_putts, front_putts);
-        lowest(co.lowest_back_nine_putts, back_putts);
-        lowest(co.lowest_putts, front_putts + back_putts);
+        k.keep_lowest(co.lowest_front_nine_putts, static_cast<float>(front_putts));
+        k.keep_lowest(co.lowest_back_nine_putts, static_cast<float>(back_putts));
+        k.keep_lowest(co.lowest_putts, static_cast<float>(front_putts + back_putts));
 
         k.add(co.total_one_putt_greens, ro.round_one_putt_greens);
         k.add(co.total_two_putt_greens, ro.round_two_putt_greens);
@@ -487,37 +490,36 @@ RoundSaveResult add_round(const CourseRecord& course, const RoundEntry& round, d
     return save.finish();
 }
 
-std::vector<std::pair<QString, QString>> result_labels(const RoundEntry& r) {
+RoundFigures round_figures(const RoundEntry& r) {
     const ParSums& p = r.round_par_sums;
     auto average = [](float sum, float count) {
         return count > 0 ? platform::format_number(sum / count, QStringLiteral("0.00")) : QString();
     };
     using platform::blank_led;
-    std::vector<std::pair<QString, QString>> labels = {
-        {QStringLiteral("Label5"), blank_led(r.round_one_putt_greens)},
-        {QStringLiteral("Label6"), blank_led(r.round_two_putt_greens)},
-        {QStringLiteral("Label7"), blank_led(r.round_three_putt_greens)},
-        {QStringLiteral("Label8"), average(p.par3_strokes, p.par3_holes)},
-        {QStringLiteral("Label9"), average(p.par4_strokes, p.par4_holes)},
-        {QStringLiteral("Label10"), average(p.par5_strokes, p.par5_holes)},
-        {QStringLiteral("Label11"), blank_led(int{r.round_double_eagles})},
-        {QStringLiteral("Label12"), blank_led(int{r.round_eagles})},
-        {QStringLiteral("Label13"), blank_led(int{r.round_birdies})},
-        {QStringLiteral("Label14"), blank_led(int{r.round_pars})},
-        {QStringLiteral("Label15"), blank_led(int{r.round_bogeys})},
-        {QStringLiteral("Label16"), blank_led(int{r.round_others})},
-        {QStringLiteral("Label17"), blank_led(int{r.round_greens_in_regulation})},
-        {QStringLiteral("Label18"), blank_led(r.round_chip_ins)},
-        {QStringLiteral("Label19"), average(static_cast<float>(r.round_putts_on_greens_in_regulation),
-                                            static_cast<float>(r.round_greens_in_regulation))},
-        {QStringLiteral("Label91"), blank_led(int{r.round_stableford_by_par})},
-        {QStringLiteral("Label94"), blank_led(int{r.round_stableford_points})},
-    };
-    for (int b = 1; b <= 4; ++b)
-        labels.emplace_back(QStringLiteral("Label%1").arg(34 + b), blank_led(r.round_standard_adjusted_score[b]));
-    for (int b = 1; b <= 4; ++b)
-        labels.emplace_back(QStringLiteral("Label%1").arg(38 + b), blank_led(r.round_usga_adjusted_score[b]));
-    return labels;
+    RoundFigures f;
+    f.one_putt_greens = blank_led(r.round_one_putt_greens);
+    f.two_putt_greens = blank_led(r.round_two_putt_greens);
+    f.three_putt_greens = blank_led(r.round_three_putt_greens);
+    f.average_par3 = average(p.par3_strokes, p.par3_holes);
+    f.average_par4 = average(p.par4_strokes, p.par4_holes);
+    f.average_par5 = average(p.par5_strokes, p.par5_holes);
+    f.double_eagles = blank_led(int{r.round_double_eagles});
+    f.eagles = blank_led(int{r.round_eagles});
+    f.birdies = blank_led(int{r.round_birdies});
+    f.pars = blank_led(int{r.round_pars});
+    f.bogeys = blank_led(int{r.round_bogeys});
+    f.others = blank_led(int{r.round_others});
+    f.greens_in_regulation = blank_led(int{r.round_greens_in_regulation});
+    f.chip_ins = blank_led(r.round_chip_ins);
+    f.putts_per_green_in_regulation = average(static_cast<float>(r.round_putts_on_greens_in_regulation),
+                                              static_cast<float>(r.round_greens_in_regulation));
+    f.stableford_by_par = blank_led(int{r.round_stableford_by_par});
+    f.stableford_points = blank_led(int{r.round_stableford_points});
+    for (int b = 1; b <= 4; ++b) {
+        f.standard_adjusted_score[b] = blank_led(r.round_standard_adjusted_score[b]);
+        f.usga_adjusted_score[b] = blank_led(r.round_usga_adjusted_score[b]);
+    }
+    return f;
 }
 
 int16 handed_over_score(const RoundEntry& round, int16 course_handicap) {

@@ -5,7 +5,7 @@
 #include "round_entry.h"
 
 #include <QString>
-#include <utility>
+#include <array>
 #include <vector>
 
 namespace scores {
@@ -76,8 +76,24 @@ struct RoundSaveResult {
 RoundSaveResult add_round(const course::CourseRecord& course, const RoundEntry& round, double round_date,
                           const QString& course_handicap_text);
 
-// The texts of the result labels after a save, by object name.
-std::vector<std::pair<QString, QString>> result_labels(const RoundEntry& round);
+// What the scorecard shows of a saved round, as it shows it: counts in the
+// leading-blank form, averages in the pattern "0.00" (empty where there is
+// nothing to average).
+struct RoundFigures {
+    // "Statistics This Game"
+    QString one_putt_greens, two_putt_greens, three_putt_greens;
+    QString average_par3, average_par4, average_par5;
+    QString double_eagles, eagles, birdies, pars, bogeys, others;
+    QString greens_in_regulation, chip_ins, putts_per_green_in_regulation;
+    // "Stableford Points"
+    QString stableford_by_par, stableford_points;
+    // "Adjusted Gross Scores", bands 1 to 4 (element 0 unused)
+    std::array<QString, 5> standard_adjusted_score, usga_adjusted_score;
+
+    bool operator==(const RoundFigures&) const = default;
+};
+
+RoundFigures round_figures(const RoundEntry& round);
 
 // The score "Update Handicap" hands to the handicap window: the Standard
 // adjusted score of the band the course handicap falls in (0 or below,

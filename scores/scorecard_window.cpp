@@ -35,8 +35,6 @@ namespace {
 // A box that filters nothing.
 constexpr int kNoFilter = -1;
 
-double hole_value(const QString& text) { return platform::round_half_even(platform::leading_value(text)); }
-
 // A typed figure held in single precision; a value beyond its range is
 // held at the range's end, which a save then refuses.
 float single_value(const QString& text) { return platform::clamped_single(platform::leading_value(text)); }
@@ -129,6 +127,12 @@ void ScorecardWindow::build() {
     set_tab_order();
 }
 
+QLabel* ScorecardWindow::add_label(QWidget* parent, int n, int left, int top, int width, bool boxed) {
+    QLabel* l = result_label(parent, n, left, top, width, boxed);
+    filled_labels_.push_back(l);
+    return l;
+}
+
 ui::TextBox* ScorecardWindow::add_box(QWidget* parent, int n, int left, int top, int width, int limit) {
     auto* b = new ui::TextBox(parent);
     if (limit != kNoFilter) b->set_filter(ui::TextBox::Filter::digits_range, 0, limit);
@@ -162,8 +166,8 @@ void ScorecardWindow::build_front_panel() {
     caption(p1, QStringLiteral("Front 9"), 120, 600, 800, true);
     add_hole_rows(p1, 1, 870, 1, 10);
     caption(p1, QStringLiteral("Out"), kSumLeft, 870, 720, false, Qt::AlignCenter);
-    front_score_label_ = result_label(p1, 1, kSumLeft, 1125, 720, true);
-    front_putts_label_ = result_label(p1, 2, kSumLeft, 1485, 720, true);
+    front_score_label_ = add_label(p1, 1, kSumLeft, 1125, 720, true);
+    front_putts_label_ = add_label(p1, 2, kSumLeft, 1485, 720, true);
 }
 
 // The back nine, the totals and the round's figures.
@@ -173,10 +177,10 @@ void ScorecardWindow::build_back_panel() {
     add_hole_rows(p2, 10, 360, 19, 28);
     caption(p2, QStringLiteral("In"), kSumLeft, 360, 720, false, Qt::AlignCenter);
     caption(p2, QStringLiteral("Total"), kTotalLeft, 360, 720, false, Qt::AlignCenter);
-    back_score_label_ = result_label(p2, 3, kSumLeft, 615, 720, true);
-    total_score_label_ = result_label(p2, 51, kTotalLeft, 615, 720, true);
-    back_putts_label_ = result_label(p2, 4, kSumLeft, 975, 720, true);
-    total_putts_label_ = result_label(p2, 52, kTotalLeft, 975, 720, true);
+    back_score_label_ = add_label(p2, 3, kSumLeft, 615, 720, true);
+    total_score_label_ = add_label(p2, 51, kTotalLeft, 615, 720, true);
+    back_putts_label_ = add_label(p2, 4, kSumLeft, 975, 720, true);
+    total_putts_label_ = add_label(p2, 52, kTotalLeft, 975, 720, true);
     caption(p2, QStringLiteral("FairWays in Regulation:"), 120, 1545, 2000);
     fairways_box_ = add_box(p2, 37, 2160, 1515, 600, 18);
     caption(p2, QStringLiteral("Penalty Strokes:"), 120, 1965, 2000);
@@ -199,24 +203,31 @@ void ScorecardWindow::build_back_panel() {
 void ScorecardWindow::build_statistics_panel() {
     QFrame* p3 = panel(this, "Picture3", 120, 4935, 7800, 2130);
     caption(p3, QStringLiteral("Statistics This Game"), 120, 60, 3000, true);
+    using W = ScorecardWindow;
     struct Stat {
         const char* text;
         int label;
+        QLabel* W::*shown;
     };
     const Stat columns[3][6] = {
-        {{"1 Putt Greens", 5},
-         {"2 Putt Greens", 6},
-         {"3/3+ Putt Greens", 7},
-         {"Avg. Par 3's", 8},
-         {"Avg. Par 4's", 9},
-         {"Avg. Par 5's", 10}},
-        {{"Dbl Eagles", 11}, {"Eagles", 12}, {"Birdies", 13}, {"Pars", 14}, {"Bogeys", 15}, {"Others", 16}},
-        {{"Greens in Reg", 17},
-         {"Chip In's", 18},
-         {"Avg.Putts (Greens/Reg)", 19},
-         {nullptr, 0},
-         {"Based on Par", 91},
-         {"Based on Hdcp", 94}},
+        {{"1 Putt Greens", 5, &W::one_putt_greens_label_},
+         {"2 Putt Greens", 6, &W::two_putt_greens_label_},
+         {"3/3+ Putt Greens", 7, &W::three_putt_greens_label_},
+         {"Avg. Par 3's", 8, &W::average_par3_label_},
+         {"Avg. Par 4's", 9, &W::average_par4_label_},
+         {"Avg. Par 5's", 10, &W::average_par5_label_}},
+        {{"Dbl Eagles", 11, &W::double_eagles_label_},
+         {"Eagles", 12, &W::eagles_label_},
+         {"Birdies", 13, &W::birdies_label_},
+         {"Pars", 14, &W::pars_label_},
+         {"Bogeys", 15, &W::bogeys_label_},
+         {"Others", 16, &W::others_label_}},
+        {{"Greens in Reg", 17, &W::greens_in_regulation_label_},
+         {"Chip In's", 18, &W::chip_ins_label_},
+         {"Avg.Putts (Greens/Reg)", 19, &W::putts_per_green_in_regulation_label_},
+         {nullptr, 0, nullptr},
+         {"Based on Par", 91, &W::stableford_by_par_label_},
+         {"Based on Hdcp", 94, &W::stableford_points_label_}},
     };
     const int caption_left[3] = {120, 2460, 4500};
     const int caption_width[3] = {1560, 1200, 2040};
@@ -229,8 +240,7 @@ void ScorecardWindow::build_statistics_panel() {
                 continue;
             }
             caption(p3, QString::fromLatin1(s.text), caption_left[col], top, caption_width[col]);
-            save_figure_labels_.push_back(
-                result_label(p3, s.label, caption_left[col] + caption_width[col] + 20, top, 600, false));
+            this->*s.shown = add_label(p3, s.label, caption_left[col] + caption_width[col] + 20, top, 600, false);
         }
     }
 }
@@ -246,7 +256,8 @@ void ScorecardWindow::build_adjusted_scores_panel() {
     for (int i = 0; i < 8; ++i) {
         const int top = (i < 4 ? 660 : 2070) + (i % 4) * 270;
         caption(p5, QString::fromLatin1(bands[i]), 120, top, 1440);
-        save_figure_labels_.push_back(result_label(p5, 35 + i, 1620, top, 660, false));
+        auto& band_labels = i < 4 ? standard_adjusted_score_labels_ : usga_adjusted_score_labels_;
+        band_labels[i % 4 + 1] = add_label(p5, 35 + i, 1620, top, 660, false);
     }
 }
 
@@ -270,7 +281,7 @@ void ScorecardWindow::build_buttons() {
 }
 
 void ScorecardWindow::connect_controls() {
-    for (HoleRow row : {HoleRow::score, HoleRow::putts}) {
+    for (CardRow row : {CardRow::score, CardRow::putts}) {
         for (int h = 1; h <= kHoles; ++h) {
             ui::TextBox* b = hole_boxes(row)[h];
             b->set_storable_check([this, row, h](const QString& text) { return hole_text_storable(row, h, text); });
@@ -278,10 +289,7 @@ void ScorecardWindow::connect_controls() {
         }
     }
     for (ui::TextBox* b : {fairways_box_, sand_saves_box_}) {
-        b->set_storable_check([](const QString& text) {
-            const double v = platform::leading_value(text);
-            return v >= 0 && v <= 32767;
-        });
+        b->set_storable_check([](const QString& text) { return round_count_storable(platform::leading_value(text)); });
     }
     connect(fairways_box_, &QLineEdit::textChanged, this, &ScorecardWindow::fairways_changed);
     const auto keep_figure = [this](ui::TextBox* box, float RoundEntry::*figure) {
@@ -302,7 +310,7 @@ void ScorecardWindow::connect_controls() {
     });
     connect(minus_button_, &QPushButton::clicked, this, &ScorecardWindow::minus_click);
     connect(update_handicap_button_, &QPushButton::clicked, this, [this] {
-        if (update_handicap) update_handicap(*this);
+        if (update_handicap_command) update_handicap_command(*this);
     });
     connect(cancel_button_, &QPushButton::clicked, this, &ScorecardWindow::cancel_click);
     connect(sand_help_button_, &QPushButton::clicked, this, &ScorecardWindow::sand_help_click);
@@ -323,11 +331,8 @@ void ScorecardWindow::set_tab_order() {
 }
 
 QLineEdit* ScorecardWindow::date_box() const { return date_box_; }
-QLineEdit* ScorecardWindow::course_handicap_box() const { return course_handicap_box_; }
 QLineEdit* ScorecardWindow::score_box(int hole) const { return score_boxes_[hole]; }
 QLineEdit* ScorecardWindow::putts_box(int hole) const { return putts_boxes_[hole]; }
-
-
 
 void ScorecardWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -353,8 +358,7 @@ void ScorecardWindow::load() {
         const QSignalBlocker quiet(b);
         b->clear();
     }
-    for (QLabel* l : findChildren<QLabel*>())
-        if (l->objectName().startsWith(QStringLiteral("Label"))) l->clear();
+    clear_labels();
     round_ = RoundEntry();
 
     course_handicap_box_->setText(platform::blank_led(int{course.course_handicap}));
@@ -362,42 +366,28 @@ void ScorecardWindow::load() {
     date_box_->setFocus(Qt::OtherFocusReason);
 }
 
-const ByHole<ui::TextBox*>& ScorecardWindow::hole_boxes(HoleRow row) const {
-    return row == HoleRow::score ? score_boxes_ : putts_boxes_;
+const ByHole<ui::TextBox*>& ScorecardWindow::hole_boxes(CardRow row) const {
+    return row == CardRow::score ? score_boxes_ : putts_boxes_;
 }
 
-bool ScorecardWindow::hole_text_storable(HoleRow row, int hole, const QString& text) const {
-    const double v = hole_value(text);
-    if (v < 0 || v > 32767) return false;
-    // The nine's sum is a 16-bit value as well.
-    const int first = hole <= 9 ? 1 : 10;
-    double sum = v;
-    for (int h = first; h < first + 9; ++h)
-        if (h != hole) sum += hole_value(hole_boxes(row)[h]->text());
-    return sum <= 32767;
+bool ScorecardWindow::hole_text_storable(CardRow row, int hole, const QString& text) const {
+    ByHole<QString> texts;
+    for (int h = 1; h <= kHoles; ++h) texts[h] = h == hole ? text : hole_boxes(row)[h]->text();
+    return hole_texts_storable(texts, hole);
 }
 
-void ScorecardWindow::hole_changed(HoleRow row, int hole) {
-    const bool score = row == HoleRow::score;
-    const double v = hole_value(hole_boxes(row)[hole]->text());
-    const int16 value = platform::fits_int16(v) ? static_cast<int16>(v) : 0;
-    (score ? round_.round_score_by_hole : round_.round_putts_by_hole)[hole] = value;
+void ScorecardWindow::hole_changed(CardRow row, int hole) {
+    const bool score = row == CardRow::score;
+    auto& values = score ? round_.round_score_by_hole : round_.round_putts_by_hole;
+    values[hole] = hole_entry(hole_boxes(row)[hole]->text());
 
-    if (score && value > 14) {
+    if (const auto query = hole_query(row, values[hole])) {
         platform::beep();
-        platform::msg_box(this, QStringLiteral("Are you sure you have entered the correct score?"),
-                          platform::style::information, QStringLiteral("Score Query"));
-    } else if (!score && value > 9) {
-        platform::beep();
-        platform::msg_box(this, QStringLiteral("Are you sure!"), platform::style::information,
-                          QStringLiteral("Score Query"));
+        platform::msg_box(this, query->text, platform::style::information, query->title);
     }
 
-    const bool front = hole <= 9;
-    const auto& values = score ? round_.round_score_by_hole : round_.round_putts_by_hole;
-    int sum = 0;
-    for (int h = front ? 1 : 10, last = front ? 9 : 18; h <= last; ++h) sum += values[h];
-    const int16 half = platform::fits_int16(sum) ? static_cast<int16>(sum) : 0;
+    const bool front = on_front_nine(hole);
+    const int16 half = nine_sum(values, hole);
     if (score) {
         (front ? round_.round_front_nine_score : round_.round_back_nine_score) = half;
         (front ? front_score_label_ : back_score_label_)->setText(platform::blank_led(int{half}));
@@ -412,14 +402,9 @@ void ScorecardWindow::hole_changed(HoleRow row, int hole) {
 void ScorecardWindow::fairways_changed(const QString& text) {
     const float value = single_value(text);
     round_.round_fairways_hit = value;
-    const int16 available = course::current_course().fairway_holes;
-    if (value > available) {
+    if (const auto refusal = fairways_refusal(value, course::current_course().fairway_holes)) {
         platform::beep();
-        platform::msg_box(this,
-                          QStringLiteral("Par 3's are not counted in this statistic.") + kCrLf +
-                              QStringLiteral("The maximum number of Fairways available") +
-                              QStringLiteral(" on this course is ") + platform::blank_led(int{available}),
-                          platform::style::exclamation, QStringLiteral("Incorrect Fairway calculation"));
+        platform::msg_box(this, refusal->text, platform::style::exclamation, refusal->title);
         fairways_box_->clear();
     }
 }
@@ -497,7 +482,7 @@ void ScorecardWindow::save_click() {
     course::take_open_course(result.course, std::move(written));
     round_ = result.round;
 
-    for (const auto& [name, text] : result_labels(round_)) findChild<QLabel*>(name)->setText(text);
+    show_round_figures(round_figures(round_));
 
     for (QPushButton* b : {done_button_, next_score_button_, print_button_, update_handicap_button_})
         b->setEnabled(true);
@@ -529,11 +514,36 @@ void ScorecardWindow::clear_scorecard() {
     for (ui::TextBox* b :
          {fairways_box_, sand_saves_box_, penalty_strokes_box_, sand_save_attempts_box_, bunker_shots_box_})
         b->clear();
-    for (QLabel* l : {front_score_label_, front_putts_label_, back_score_label_, back_putts_label_, total_score_label_,
-                      total_putts_label_})
-        l->clear();
-    for (QLabel* l : save_figure_labels_) l->clear();
+    clear_labels();
     round_.clear_counters();
+}
+
+void ScorecardWindow::clear_labels() {
+    for (QLabel* l : filled_labels_) l->clear();
+}
+
+void ScorecardWindow::show_round_figures(const RoundFigures& f) {
+    one_putt_greens_label_->setText(f.one_putt_greens);
+    two_putt_greens_label_->setText(f.two_putt_greens);
+    three_putt_greens_label_->setText(f.three_putt_greens);
+    average_par3_label_->setText(f.average_par3);
+    average_par4_label_->setText(f.average_par4);
+    average_par5_label_->setText(f.average_par5);
+    double_eagles_label_->setText(f.double_eagles);
+    eagles_label_->setText(f.eagles);
+    birdies_label_->setText(f.birdies);
+    pars_label_->setText(f.pars);
+    bogeys_label_->setText(f.bogeys);
+    others_label_->setText(f.others);
+    greens_in_regulation_label_->setText(f.greens_in_regulation);
+    chip_ins_label_->setText(f.chip_ins);
+    putts_per_green_in_regulation_label_->setText(f.putts_per_green_in_regulation);
+    stableford_by_par_label_->setText(f.stableford_by_par);
+    stableford_points_label_->setText(f.stableford_points);
+    for (int b = 1; b <= 4; ++b) {
+        standard_adjusted_score_labels_[b]->setText(f.standard_adjusted_score[b]);
+        usga_adjusted_score_labels_[b]->setText(f.usga_adjusted_score[b]);
+    }
 }
 
 void ScorecardWindow::next_score_click() {

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "round_entry.h"
 #include "round_save.h"
+#include "scorecard_rules.h"
 
 #include <QDialog>
 #include <array>
@@ -36,7 +37,7 @@ public:
     ~ScorecardWindow() override;
 
     // Commands that later parts of the program supply; empty ones do nothing.
-    std::function<void(ScorecardWindow&)> update_handicap;               // "Update Handicap"
+    std::function<void(ScorecardWindow&)> update_handicap_command;       // "Update Handicap"
     std::function<void(ScorecardWindow&)> print_scorecard;               // "Print"
     std::function<void(ScorecardWindow&)> add_round_to_all_course_file;  // after a save, with the switch on
 
@@ -61,15 +62,12 @@ public:
     void clear_scorecard();
 
     QLineEdit* date_box() const;             // Text39
-    QLineEdit* course_handicap_box() const;  // Text43
     QLineEdit* score_box(int hole) const;    // Text1 .. Text9, Text19 .. Text27
     QLineEdit* putts_box(int hole) const;    // Text10 .. Text18, Text28 .. Text36
     QPushButton* save_button() const { return save_button_; }                        // Command1
     QPushButton* done_button() const { return done_button_; }                        // Command2
-    QPushButton* next_score_button() const { return next_score_button_; }            // Command3
     QPushButton* print_button() const { return print_button_; }                      // Command5
     QPushButton* update_handicap_button() const { return update_handicap_button_; }  // Command7
-    QPushButton* cancel_button() const { return cancel_button_; }                    // Command8
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -79,6 +77,7 @@ protected:
 private:
     void build();
     ui::TextBox* add_box(QWidget* parent, int n, int left, int top, int width, int limit);
+    QLabel* add_label(QWidget* parent, int n, int left, int top, int width, bool boxed);  // one the window fills
     void add_hole_rows(QWidget* p, int first_hole, int caption_top, int first_score_box, int first_putts_box);
     void build_front_panel();
     void build_back_panel();
@@ -88,13 +87,14 @@ private:
     void connect_controls();
     void set_tab_order();
     void load();
-    enum class HoleRow { score, putts };
-    const ByHole<ui::TextBox*>& hole_boxes(HoleRow row) const;
-    void hole_changed(HoleRow row, int hole);
+    const ByHole<ui::TextBox*>& hole_boxes(CardRow row) const;
+    void hole_changed(CardRow row, int hole);
     void fairways_changed(const QString& text);
     void close_window();
-    bool hole_text_storable(HoleRow row, int hole, const QString& text) const;
+    bool hole_text_storable(CardRow row, int hole, const QString& text) const;
     bool refused(const RoundSaveResult& result);  // and told
+    void show_round_figures(const RoundFigures& figures);
+    void clear_labels();
 
     const AllStatsSettings& all_stats_;
     RoundEntry round_;
@@ -115,7 +115,27 @@ private:
     QLabel* total_putts_label_ = nullptr;  // Label52
     // What Save fills: the statistics of the round, its Stableford points and
     // its adjusted scores.
-    std::vector<QLabel*> save_figure_labels_;
+    QLabel* one_putt_greens_label_ = nullptr;                // Label5
+    QLabel* two_putt_greens_label_ = nullptr;                // Label6
+    QLabel* three_putt_greens_label_ = nullptr;              // Label7
+    QLabel* average_par3_label_ = nullptr;                   // Label8
+    QLabel* average_par4_label_ = nullptr;                   // Label9
+    QLabel* average_par5_label_ = nullptr;                   // Label10
+    QLabel* double_eagles_label_ = nullptr;                  // Label11
+    QLabel* eagles_label_ = nullptr;                         // Label12
+    QLabel* birdies_label_ = nullptr;                        // Label13
+    QLabel* pars_label_ = nullptr;                           // Label14
+    QLabel* bogeys_label_ = nullptr;                         // Label15
+    QLabel* others_label_ = nullptr;                         // Label16
+    QLabel* greens_in_regulation_label_ = nullptr;           // Label17
+    QLabel* chip_ins_label_ = nullptr;                       // Label18
+    QLabel* putts_per_green_in_regulation_label_ = nullptr;  // Label19
+    QLabel* stableford_by_par_label_ = nullptr;              // Label91
+    QLabel* stableford_points_label_ = nullptr;              // Label94
+    std::array<QLabel*, 5> standard_adjusted_score_labels_{};  // bands 1 to 4: Label35 to Label38
+    std::array<QLabel*, 5> usga_adjusted_score_labels_{};      // bands 1 to 4: Label39 to Label42
+    // Every label the window fills, to be emptied together.
+    std::vector<QLabel*> filled_labels_;
     QPushButton* save_button_ = nullptr;
     QPushButton* done_button_ = nullptr;
     QPushButton* next_score_button_ = nullptr;

@@ -25,7 +25,7 @@ using testing_support::write_bytes;
 
 namespace {
 
-enum { par = 0, length = 1, handicap = 2 };
+constexpr HoleRow par = par_row, length = length_row, handicap = handicap_row;
 
 QList<QByteArray> lines_of(const QByteArray& file) {
     QList<QByteArray> lines = file.split('\n');
@@ -68,7 +68,7 @@ protected:
     T* child(const char* name) {
         return testing_support::child<T>(window_.get(), name);
     }
-    void set(int row, int hole, const QString& text) { window_->hole_box(row, hole)->setText(text); }
+    void set(HoleRow row, int hole, const QString& text) { window_->hole_box(row, hole)->setText(text); }
     void click(const char* name) { child<QPushButton>(name)->click(); }
 
     QTemporaryDir dir_;
@@ -409,7 +409,7 @@ TEST_F(CourseEditorTest, TabRunsThroughEachNineRowByRowThenTheRatings) {
     open("edit_with_rounds.crs");
     std::vector<QWidget*> expected;
     for (int first : {1, 10})
-        for (int row : {par, length, handicap})
+        for (HoleRow row : kHoleRows)
             for (int hole = first; hole < first + 9; ++hole) expected.push_back(window_->hole_box(row, hole));
     expected.push_back(child("Text55"));
     expected.push_back(child("Text56"));

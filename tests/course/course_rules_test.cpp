@@ -282,4 +282,39 @@ TEST(NewCourseChecks, SlopeMustLieIn80To150) {
     }
 }
 
+// Each row of the hole grids stands for its own field, and the new course
+// window's keys reach only the values a scorecard shows.
+TEST(NewCourseEntry, EachRowItsFieldAndItsRange) {
+    const struct Case {
+        course::HoleRow row;
+        course::ByHole<course::int16> course::CourseRecord::*field;
+        int lowest, highest;
+    } cases[] = {
+        {course::par_row, &course::CourseRecord::par_by_hole, 3, 9},
+        {course::length_row, &course::CourseRecord::length_by_hole, 1, 999},
+        {course::handicap_row, &course::CourseRecord::handicap_by_hole, 1, 18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        course::CourseRecord r = complete_holes();
+        course::hole_field(r, c.row, 17) = 123;
+        EXPECT_EQ((r.*c.field)[17], 123);
+        EXPECT_EQ(course::hole_field(std::as_const(r), c.row, 16), (r.*c.field)[16]);
+        course::CourseRecord others = complete_holes();
+        (others.*c.field)[17] = 123;
+        EXPECT_EQ(r, others);  // no other field changed
+        EXPECT_EQ(course::new_course_entry_range(c.row).lowest, c.lowest);
+        EXPECT_EQ(course::new_course_entry_range(c.row).highest, c.highest);
+    }
+}
+
+// "Copy Hdcp to BK 9": odd on the front, even on the back; an empty front
+// box copies as 1, and a pasted top value stays in the field.
+TEST(NewCourseEntry, TheBackNineTakesTheFrontHandicapPlusOne) {
+    const std::pair<course::int16, course::int16> cases[] = {
+        {0, 1}, {7, 8}, {17, 18}, {18, 19}, {32766, 32767}, {32767, 32767}, {-1, 0},
+    };
+    for (const auto& [front, back] : cases) EXPECT_EQ(course::back_nine_handicap(front), back) << front;
+}
+
 }  // namespace

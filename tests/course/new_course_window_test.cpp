@@ -82,9 +82,9 @@ protected:
     }
     void type_holes() {
         for (int h = 1; h <= 18; ++h) {
-            type(window_->hole_box(NewCourseWindow::par_row, h), kHolesTyped[h - 1].par);
-            type(window_->hole_box(NewCourseWindow::length_row, h), kHolesTyped[h - 1].length);
-            type(window_->hole_box(NewCourseWindow::handicap_row, h), kHolesTyped[h - 1].handicap);
+            type(window_->hole_box(par_row, h), kHolesTyped[h - 1].par);
+            type(window_->hole_box(length_row, h), kHolesTyped[h - 1].length);
+            type(window_->hole_box(handicap_row, h), kHolesTyped[h - 1].handicap);
         }
     }
     void type_header() {
@@ -166,59 +166,59 @@ TEST_F(NewCourse, TabOrderAndTotals) {
     QWidget* slope = child("Text14");
     slope->setFocus(Qt::TabFocusReason);
     QTest::keyClick(slope, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window_->hole_box(NewCourseWindow::par_row, 1));
+    EXPECT_EQ(QApplication::focusWidget(), window_->hole_box(par_row, 1));
     // Tabbing through an empty box shows a total of 0.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(child<QLabel>("Label21")->text(), " 0");
-    window_->hole_box(NewCourseWindow::par_row, 18)->setFocus(Qt::TabFocusReason);
+    window_->hole_box(par_row, 18)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window_->hole_box(NewCourseWindow::length_row, 1));
-    window_->hole_box(NewCourseWindow::length_row, 18)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), window_->hole_box(length_row, 1));
+    window_->hole_box(length_row, 18)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window_->hole_box(NewCourseWindow::handicap_row, 1));
+    EXPECT_EQ(QApplication::focusWidget(), window_->hole_box(handicap_row, 1));
 
     const char* pars = "443544354";
-    for (int h = 1; h <= 9; ++h) type(window_->hole_box(NewCourseWindow::par_row, h), QString(QChar(pars[h - 1])));
+    for (int h = 1; h <= 9; ++h) type(window_->hole_box(par_row, h), QString(QChar(pars[h - 1])));
     EXPECT_EQ(child<QLabel>("Label21")->text(), " 36");
-    type(window_->hole_box(NewCourseWindow::length_row, 10), "400");
+    type(window_->hole_box(length_row, 10), "400");
     EXPECT_EQ(child<QLabel>("Label24")->text(), " 400");
     // Entered by Tab the whole text is selected, so the digit replaces it.
-    type(window_->hole_box(NewCourseWindow::par_row, 9), "3");
+    type(window_->hole_box(par_row, 9), "3");
     EXPECT_EQ(child<QLabel>("Label21")->text(), " 35");
     // Emptied with backspace: the hole counts 0.
-    auto* box = window_->hole_box(NewCourseWindow::par_row, 1);
+    auto* box = window_->hole_box(par_row, 1);
     box->setFocus(Qt::TabFocusReason);
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Tab);
     EXPECT_EQ(child<QLabel>("Label21")->text(), " 31");
     EXPECT_EQ(window_->new_course().par_by_hole[1], 0);
     // A handicap box changes no total.
-    type(window_->hole_box(NewCourseWindow::handicap_row, 2), "5");
+    type(window_->hole_box(handicap_row, 2), "5");
     EXPECT_EQ(child<QLabel>("Label21")->text(), " 31");
 }
 
 TEST_F(NewCourse, CopyButtonsMakeTheBackNineACopy) {
-    type(window_->hole_box(NewCourseWindow::par_row, 1), "4");
-    type(window_->hole_box(NewCourseWindow::length_row, 1), "350");
-    type(window_->hole_box(NewCourseWindow::handicap_row, 1), "7");
-    type(window_->hole_box(NewCourseWindow::handicap_row, 2), "18");
+    type(window_->hole_box(par_row, 1), "4");
+    type(window_->hole_box(length_row, 1), "350");
+    type(window_->hole_box(handicap_row, 1), "7");
+    type(window_->hole_box(handicap_row, 2), "18");
     child<QPushButton>("Command4")->click();
     child<QPushButton>("Command5")->click();
     child<QPushButton>("Command6")->click();
-    EXPECT_EQ(window_->hole_box(NewCourseWindow::par_row, 10)->text(), "4");
+    EXPECT_EQ(window_->hole_box(par_row, 10)->text(), "4");
     EXPECT_EQ(window_->new_course().par_by_hole[10], 4);
-    EXPECT_EQ(window_->hole_box(NewCourseWindow::par_row, 11)->text(), "");
+    EXPECT_EQ(window_->hole_box(par_row, 11)->text(), "");
     EXPECT_EQ(window_->new_course().par_by_hole[11], 0);
     EXPECT_EQ(child<QLabel>("Label22")->text(), " 4");
     EXPECT_EQ(child<QLabel>("Label24")->text(), " 350");
-    EXPECT_EQ(window_->hole_box(NewCourseWindow::handicap_row, 10)->text(), " 8");
-    EXPECT_EQ(window_->hole_box(NewCourseWindow::handicap_row, 11)->text(), " 19");
+    EXPECT_EQ(window_->hole_box(handicap_row, 10)->text(), " 8");
+    EXPECT_EQ(window_->hole_box(handicap_row, 11)->text(), " 19");
     EXPECT_EQ(window_->new_course().handicap_by_hole[11], 19);
-    EXPECT_EQ(window_->hole_box(NewCourseWindow::handicap_row, 12)->text(), " 1");  // an empty front box
+    EXPECT_EQ(window_->hole_box(handicap_row, 12)->text(), " 1");  // an empty front box
 }
 
 TEST_F(NewCourse, SaveRefusesMissingHolesInScanOrder) {
-    type(window_->hole_box(NewCourseWindow::length_row, 3), "200");
+    type(window_->hole_box(length_row, 3), "200");
     save();
     ASSERT_EQ(script_.boxes.size(), 1u);
     EXPECT_EQ(script_.boxes[0].title, "Hole Par Error!");
@@ -228,17 +228,17 @@ TEST_F(NewCourse, SaveRefusesMissingHolesInScanOrder) {
               "specifications for ALL holes before continuing.\r\n\r\nThis information can be found on your "
               "scorecard.");
     type_holes();
-    type(window_->hole_box(NewCourseWindow::length_row, 7), QString());  // selected, then nothing typed: still there
-    auto* box = window_->hole_box(NewCourseWindow::length_row, 7);
+    type(window_->hole_box(length_row, 7), QString());  // selected, then nothing typed: still there
+    auto* box = window_->hole_box(length_row, 7);
     box->setFocus(Qt::TabFocusReason);
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Tab);
-    window_->hole_box(NewCourseWindow::handicap_row, 2)->setFocus(Qt::TabFocusReason);
+    window_->hole_box(handicap_row, 2)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     save();  // the focused box is stored before Save runs
     ASSERT_EQ(script_.boxes.size(), 2u);
     EXPECT_EQ(script_.boxes[1].title, "Yardage Error!");
-    type(window_->hole_box(NewCourseWindow::length_row, 7), "187");
+    type(window_->hole_box(length_row, 7), "187");
     save();
     ASSERT_EQ(script_.boxes.size(), 3u);
     EXPECT_EQ(script_.boxes[2].title, "Hole Handicap Error!");
@@ -353,7 +353,7 @@ TEST_F(NewCourse, AnotherCourseWithTheSameDataOrAfresh) {
     EXPECT_EQ(b->course_options[1], 88);
     EXPECT_EQ(child<QLineEdit>("Text2")->text(), "");
     EXPECT_EQ(child<QComboBox>("Combo1")->currentText(), "");
-    EXPECT_EQ(window_->hole_box(NewCourseWindow::par_row, 5)->text(), "");
+    EXPECT_EQ(window_->hole_box(par_row, 5)->text(), "");
     EXPECT_EQ(child<QLabel>("Label21")->text(), "");
     EXPECT_EQ(window_->new_course().par_by_hole[5], 0);
     EXPECT_EQ(window_->new_course().course_options[1], 88);  // the unit stays
@@ -482,7 +482,7 @@ TEST_F(NewCourse, ADoubleQuoteIsRefusedByTheNameBoxes) {
     auto* name = child<QLineEdit>("Text2");
     name->insert("A \"quoted\" course");
     EXPECT_EQ(name->text(), "");
-    auto* length = window_->hole_box(NewCourseWindow::length_row, 1);
+    auto* length = window_->hole_box(length_row, 1);
     length->insert("40000");
     EXPECT_EQ(length->text(), "");
     length->insert("1200");  // in range of the field, out of the row's: a paste is not filtered
@@ -491,7 +491,7 @@ TEST_F(NewCourse, ADoubleQuoteIsRefusedByTheNameBoxes) {
 
 TEST_F(NewCourse, EscapeAndEnterLoseNothingTyped) {
     type(child("Text1"), "Jack Hale");
-    auto* par1 = window_->hole_box(NewCourseWindow::par_row, 1);
+    auto* par1 = window_->hole_box(par_row, 1);
     par1->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(par1, "4");
     QTest::keyClick(par1, Qt::Key_Escape);

@@ -486,7 +486,7 @@ protected:
         course::current_course().slope_rating = 125;
         scorecard_ = std::make_unique<scores::ScorecardWindow>(settings_);
         link_.scorecard = scorecard_.get();
-        scorecard_->update_handicap = [this](scores::ScorecardWindow& s) { hand_round_over(s, link_); };
+        scorecard_->update_handicap_command = [this](scores::ScorecardWindow& s) { hand_round_over(s, link_); };
         scorecard_->show();
         // The bands' scores 85 to 88, as a save leaves them in the round.
         for (int b = 1; b <= 4; ++b) scorecard_->round().round_standard_adjusted_score[b] = static_cast<float>(84 + b);

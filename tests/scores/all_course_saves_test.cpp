@@ -23,8 +23,8 @@ namespace {
 AllCourseRecord after_two_rounds() {
     AllCourseRecord all;
     all.player_name = "Jack Hale, Jr.";
-    add_round(all, sample::round_of_77(), sample::pine_valley(), 46377);
-    add_round(all, sample::round_of_77(), sample::pine_valley(), 46378);
+    add_round_to_all_course_record(all, sample::round_of_77(), sample::pine_valley(), 46377);
+    add_round_to_all_course_record(all, sample::round_of_77(), sample::pine_valley(), 46378);
     all.total_par5_strokes = 1234.5f;
     return all;
 }
@@ -38,7 +38,7 @@ TEST(AllCourseSaves, AFullDiskOrAWriteCutShortLeavesEachFileWhole) {
     const QByteArray old_hty = read_bytes(hty);
     const QByteArray old_settings = read_bytes(all_stats_settings_path());
     AllCourseRecord more = after_two_rounds();
-    add_round(more, sample::round_of_77(), sample::pine_valley(), 46379);
+    add_round_to_all_course_record(more, sample::round_of_77(), sample::pine_valley(), 46379);
 
     struct Save {
         const char* what;

@@ -65,7 +65,7 @@ TEST(AllCourseFile, AddingARound) {
     all.best_front_nine_score = 38;
     all.highest_score = 90;
     all.most_pars = 4;
-    add_round(all, round_of_77(), pine_valley(), kTodayNumber);
+    add_round_to_all_course_record(all, round_of_77(), pine_valley(), kTodayNumber);
     EXPECT_EQ(all.start_date, kTodayNumber);  // 0 becomes today
     EXPECT_EQ(all.rounds_played, 1);
     EXPECT_EQ(all.total_strokes, 77);
@@ -97,7 +97,7 @@ TEST(AllCourseFile, AddingARound) {
     EXPECT_EQ(all.total_bunker_shots, 3);
     EXPECT_EQ(all.total_putts_on_greens_in_regulation, 24);
     all.start_date = 35000;
-    add_round(all, round_of_77(), pine_valley(), kTodayNumber);
+    add_round_to_all_course_record(all, round_of_77(), pine_valley(), kTodayNumber);
     EXPECT_EQ(all.start_date, 35000);
     EXPECT_EQ(all.rounds_played, 2);
 }
@@ -223,10 +223,11 @@ TEST_F(AllCourseStepTest, AMissingFileIsToldAndTheWindowComesBack) {
 TEST_F(AllCourseStepTest, AHandEditedFileIsReadWholeOrLeftAsItIs) {
     AllCourseRecord three;
     three.player_name = "Jack";
-    for (double day : {46370, 46371, 46372}) add_round(three, round_of_77(), pine_valley(), day);
+    for (double day : {46370, 46371, 46372})
+        add_round_to_all_course_record(three, round_of_77(), pine_valley(), day);
     const QByteArray good = all_course_file_bytes(three);
     AllCourseRecord four = three;
-    add_round(four, round_of_77(), pine_valley(), kTodayNumber);
+    add_round_to_all_course_record(four, round_of_77(), pine_valley(), kTodayNumber);
 
     const QString path = dir_.filePath("all.hty");
     write_bytes(path, QByteArray(good).replace("\"Jack\"\r\n", "\"Jack\"\r\n\r\n"));

@@ -102,16 +102,28 @@ TEST(RoundSave, KnownCourseTakesTheRoundAsWorkedOutByHand) {
     EXPECT_TRUE(result.new_best);
     EXPECT_TRUE(result.holes_in_one.empty());
 
-    std::map<QString, QString> labels;
-    for (const auto& [name, text] : scores::result_labels(r)) labels[name] = text;
-    const std::map<QString, QString> shown = {
-        {"Label5", " 4"},    {"Label6", " 11"},  {"Label7", " 2"},   {"Label8", "3.00"}, {"Label9", "4.50"},
-        {"Label10", "5.25"}, {"Label11", " 0"},  {"Label12", " 0"},  {"Label13", " 2"},  {"Label14", " 10"},
-        {"Label15", " 4"},   {"Label16", " 2"},  {"Label17", " 9"},  {"Label18", " 1"},  {"Label19", "1.78"},
-        {"Label91", " 30"},  {"Label94", " 42"}, {"Label35", " 76"}, {"Label36", " 78"}, {"Label37", " 78"},
-        {"Label38", " 78"},  {"Label39", " 77"}, {"Label40", " 78"}, {"Label41", " 78"}, {"Label42", " 78"},
+    const scores::RoundFigures shown = {
+        .one_putt_greens = " 4",
+        .two_putt_greens = " 11",
+        .three_putt_greens = " 2",
+        .average_par3 = "3.00",
+        .average_par4 = "4.50",
+        .average_par5 = "5.25",
+        .double_eagles = " 0",
+        .eagles = " 0",
+        .birdies = " 2",
+        .pars = " 10",
+        .bogeys = " 4",
+        .others = " 2",
+        .greens_in_regulation = " 9",
+        .chip_ins = " 1",
+        .putts_per_green_in_regulation = "1.78",
+        .stableford_by_par = " 30",
+        .stableford_points = " 42",
+        .standard_adjusted_score = {"", " 76", " 78", " 78", " 78"},
+        .usga_adjusted_score = {"", " 77", " 78", " 78", " 78"},
     };
-    EXPECT_EQ(labels, shown);
+    EXPECT_EQ(scores::round_figures(r), shown);
 }
 
 // The all-course file adds a round from what its save kept on it, so the
@@ -122,7 +134,7 @@ TEST(RoundSave, TheAllCourseFileCountsTheRoundAsTheCourseDoes) {
     ASSERT_EQ(result.refusal, SaveRefusal::none);
     const CourseRecord& after = result.course;
     scores::AllCourseRecord all;
-    scores::add_round(all, result.round, after, 46020);
+    scores::add_round_to_all_course_record(all, result.round, after, 46020);
 
     auto added = [&](auto field) { return static_cast<double>(after.*field) - static_cast<double>(before.*field); };
     EXPECT_EQ(all.count_under_100, added(&CourseRecord::count_under_100));
@@ -578,13 +590,12 @@ TEST(RoundSave, AveragesAreEmptyWithoutHolesOrGreens) {
     // A course of par-4 holes only, no green reached in regulation.
     const auto result = scores::add_round(
         plain_course(), card({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}, kTwoPutts), 46000, QString());
-    std::map<QString, QString> labels;
-    for (const auto& [name, text] : scores::result_labels(result.round)) labels[name] = text;
-    EXPECT_EQ(labels["Label8"], "");
-    EXPECT_EQ(labels["Label9"], "6.00");
-    EXPECT_EQ(labels["Label10"], "");
-    EXPECT_EQ(labels["Label19"], "");
-    EXPECT_EQ(labels["Label16"], " 18");
+    const scores::RoundFigures figures = scores::round_figures(result.round);
+    EXPECT_EQ(figures.average_par3, "");
+    EXPECT_EQ(figures.average_par4, "6.00");
+    EXPECT_EQ(figures.average_par5, "");
+    EXPECT_EQ(figures.putts_per_green_in_regulation, "");
+    EXPECT_EQ(figures.others, " 18");
 }
 
 }  // namespace

@@ -243,6 +243,17 @@ TEST_F(ScoreWindow, PastedTextIsTakenOnlyWhenItCanBeKept) {
     box(*w, 4)->insert("800");
     EXPECT_EQ(box(*w, 4)->text(), "");
     EXPECT_EQ(w->round().round_front_nine_score, 4 + 4 + 32000);
+    // At the limit on either side of the turn: hole 9 sums with the front
+    // nine, hole 10 with the back.
+    box(*w, score_box(9))->insert("760");
+    EXPECT_EQ(box(*w, score_box(9))->text(), "");
+    box(*w, score_box(9))->insert("759");
+    EXPECT_EQ(w->round().round_front_nine_score, 32767);
+    box(*w, score_box(11))->insert("32000");
+    box(*w, score_box(10))->insert("768");
+    EXPECT_EQ(box(*w, score_box(10))->text(), "");
+    box(*w, score_box(10))->insert("767");
+    EXPECT_EQ(w->round().round_back_nine_score, 32767);
     box(*w, 38)->insert("1e40");
     EXPECT_EQ(box(*w, 38)->text(), "");
 }
@@ -908,7 +919,7 @@ TEST_F(ScoreWindow, PrintAndUpdateHandicapCallTheirCommands) {
     auto w = open_window();
     int printed = 0, handed = 0;
     w->print_scorecard = [&](ScorecardWindow&) { ++printed; };
-    w->update_handicap = [&](ScorecardWindow& s) {
+    w->update_handicap_command = [&](ScorecardWindow& s) {
         ++handed;
         s.disable_update_handicap();  // as the handicap window does when it closes
     };
