@@ -140,7 +140,7 @@ TEST_F(HandicapWindowTest, OpeningAFileShowsItsRowsAndFigures) {
     const platform::FileDialogRequest& asked = script_.file_requests.back();
     EXPECT_EQ(asked.title, "Open an existing HANDICAP File");
     EXPECT_EQ(asked.filter, "Handicap files (*.hcp)|*.hcp|All Files (*.*)|*.*|");
-    EXPECT_EQ(asked.flags, 6148);
+    EXPECT_EQ(asked.flags, testing_support::kOpenDialogFlags);
     EXPECT_EQ(course::session().round_date, 46300);  // the button keeps the round's date
 
     HandicapWindow* w = handicap_window();
@@ -613,7 +613,7 @@ TEST_F(NewFile, CreateThenOpen) {
     EXPECT_EQ(asked.title, "Create a NEW HANDICAP File");
     EXPECT_EQ(asked.filter, "Handicap files (*.hcp)|*.hcp|");
     EXPECT_EQ(asked.default_ext, "hcp");
-    EXPECT_EQ(asked.flags, 3078);
+    EXPECT_EQ(asked.flags, testing_support::kSaveDialogFlags);
     EXPECT_EQ(asked.file_name, "");
 
     HandicapRecord expected = new_handicap_record("Ben Big Hale", 114);

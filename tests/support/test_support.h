@@ -61,10 +61,18 @@ protected:
     QTemporaryDir dir_;
 };
 
+// What every open dialog and every save dialog of the program asks for.
+inline constexpr platform::FileFlags kOpenDialogFlags = platform::file_flags::file_must_exist |
+                                                        platform::file_flags::path_must_exist |
+                                                        platform::file_flags::hide_read_only;
+inline constexpr platform::FileFlags kSaveDialogFlags =
+    platform::file_flags::overwrite_prompt | platform::file_flags::hide_read_only |
+    platform::file_flags::extension_different | platform::file_flags::path_must_exist;
+
 struct HelpBox {
     QString text;
     QString title;
-    int style = 0;
+    platform::BoxStyle style;
 };
 void expect_help_boxes(const platform::ScriptedResponder& script, const std::vector<HelpBox>& expected);
 

@@ -79,7 +79,7 @@ TEST_F(HelpSearch, NotFoundLeavesEverythingAndSaysWhere) {
                           "kelvard.hlp to a directory included in your PATH if you wish to obtain help while running "
                           "TARNWICK.",
                   .title = "Tarnwick Help not available",
-                  .style = 48}});
+                  .style = platform::style::exclamation}});
 }
 
 TEST_F(HelpSearch, ContentsShowsTheHelpFileInOurWindow) {
