@@ -276,13 +276,13 @@ void MainWindow::start() {
     if (ui::sound_device_present()) ui::play_wave_file(QStringLiteral("teeshot.wav"));
 
     const trivia::TriviaStartUp trivia = trivia::trivia_at_start_up(trivia_state, platform::today_day_number());
-    if (!trivia.written) report_unwritable(trivia::trivia_file_path(trivia_state));
+    if (!trivia.written) report_setting_unwritable(trivia::trivia_file_path(trivia_state));
     if (trivia.menu) show_trivia_item(*trivia.menu);
     if (maximise) showMaximized();
     else show();
     if (trivia.due && show_trivia_window) show_trivia_window();
 
-    if (!scores::all_stats_at_start_up(all_stats)) report_unwritable(scores::all_stats_settings_path());
+    if (!scores::all_stats_at_start_up(all_stats)) report_setting_unwritable(scores::all_stats_settings_path());
     // A golfer who turned the feature off finds it off.
     action("AllCourse")->setChecked(all_stats.all_course_stats_enabled != 0);
 }
@@ -295,7 +295,7 @@ std::optional<QPoint> MainWindow::start_position(const QSize& window, const QRec
     return QPoint(screen.x() + platform::px(left), screen.y() + platform::px(top));
 }
 
-void MainWindow::report_unwritable(const QString& path) {
+void MainWindow::report_setting_unwritable(const QString& path) {
     if (write_failure_reported_) return;
     write_failure_reported_ = true;
     platform::msg_box(this,
@@ -358,7 +358,7 @@ void MainWindow::toggle_trivia() {
     // The action has already flipped its check mark when triggered from the menu.
     const trivia::TriviaToggle toggle =
         trivia::toggle_trivia_switch(trivia_state, action("Trv_cmd")->isChecked(), platform::today_day_number());
-    if (!toggle.written) report_unwritable(trivia::trivia_file_path(trivia_state));
+    if (!toggle.written) report_setting_unwritable(trivia::trivia_file_path(trivia_state));
     show_trivia_item(toggle.menu);
 }
 
