@@ -5,7 +5,6 @@
 #include "course/session.h"
 #include "course/new_course_window.h"
 #include "handicap/handicap_commands.h"
-#include "handicap/score_entry_link.h"
 #include "scores/all_course_dialog.h"
 #include "scores/scorecard_window.h"
 #include "stats/general_stats.h"
@@ -65,17 +64,6 @@ protected:
 private:
     std::future<QImage> decoding_;
     QPixmap picture_;
-};
-
-// The handicap window, shown from the scorecard's "Update Handicap",
-// disables that button of this scorecard when it closes.
-class ScorecardLink final : public handicap::ScoreEntryLink {
-public:
-    explicit ScorecardLink(scores::ScorecardWindow& scorecard) : scorecard_(scorecard) {}
-    void disable_update_handicap() override { scorecard_.disable_update_handicap(); }
-
-private:
-    scores::ScorecardWindow& scorecard_;
 };
 
 }  // namespace
@@ -271,7 +259,6 @@ void MainWindow::start() {
     const bool maximise = !position;
     if (position) move(*position);
     QDir::setCurrent(platform::program_dir());
-    ui::set_app_help_file(QString::fromLatin1(ui::kHelpFileName));
     set_course_commands(false, false);
     if (ui::sound_device_present()) ui::play_wave_file(QStringLiteral("teeshot.wav"));
 
@@ -338,10 +325,7 @@ void MainWindow::enter_scores() {
         scores::AllCourseStep step(all_stats, file_dialog_, [this] { action("AllCourse")->setChecked(false); });
         step.run(&w, w.round(), course::current_course());
     };
-    window.update_handicap = [](scores::ScorecardWindow& w) {
-        ScorecardLink link(w);
-        handicap::hand_round_over(w, link);
-    };
+    window.update_handicap = [](scores::ScorecardWindow& w) { handicap::hand_round_over(w); };
     window.exec();
 }
 

@@ -10,7 +10,6 @@
 #include "course/course_rules.h"
 #include "course/session.h"
 #include "handicap_commands.h"
-#include "score_entry_link.h"
 
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
@@ -19,6 +18,7 @@
 #include "platform/fonts.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
+#include "scores/scorecard_window.h"
 #include "ui/changed_file_box.h"
 #include "ui/controls.h"
 #include "ui/date_entry.h"
@@ -122,7 +122,7 @@ void tell_refusal(QWidget* parent, const EntryCheck& check) {
 
 }  // namespace
 
-HandicapWindow::HandicapWindow(QWidget* parent, ScoreEntryLink* score_entry)
+HandicapWindow::HandicapWindow(QWidget* parent, scores::ScorecardWindow* score_entry)
     : QDialog(parent), score_entry_(score_entry) {
     setObjectName(QStringLiteral("Form4"));
     // Sizable, but no title-bar close and no minimise or maximise.
@@ -468,8 +468,6 @@ void HandicapWindow::save_click() {
     next_->setEnabled(true);
     save_->setEnabled(false);
 }
-
-void HandicapWindow::update_handicap() { update_handicap(handicap_record(), QStringLiteral("Nothing was changed.")); }
 
 bool HandicapWindow::update_handicap(HandicapRecord changed, const QString& not_done) {
     // One deletion lowers the count once, whether or not the file is written.

@@ -4,6 +4,7 @@
 
 #include "platform/dialogs.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -45,6 +46,16 @@ T* child(const QWidget* window, const char* name) {
     T* w = window->findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(w, nullptr) << name;
     return w;
+}
+
+// The window of type T that is on the screen, as the golfer finds it, or
+// nullptr when none is.
+template <class T>
+T* shown_window() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* shown = qobject_cast<T*>(w); shown && shown->isVisible()) return shown;
+    }
+    return nullptr;
 }
 
 // A help button's boxes: exactly these were shown, in order, each with its
