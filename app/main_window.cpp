@@ -5,7 +5,6 @@
 #include "course/session.h"
 #include "course/new_course_window.h"
 #include "handicap/handicap_commands.h"
-#include "handicap/score_entry_link.h"
 #include "scores/all_course_dialog.h"
 #include "scores/scorecard_info_dialog.h"
 #include "scores/scorecard_window.h"
@@ -66,17 +65,6 @@ protected:
 private:
     std::future<QImage> decoding_;
     QPixmap picture_;
-};
-
-// The handicap window, shown from the scorecard's "Update Handicap",
-// disables that button of this scorecard when it closes.
-class ScorecardLink final : public handicap::ScoreEntryLink {
-public:
-    explicit ScorecardLink(scores::ScorecardWindow& scorecard) : scorecard_(scorecard) {}
-    void disable_update_handicap() override { scorecard_.disable_update_handicap(); }
-
-private:
-    scores::ScorecardWindow& scorecard_;
 };
 
 }  // namespace
@@ -272,18 +260,17 @@ void MainWindow::start() {
     const bool maximise = !position;
     if (position) move(*position);
     QDir::setCurrent(platform::program_dir());
-    ui::set_app_help_file(QString::fromLatin1(ui::kHelpFileName));
     set_course_commands(false, false);
     if (ui::sound_device_present()) ui::play_wave_file(QStringLiteral("teeshot.wav"));
 
     const trivia::TriviaStartUp trivia = trivia::trivia_at_start_up(trivia_state, platform::today_day_number());
-    if (!trivia.written) report_unwritable(trivia::trivia_file_path(trivia_state));
+    if (!trivia.written) report_setting_unwritable(trivia::trivia_file_path(trivia_state));
     if (trivia.menu) show_trivia_item(*trivia.menu);
     if (maximise) showMaximized();
     else show();
     if (trivia.due && show_trivia_window) show_trivia_window();
 
-    if (!scores::all_stats_at_start_up(all_stats)) report_unwritable(scores::all_stats_settings_path());
+    if (!scores::all_stats_at_start_up(all_stats)) report_setting_unwritable(scores::all_stats_settings_path());
     // A golfer who turned the feature off finds it off.
     action("AllCourse")->setChecked(all_stats.all_course_stats_enabled != 0);
 }
@@ -296,7 +283,7 @@ std::optional<QPoint> MainWindow::start_position(const QSize& window, const QRec
     return QPoint(screen.x() + platform::px(left), screen.y() + platform::px(top));
 }
 
-void MainWindow::report_unwritable(const QString& path) {
+void MainWindow::report_setting_unwritable(const QString& path) {
     if (write_failure_reported_) return;
     write_failure_reported_ = true;
     platform::msg_box(this,
@@ -339,10 +326,7 @@ void MainWindow::enter_scores() {
         scores::AllCourseStep step(all_stats, file_dialog_, [this] { action("AllCourse")->setChecked(false); });
         step.run(&w, w.round(), course::current_course());
     };
-    window.update_handicap_command = [](scores::ScorecardWindow& w) {
-        ScorecardLink link(w);
-        handicap::hand_round_over(w, link);
-    };
+    window.update_handicap_command = [](scores::ScorecardWindow& w) { handicap::hand_round_over(w); };
     window.exec();
 }
 
@@ -359,7 +343,7 @@ void MainWindow::toggle_trivia() {
     // The action has already flipped its check mark when triggered from the menu.
     const trivia::TriviaToggle toggle =
         trivia::toggle_trivia_switch(trivia_state, action("Trv_cmd")->isChecked(), platform::today_day_number());
-    if (!toggle.written) report_unwritable(trivia::trivia_file_path(trivia_state));
+    if (!toggle.written) report_setting_unwritable(trivia::trivia_file_path(trivia_state));
     show_trivia_item(toggle.menu);
 }
 

@@ -100,7 +100,8 @@ private:
     void build_button_bar();
     void build_status_bar();
     void install_statistics_windows();  // statistics_commands.cpp
-    void report_unwritable(const QString& path);
+    // trivia.dat or allstats.dat could not be written: told once a run.
+    void report_setting_unwritable(const QString& path);
     void show_trivia_item(const trivia::TriviaMenuItem& item);
     void set_course_commands(bool enabled, bool except_last20);
 

@@ -145,7 +145,7 @@ BENCHMARK(HandicapFileSave)->Unit(benchmark::kMillisecond);
 void HandicapRecompute(benchmark::State& state) {
     for (auto _ : state) {
         handicap::HandicapRecord r = handicap_with_twenty_rows();
-        benchmark::DoNotOptimize(handicap::update_handicap(r, false));
+        benchmark::DoNotOptimize(handicap::recompute_after_row_change(r, false));
         benchmark::DoNotOptimize(r);
     }
 }

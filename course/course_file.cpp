@@ -112,7 +112,7 @@ void section_b(R& r, V& v) {
     for (int i = 11; i <= 20; ++i) v.option(r.course_options[i], i);
 }
 
-template <class R, class V, class L>
+template <class V, class L>
 void list_of_20(L& list, int first_line, V& v) {
     for (int i = 1; i <= kLast20; ++i) {
         if ((i - 1) % 10 == 0) v.line(first_line + (i - 1) / 10);
@@ -124,14 +124,14 @@ template <class R, class V>
 void section_c(R& r, V& v) {
     v.line(51);
     v.i16(r.last20_count);
-    list_of_20<R>(r.last20_score, 52, v);
-    list_of_20<R>(r.last20_front_nine_score, 54, v);
-    list_of_20<R>(r.last20_back_nine_score, 56, v);
-    list_of_20<R>(r.last20_putts, 58, v);
-    list_of_20<R>(r.last20_front_nine_putts, 60, v);
-    list_of_20<R>(r.last20_back_nine_putts, 62, v);
-    list_of_20<R>(r.last20_fairways_hit, 64, v);
-    list_of_20<R>(r.last20_greens_in_regulation, 66, v);
+    list_of_20(r.last20_score, 52, v);
+    list_of_20(r.last20_front_nine_score, 54, v);
+    list_of_20(r.last20_back_nine_score, 56, v);
+    list_of_20(r.last20_putts, 58, v);
+    list_of_20(r.last20_front_nine_putts, 60, v);
+    list_of_20(r.last20_back_nine_putts, 62, v);
+    list_of_20(r.last20_fairways_hit, 64, v);
+    list_of_20(r.last20_greens_in_regulation, 66, v);
     v.line(68);
     v.i16(r.total_bunker_shots);
     v.i16(r.total_sand_save_attempts);
@@ -149,10 +149,10 @@ template <class R, class V>
 void section_d(R& r, V& v) {
     v.line(70);
     v.i16(r.last20_card_count);
-    for (int h = 1; h <= kHoles; ++h) list_of_20<R>(r.last20_card_score_by_hole[h], 71 + 2 * (h - 1), v);
-    list_of_20<R>(r.last20_card_putts, 107, v);
-    list_of_20<R>(r.last20_card_greens_in_regulation, 109, v);
-    list_of_20<R>(r.last20_card_fairways_hit, 111, v);
+    for (int h = 1; h <= kHoles; ++h) list_of_20(r.last20_card_score_by_hole[h], 71 + 2 * (h - 1), v);
+    list_of_20(r.last20_card_putts, 107, v);
+    list_of_20(r.last20_card_greens_in_regulation, 109, v);
+    list_of_20(r.last20_card_fairways_hit, 111, v);
 }
 
 class Reader {

@@ -54,9 +54,6 @@ void set_up_scorecard_open(platform::CommonDialog& dialog) {
 
 }  // namespace
 
-// A window whose "Done" was clicked may wait a moment to be deleted.
-HandicapWindow* handicap_window() { return g_window && g_window->isVisible() ? g_window.data() : nullptr; }
-
 void close_handicap_window() {
     HandicapWindow* w = g_window.data();
     if (!w) return;
@@ -75,7 +72,7 @@ void show_handicap_window(QWidget* parent) {
     w->show();
 }
 
-void show_handicap_window_modal(QWidget* parent, ScoreEntryLink& score_entry) {
+void show_handicap_window_modal(scores::ScorecardWindow& scorecard) {
     // A window open beside the main window still shows the file it opened
     // with: it makes way for one that loads the file just read, and the
     // score just handed over stays for the new one.
@@ -83,7 +80,7 @@ void show_handicap_window_modal(QWidget* parent, ScoreEntryLink& score_entry) {
     const int16 pending = session.pending_adjusted_score;
     close_handicap_window();
     session.pending_adjusted_score = pending;
-    HandicapWindow w(parent, &score_entry);
+    HandicapWindow w(&scorecard, &scorecard);
     g_window = &w;
     w.exec();
 }
@@ -140,7 +137,7 @@ void new_handicap_file_command(QWidget* parent, platform::CommonDialog& dialog) 
     if (form.saved()) show_handicap_window(parent);
 }
 
-void hand_round_over(scores::ScorecardWindow& scorecard, ScoreEntryLink& score_entry) {
+void hand_round_over(scores::ScorecardWindow& scorecard) {
     scores::RoundEntry& round = scorecard.round();
     course::session().pending_adjusted_score = scores::handed_over_score(round, course::current_course().course_handicap);
 
@@ -155,7 +152,7 @@ void hand_round_over(scores::ScorecardWindow& scorecard, ScoreEntryLink& score_e
         if (!open_handicap_file_at(&scorecard, dialog.file_name)) return;
         round.handicap_file_loaded = true;
     }
-    show_handicap_window_modal(&scorecard, score_entry);
+    show_handicap_window_modal(scorecard);
 }
 
 }  // namespace handicap

@@ -15,18 +15,12 @@ class ScorecardWindow;
 
 namespace handicap {
 
-class HandicapWindow;
-class ScoreEntryLink;
-
-// The handicap window while it is open, else nullptr.
-HandicapWindow* handicap_window();
-
 // Shows the handicap window beside `parent`, closing an open one first so
 // that it loads the file just read or written.
 void show_handicap_window(QWidget* parent);
-// Shows it modally over `parent` and waits until it is closed; its Unload
-// disables score entry's "Update Handicap" through `score_entry`.
-void show_handicap_window_modal(QWidget* parent, ScoreEntryLink& score_entry);
+// Shows it modally over the scorecard and waits until it is closed; its
+// Unload disables the scorecard's "Update Handicap".
+void show_handicap_window_modal(scores::ScorecardWindow& scorecard);
 // Closes an open handicap window; its Unload runs.
 void close_handicap_window();
 
@@ -53,7 +47,7 @@ void new_handicap_file_command(QWidget* parent, platform::CommonDialog& dialog);
 // The scorecard's "Update Handicap": hands the saved round's adjusted score
 // over, reads a handicap file when none was read since the scorecard
 // opened, and shows the handicap window modally, which disables the button
-// through `score_entry` when it closes.
-void hand_round_over(scores::ScorecardWindow& scorecard, ScoreEntryLink& score_entry);
+// when it closes.
+void hand_round_over(scores::ScorecardWindow& scorecard);
 
 }  // namespace handicap

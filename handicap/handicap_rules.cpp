@@ -181,7 +181,7 @@ void apply_tournament_reduction(HandicapRecord& r, HandicapEntry& entry) {
     if (candidate > 0 && candidate <= r.handicap_index - 1) r.handicap_index = candidate;
 }
 
-int update_handicap(HandicapRecord& r, bool row_deleted) {
+int recompute_after_row_change(HandicapRecord& r, bool row_deleted) {
     if (row_deleted) {
         // A hand-edited file may say fewer differentials than it holds: the
         // count never goes below none, nor wraps.

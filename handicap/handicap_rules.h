@@ -71,7 +71,7 @@ void apply_tournament_reduction(HandicapRecord& record, HandicapEntry& entry);
 
 // The recompute after a change of the rows (a deletion lowers the count
 // once): date sort and computation. Returns the number averaged.
-int update_handicap(HandicapRecord& record, bool row_deleted);
+int recompute_after_row_change(HandicapRecord& record, bool row_deleted);
 
 // Adds the checked entry as a new row and recomputes, with the reduction
 // for a tournament round. `gross_text` is the gross-score box of a

@@ -10,7 +10,6 @@
 #include "course/course_rules.h"
 #include "course/session.h"
 #include "handicap_commands.h"
-#include "score_entry_link.h"
 
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
@@ -19,6 +18,7 @@
 #include "platform/fonts.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
+#include "scores/scorecard_window.h"
 #include "ui/changed_file_box.h"
 #include "ui/controls.h"
 #include "ui/date_entry.h"
@@ -77,14 +77,15 @@ platform::PictureBox* make_panel(QWidget* parent, const char* name, int left, in
     return p;
 }
 
-QLabel* caption(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, int height = 255) {
+// A label of the window by its name, placed in twips.
+QLabel* place_label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, int height = 255) {
     return ui::make_label(parent, QString::fromLatin1(name), text, px_rect(left, top, width, height), align);
 }
 
 // A figure of the slope or pre-slope panel: bordered, right-aligned.
 QLabel* figure(QWidget* parent, const char* name, int left, int top) {
-    QLabel* l = caption(parent, name, QString(), left, top, 615, Qt::AlignRight | Qt::AlignVCenter, 285);
+    QLabel* l = place_label(parent, name, QString(), left, top, 615, Qt::AlignRight | Qt::AlignVCenter, 285);
     l->setFrameShape(QFrame::Box);
     l->setFrameShadow(QFrame::Plain);
     return l;
@@ -121,7 +122,7 @@ void tell_refusal(QWidget* parent, const EntryCheck& check) {
 
 }  // namespace
 
-HandicapWindow::HandicapWindow(QWidget* parent, ScoreEntryLink* score_entry)
+HandicapWindow::HandicapWindow(QWidget* parent, scores::ScorecardWindow* score_entry)
     : QDialog(parent), score_entry_(score_entry) {
     setObjectName(QStringLiteral("Form4"));
     // Sizable, but no title-bar close and no minimise or maximise.
@@ -157,16 +158,16 @@ void HandicapWindow::build_entry_panel() {
     const QFont regular = ui::window_font(false);
     platform::PictureBox* p1 = make_panel(this, "Picture1", 120, 120, kLeftPanelWidth, 1110);
     p1->setFont(regular);
-    caption(p1, "Label93", QStringLiteral("Date:"), 120, 165, 600);
+    place_label(p1, "Label93", QStringLiteral("Date:"), 120, 165, 600);
     date_box_ = make_box(p1, QStringLiteral("Text1"), 780, 150, 1185);
     QPushButton* plus = ui::make_button(p1, QStringLiteral("Command4"), QStringLiteral("+"), px_rect(2040, 150, 375, 285));
     QPushButton* minus = ui::make_button(p1, QStringLiteral("Command5"), QStringLiteral("-"), px_rect(2460, 150, 375, 285));
     for (QPushButton* b : {plus, minus}) b->setFont(platform::font(QStringLiteral("MS Sans Serif"), 9.75, true));
-    caption(p1, "Label94", QStringLiteral("Adjusted Gross Score:"), 120, 645, 1860);
+    place_label(p1, "Label94", QStringLiteral("Adjusted Gross Score:"), 120, 645, 1860);
     adjusted_score_box_ = make_box(p1, QStringLiteral("Text2"), 2040, 630, 615);
-    caption(p1, "Label95", QStringLiteral("Course Rating:"), 3240, 165, 1380, Qt::AlignRight | Qt::AlignVCenter);
+    place_label(p1, "Label95", QStringLiteral("Course Rating:"), 3240, 165, 1380, Qt::AlignRight | Qt::AlignVCenter);
     course_rating_box_ = make_box(p1, QStringLiteral("Text3"), 4740, 150, 615);
-    caption(p1, "Label96", QStringLiteral("Slope Rating:"), 3240, 645, 1380, Qt::AlignRight | Qt::AlignVCenter);
+    place_label(p1, "Label96", QStringLiteral("Slope Rating:"), 3240, 645, 1380, Qt::AlignRight | Qt::AlignVCenter);
     slope_rating_box_ = make_box(p1, QStringLiteral("Text4"), 4740, 630, 615);
     // "Update Edit" has no action: every edit of a row is saved to the file
     // as it is made, so nothing is left for it to do.
@@ -174,15 +175,15 @@ void HandicapWindow::build_entry_panel() {
 
     platform::PictureBox* p2 = make_panel(this, "Picture2", 120, 1320, kLeftPanelWidth, 450);
     p2->setFont(regular);
-    caption(p2, "Label97", QStringLiteral("Tournament Score:"), 120, 105, 1620);
+    place_label(p2, "Label97", QStringLiteral("Tournament Score:"), 120, 105, 1620);
     no_ = new QRadioButton(QStringLiteral("No"), p2);
     no_->setObjectName(QStringLiteral("Option1"));
     no_->setGeometry(px_rect(1800, 90, 660, 255));
     yes_ = new QRadioButton(QStringLiteral("Yes"), p2);
     yes_->setObjectName(QStringLiteral("Option2"));
     yes_->setGeometry(px_rect(2520, 90, 660, 255));
-    gross_caption_ = caption(p2, "Label83", QStringLiteral("Enter Gross Score"), 3300, 105, 1860,
-                             Qt::AlignRight | Qt::AlignVCenter);
+    gross_caption_ = place_label(p2, "Label83", QStringLiteral("Enter Gross Score"), 3300, 105, 1860,
+                                 Qt::AlignRight | Qt::AlignVCenter);
     gross_score_box_ = make_box(p2, QStringLiteral("Text5"), 5280, 75, 615);
 }
 
@@ -197,13 +198,13 @@ void HandicapWindow::build_grid() {
                                   {"Label108", "Label109", "Label110", "Label111", "Label112"}};
     for (int block = 0; block < 2; ++block) {
         const int x = block == 0 ? 0 : kRightBlock;
-        caption(p5, headings[block][0], QStringLiteral("Date"), x + kDateLeft, 285, kDateWidth, Qt::AlignCenter);
-        caption(p5, headings[block][1], QStringLiteral("Adjg"), x + kScoreLeft, 285, kScoreWidth, Qt::AlignCenter);
-        caption(p5, headings[block][2], QStringLiteral("PreSlp"), x + kPreslopeLeft, 285, kPreslopeWidth,
-                Qt::AlignCenter);
-        caption(p5, headings[block][3], QStringLiteral("Slp"), x + kSlopeLeft, 285, kSlopeWidth, Qt::AlignCenter);
-        caption(p5, headings[block][4], QStringLiteral("Differentials"), x + kPreslopeLeft, 45,
-                kSlopeLeft + kSlopeWidth - kPreslopeLeft, Qt::AlignCenter);
+        place_label(p5, headings[block][0], QStringLiteral("Date"), x + kDateLeft, 285, kDateWidth, Qt::AlignCenter);
+        place_label(p5, headings[block][1], QStringLiteral("Adjg"), x + kScoreLeft, 285, kScoreWidth, Qt::AlignCenter);
+        place_label(p5, headings[block][2], QStringLiteral("PreSlp"), x + kPreslopeLeft, 285, kPreslopeWidth,
+                    Qt::AlignCenter);
+        place_label(p5, headings[block][3], QStringLiteral("Slp"), x + kSlopeLeft, 285, kSlopeWidth, Qt::AlignCenter);
+        place_label(p5, headings[block][4], QStringLiteral("Differentials"), x + kPreslopeLeft, 45,
+                    kSlopeLeft + kSlopeWidth - kPreslopeLeft, Qt::AlignCenter);
     }
 
     for (int r = 1; r <= kRows; ++r) {
@@ -212,10 +213,10 @@ void HandicapWindow::build_grid() {
         GridRow& row = rows_[r];
         row.date = make_box(p5, date_name(r), x + kDateLeft, top, kDateWidth);
         row.score = make_box(p5, score_name(r), x + kScoreLeft, top, kScoreWidth);
-        row.preslope = caption(p5, preslope_name(r).toLatin1().constData(), QString(), x + kPreslopeLeft, top,
-                               kPreslopeWidth, Qt::AlignRight | Qt::AlignVCenter, 285);
-        row.slope = caption(p5, slope_name(r).toLatin1().constData(), QString(), x + kSlopeLeft, top, kSlopeWidth,
-                            Qt::AlignRight | Qt::AlignVCenter, 285);
+        row.preslope = place_label(p5, preslope_name(r).toLatin1().constData(), QString(), x + kPreslopeLeft, top,
+                                   kPreslopeWidth, Qt::AlignRight | Qt::AlignVCenter, 285);
+        row.slope = place_label(p5, slope_name(r).toLatin1().constData(), QString(), x + kSlopeLeft, top, kSlopeWidth,
+                                Qt::AlignRight | Qt::AlignVCenter, 285);
         for (QLabel* l : {row.preslope, row.slope}) {
             ui::set_background_colour(l, ui::kWindowGrey);
             l->setContentsMargins(platform::px(kFigureMargin), 0, platform::px(kFigureMargin), 0);
@@ -226,14 +227,14 @@ void HandicapWindow::build_grid() {
     vertical_line(p5, "Line2", kDivider, 60, 4080, kWhite);
     vertical_line(p5, "Line1", kDivider + 30, 60, 4080, palette().color(QPalette::WindowText));
 
-    QLabel* square = caption(p5, "Label84", QString(), 120, 4215, 165, Qt::AlignLeft, 165);
+    QLabel* square = place_label(p5, "Label84", QString(), 120, 4215, 165, Qt::AlignLeft, 165);
     ui::set_background_colour(square, kWhite);
-    caption(p5, "Label100", QStringLiteral("Tournament Score"), 360, 4170, 1800);
+    place_label(p5, "Label100", QStringLiteral("Tournament Score"), 360, 4170, 1800);
     // The count closes the right block, a little in from its "Del" buttons.
     const int used_left = kRightBlock + kDelLeft + kDelWidth - 60 - 495;
-    caption(p5, "Label98", QStringLiteral("Number of Differentials Used:"), used_left - 120 - 2400, 4170, 2400,
-            Qt::AlignRight | Qt::AlignVCenter);
-    used_ = caption(p5, "Label91", QString(), used_left, 4155, 495, Qt::AlignRight | Qt::AlignVCenter, 285);
+    place_label(p5, "Label98", QStringLiteral("Number of Differentials Used:"), used_left - 120 - 2400, 4170, 2400,
+                Qt::AlignRight | Qt::AlignVCenter);
+    used_ = place_label(p5, "Label91", QString(), used_left, 4155, 495, Qt::AlignRight | Qt::AlignVCenter, 285);
     used_->setFrameShape(QFrame::Box);
     used_->setFrameShadow(QFrame::Plain);
 }
@@ -257,17 +258,17 @@ void HandicapWindow::build_figures() {
     connect(graph, &QPushButton::clicked, this, &HandicapWindow::graph_click);
 
     platform::PictureBox* p4 = make_panel(this, "Picture4", left, 2580, width, 975);
-    caption(p4, "Label101", QStringLiteral("Pre-Slope System"), 60, 90, width - 120, Qt::AlignCenter);
-    caption(p4, "Label86", QStringLiteral("Handicap"), 120, 525, 1140)->setFont(regular);
+    place_label(p4, "Label101", QStringLiteral("Pre-Slope System"), 60, 90, width - 120, Qt::AlignCenter);
+    place_label(p4, "Label86", QStringLiteral("Handicap"), 120, 525, 1140)->setFont(regular);
     preslope_ = figure(p4, "Label1", 1380, 510);
     preslope_->setFont(regular);
 
     platform::PictureBox* p3 = make_panel(this, "Picture3", left, 3660, width, 2760);
-    caption(p3, "Label102", QStringLiteral("Slope System"), 60, 90, width - 120, Qt::AlignCenter);
-    caption(p3, "Label89", QStringLiteral("Handicap Index"), 120, 525, 1200)->setFont(regular);
+    place_label(p3, "Label102", QStringLiteral("Slope System"), 60, 90, width - 120, Qt::AlignCenter);
+    place_label(p3, "Label89", QStringLiteral("Handicap Index"), 120, 525, 1200)->setFont(regular);
     index_ = figure(p3, "Label87", 1380, 510);
-    QLabel* home = caption(p3, "Label90", QStringLiteral("Home Course           Handicap"), 120, 900, 1140,
-                           Qt::AlignLeft | Qt::AlignVCenter, 450);
+    QLabel* home = place_label(p3, "Label90", QStringLiteral("Home Course           Handicap"), 120, 900, 1140,
+                               Qt::AlignLeft | Qt::AlignVCenter, 450);
     home->setWordWrap(true);
     home->setFont(regular);
     home_ = figure(p3, "Label88", 1380, 990);
@@ -468,8 +469,6 @@ void HandicapWindow::save_click() {
     save_->setEnabled(false);
 }
 
-void HandicapWindow::update_handicap() { update_handicap(handicap_record(), QStringLiteral("Nothing was changed.")); }
-
 bool HandicapWindow::update_handicap(HandicapRecord changed, const QString& not_done) {
     // One deletion lowers the count once, whether or not the file is written.
     const bool deleted = row_deleted_;
@@ -481,7 +480,7 @@ bool HandicapWindow::update_handicap(HandicapRecord changed, const QString& not_
             ui::tell_changed_file_read_again(this, kFileKind, course::session().handicap_file_path, not_done);
         return false;
     }
-    const int used = handicap::update_handicap(changed, deleted);
+    const int used = recompute_after_row_change(changed, deleted);
     if (!commit(changed)) return false;
     show_figures(used);
     return true;

@@ -14,6 +14,9 @@ class QRadioButton;
 namespace platform {
 class PictureBox;
 }
+namespace scores {
+class ScorecardWindow;
+}
 namespace ui {
 class DateEntry;
 class TextBox;
@@ -21,16 +24,15 @@ class TextBox;
 
 namespace handicap {
 
-class ScoreEntryLink;
-
 // The handicap window: the open handicap file as a grid of 20 differential
 // rows with its three figures, the entry panel of a new differential and
 // the commands of the handicap file. One at a time; left only through "Done".
 class HandicapWindow : public QDialog {
     Q_OBJECT
 public:
-    // Opened from score entry, `score_entry` is what its Unload disables there.
-    explicit HandicapWindow(QWidget* parent = nullptr, ScoreEntryLink* score_entry = nullptr);
+    // Opened from score entry, `score_entry` is the scorecard whose "Update
+    // Handicap" its Unload disables.
+    explicit HandicapWindow(QWidget* parent = nullptr, scores::ScorecardWindow* score_entry = nullptr);
     ~HandicapWindow() override;
 
     // Puts every dated row on the grid and shows the number used.
@@ -38,9 +40,12 @@ public:
     // Blanks the cells of every undated row.
     void clean_textboxes();
 
-    // Sorts and recomputes after a change of the rows, shows the figures and
-    // rewrites the file.
-    void update_handicap();
+    // Sorts and recomputes `changed`, the rows as an edit left them, shows
+    // the figures and rewrites the file; false, with the record as it was,
+    // when the file could not be written. When the file changed on disk
+    // since it was read, nothing is written: the file is read again and
+    // shown, and the golfer told what of his was `not_done`.
+    bool update_handicap(HandicapRecord changed, const QString& not_done);
 
     // The grid's row edits, as its boxes call them when left: a dated row
     // takes the date or the score typed; an undated one takes nothing.
@@ -100,12 +105,6 @@ private:
     // Writes `changed` as the open file and makes it the record; when the
     // file cannot be written, says so and changes nothing.
     bool commit(const HandicapRecord& changed);
-    // update_handicap over `changed`, the rows as an edit left them; false,
-    // with the record as it was, when the file could not be written. When
-    // the file changed on disk since it was read, nothing is written: the
-    // file is read again and shown, and the golfer told what of his was
-    // `not_done`.
-    bool update_handicap(HandicapRecord changed, const QString& not_done);
     // Reads the changed file again and shows it; says so plainly when it
     // no longer reads, and then nothing changes.
     bool read_changed_file_again();
@@ -133,7 +132,7 @@ private:
     QPushButton* save_ = nullptr;                 // SSCommand5
     QPushButton* next_ = nullptr;                 // SSCommand4
     HandicapEntry entry_;
-    ScoreEntryLink* score_entry_ = nullptr;
+    scores::ScorecardWindow* score_entry_ = nullptr;
     std::unique_ptr<ui::DateEntry> date_;  // Text1
     bool row_deleted_ = false;
     // A grid date box that was refused keeps the focus; the commands that

@@ -110,7 +110,7 @@ QFont message_font(const QMessageBox& box) {
 Responder& responder() { return g_responder ? *g_responder : g_qt_responder; }
 void set_responder(Responder* r) { g_responder = r; }
 
-Answer msg_box(QWidget* parent, const QString& text, int style, const QString& title) {
+Answer msg_box(QWidget* parent, const QString& text, BoxStyle style, const QString& title) {
     return responder().message_box(parent, text, style, title);
 }
 void beep() { responder().beep(); }
@@ -136,34 +136,34 @@ QString without_echo_marks(QString text) {
     return text;
 }
 
-std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const QString& text, int style, const QString& title) {
+std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const QString& text, BoxStyle style, const QString& title) {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(title);
     box->setText(keep_echoes_on_one_line(display_text(text)));
     box->setTextFormat(Qt::PlainText);
-    switch (style & 0x70) {
-        case style::critical: box->setIcon(QMessageBox::Critical); break;
-        case style::question: box->setIcon(QMessageBox::Question); break;
-        case style::exclamation: box->setIcon(QMessageBox::Warning); break;
-        case style::information: box->setIcon(QMessageBox::Information); break;
-        default: box->setIcon(QMessageBox::NoIcon); break;
+    switch (style.icon()) {
+        case BoxIcon::critical: box->setIcon(QMessageBox::Critical); break;
+        case BoxIcon::question: box->setIcon(QMessageBox::Question); break;
+        case BoxIcon::exclamation: box->setIcon(QMessageBox::Warning); break;
+        case BoxIcon::information: box->setIcon(QMessageBox::Information); break;
+        case BoxIcon::none: box->setIcon(QMessageBox::NoIcon); break;
     }
-    switch (style & 0x7) {
-        case style::ok_cancel:
+    switch (style.buttons()) {
+        case BoxButtons::ok_cancel:
             box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
             box->setDefaultButton(QMessageBox::Ok);
             box->setEscapeButton(QMessageBox::Cancel);
             break;
-        case style::yes_no:
+        case BoxButtons::yes_no:
             box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box->setDefaultButton(QMessageBox::Yes);
             break;
-        default: box->setStandardButtons(QMessageBox::Ok); break;
+        case BoxButtons::ok_only: box->setStandardButtons(QMessageBox::Ok); break;
     }
     return box;
 }
 
-Answer QtResponder::message_box(QWidget* parent, const QString& text, int style, const QString& title) {
+Answer QtResponder::message_box(QWidget* parent, const QString& text, BoxStyle style, const QString& title) {
     const std::unique_ptr<QMessageBox> box = make_message_box(parent, text, style, title);
     switch (box->exec()) {
         case QMessageBox::Cancel: return Answer::cancel;
@@ -217,26 +217,26 @@ std::optional<QString> QtResponder::file_dialog(QWidget* parent, const FileDialo
 ScriptedResponder::ScriptedResponder() : previous_(g_responder) { set_responder(this); }
 ScriptedResponder::~ScriptedResponder() { set_responder(previous_); }
 
-Answer ScriptedResponder::message_box(QWidget*, const QString& given, int style, const QString& title) {
+Answer ScriptedResponder::message_box(QWidget*, const QString& given, BoxStyle style, const QString& title) {
     const QString text = without_echo_marks(given);
     boxes.push_back({text, title, style, given});
-    events.push_back({Event::box, text, title, style});
+    events.push_back({Event::box, text, title, style, {}});
     if (!answers_.empty()) {
         const Answer a = answers_.front();
         answers_.pop_front();
         return a;
     }
-    return (style & 0x7) == style::yes_no ? Answer::yes : Answer::ok;
+    return style.buttons() == BoxButtons::yes_no ? Answer::yes : Answer::ok;
 }
 
 void ScriptedResponder::beep() {
     ++beeps;
-    events.push_back({Event::beep, {}, {}, 0});
+    events.push_back({Event::beep, {}, {}, {}, {}});
 }
 
 std::optional<QString> ScriptedResponder::input_box(QWidget*, const QString& prompt, const QString& title,
                                                     const QString&) {
-    events.push_back({Event::input, prompt, title, 0});
+    events.push_back({Event::input, prompt, title, {}, {}});
     if (inputs_.empty() || !inputs_.front()) {
         if (!inputs_.empty()) inputs_.pop_front();
         return std::nullopt;  // no answer scripted, or a cancel
@@ -247,12 +247,12 @@ std::optional<QString> ScriptedResponder::input_box(QWidget*, const QString& pro
 }
 
 void ScriptedResponder::about_box(QWidget*, const QString& title, const QString& text) {
-    events.push_back({Event::about, text, title, 0});
+    events.push_back({Event::about, text, title, {}, {}});
 }
 
 std::optional<QString> ScriptedResponder::file_dialog(QWidget*, const FileDialogRequest& request) {
     file_requests.push_back(request);
-    events.push_back({Event::file, request.file_name, request.title, request.flags});
+    events.push_back({Event::file, request.file_name, request.title, {}, request.flags});
     if (files_.empty() || !files_.front()) {
         if (!files_.empty()) files_.pop_front();
         return std::nullopt;  // no answer scripted, or a cancel

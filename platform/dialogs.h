@@ -12,15 +12,35 @@ class QWidget;
 
 namespace platform {
 
-// Message box styles: an icon plus a button set.
+// A message box's buttons and its icon, with the numbers the box's style
+// is made of. A style is one of each: two icons do not make a third.
+enum class BoxButtons { ok_only = 0, ok_cancel = 1, yes_no = 4 };
+enum class BoxIcon { none = 0, critical = 16, question = 32, exclamation = 48, information = 64 };
+
+class BoxStyle {
+public:
+    constexpr BoxStyle() = default;
+    constexpr BoxStyle(BoxButtons buttons) : buttons_(buttons) {}
+    constexpr BoxStyle(BoxIcon icon) : icon_(icon) {}
+    constexpr BoxStyle(BoxIcon icon, BoxButtons buttons) : buttons_(buttons), icon_(icon) {}
+
+    constexpr BoxButtons buttons() const { return buttons_; }
+    constexpr BoxIcon icon() const { return icon_; }
+
+    bool operator==(const BoxStyle&) const = default;
+
+private:
+    BoxButtons buttons_ = BoxButtons::ok_only;
+    BoxIcon icon_ = BoxIcon::none;
+};
+
+constexpr BoxStyle operator|(BoxIcon icon, BoxButtons buttons) { return {icon, buttons}; }
+constexpr BoxStyle operator|(BoxButtons buttons, BoxIcon icon) { return {icon, buttons}; }
+
+// The names the callers spell a style with: platform::style::yes_no.
 namespace style {
-constexpr int ok_only = 0;
-constexpr int ok_cancel = 1;
-constexpr int yes_no = 4;
-constexpr int critical = 16;
-constexpr int question = 32;
-constexpr int exclamation = 48;
-constexpr int information = 64;
+using enum BoxButtons;
+using enum BoxIcon;
 }  // namespace style
 
 // Answers of a message box.
@@ -28,20 +48,44 @@ enum class Answer { ok = 1, cancel = 2, yes = 6, no = 7 };
 
 enum class FileDialogMode { open, save };
 
-// Flags of the file dialog that change what it does.
+// Flags of the file dialog that change what it does, with the numbers
+// they stand for; a set of them is FileFlags.
+enum class FileFlag {
+    overwrite_prompt = 2,
+    hide_read_only = 4,
+    extension_different = 1024,
+    path_must_exist = 2048,
+    file_must_exist = 4096,
+};
+
+class FileFlags {
+public:
+    constexpr FileFlags() = default;
+    constexpr FileFlags(FileFlag flag) : bits_(static_cast<int>(flag)) {}
+
+    friend constexpr FileFlags operator|(FileFlags a, FileFlags b) { return FileFlags(a.bits_ | b.bits_); }
+    friend constexpr FileFlags operator&(FileFlags a, FileFlags b) { return FileFlags(a.bits_ & b.bits_); }
+    // True when any flag is set.
+    constexpr explicit operator bool() const { return bits_ != 0; }
+
+    bool operator==(const FileFlags&) const = default;
+
+private:
+    constexpr explicit FileFlags(int bits) : bits_(bits) {}
+    int bits_ = 0;
+};
+
+constexpr FileFlags operator|(FileFlag a, FileFlag b) { return FileFlags(a) | FileFlags(b); }
+
 namespace file_flags {
-constexpr int overwrite_prompt = 2;
-constexpr int hide_read_only = 4;
-constexpr int extension_different = 1024;
-constexpr int path_must_exist = 2048;
-constexpr int file_must_exist = 4096;
+using enum FileFlag;
 }  // namespace file_flags
 
 struct FileDialogRequest {
     FileDialogMode mode = FileDialogMode::open;
     QString title;
     QString filter;  // "desc|pattern|desc|pattern|"
-    int flags = 0;
+    FileFlags flags;
     QString default_ext;
     QString file_name;
 };
@@ -51,7 +95,7 @@ struct FileDialogRequest {
 class Responder {
 public:
     virtual ~Responder() = default;
-    virtual Answer message_box(QWidget* parent, const QString& text, int style, const QString& title) = 0;
+    virtual Answer message_box(QWidget* parent, const QString& text, BoxStyle style, const QString& title) = 0;
     virtual void beep() = 0;
     // nullopt when the user cancels.
     virtual std::optional<QString> input_box(QWidget* parent, const QString& prompt, const QString& title,
@@ -65,7 +109,7 @@ Responder& responder();
 // Installs a responder (tests); nullptr goes back to the real dialogs.
 void set_responder(Responder* r);
 
-Answer msg_box(QWidget* parent, const QString& text, int style = 0, const QString& title = QString());
+Answer msg_box(QWidget* parent, const QString& text, BoxStyle style = {}, const QString& title = QString());
 void beep();
 std::optional<QString> input_box(QWidget* parent, const QString& prompt, const QString& title,
                                  const QString& default_text = QString());
@@ -83,12 +127,12 @@ QString echo(const QString& text);
 QString without_echo_marks(QString text);
 
 // The message box as the real dialogs show it, not yet shown.
-std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const QString& text, int style, const QString& title);
+std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const QString& text, BoxStyle style, const QString& title);
 
 // The real dialogs, on Qt.
 class QtResponder : public Responder {
 public:
-    Answer message_box(QWidget* parent, const QString& text, int style, const QString& title) override;
+    Answer message_box(QWidget* parent, const QString& text, BoxStyle style, const QString& title) override;
     void beep() override;
     std::optional<QString> input_box(QWidget* parent, const QString& prompt, const QString& title,
                                      const QString& default_text) override;
@@ -104,14 +148,15 @@ public:
     struct Box {
         QString text;  // as the golfer reads it
         QString title;
-        int style = 0;
+        BoxStyle style;
         QString given;  // as the program gave it, what it repeats marked
     };
     struct Event {
         enum Kind { box, beep, input, about, file } kind;
         QString text;
         QString title;
-        int style = 0;
+        BoxStyle style;    // of a box
+        FileFlags flags;  // of a file dialog
     };
 
     ScriptedResponder();
@@ -126,7 +171,7 @@ public:
     std::vector<Event> events;  // boxes, beeps, prompts, about and file dialogs in order
     int beeps = 0;
 
-    Answer message_box(QWidget* parent, const QString& text, int style, const QString& title) override;
+    Answer message_box(QWidget* parent, const QString& text, BoxStyle style, const QString& title) override;
     void beep() override;
     std::optional<QString> input_box(QWidget* parent, const QString& prompt, const QString& title,
                                      const QString& default_text) override;
@@ -146,7 +191,7 @@ class CommonDialog {
 public:
     QString title;
     QString filter;
-    int flags = 0;
+    FileFlags flags;
     QString default_ext;
     QString file_name;  // on success, the chosen full path
 

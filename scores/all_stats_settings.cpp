@@ -39,7 +39,7 @@ bool write_all_stats_settings(const AllStatsSettings& settings, platform::FilePr
 
 bool all_stats_at_start_up(AllStatsSettings& settings) {
     if (read_all_stats_settings(settings)) return true;
-    settings = AllStatsSettings{1, QString()};
+    settings = AllStatsSettings{};
     if (!platform::keep_unreadable_file(all_stats_settings_path())) return true;
     return write_all_stats_settings(settings);
 }

@@ -10,7 +10,8 @@
 namespace scores {
 
 // The all-course switch and the all-course statistics file's path, kept
-// in "allstats.dat" beside the program.
+// in "allstats.dat" beside the program. As built, what a new file holds:
+// the switch on and no file chosen.
 struct AllStatsSettings {
     std::int16_t all_course_stats_enabled = 1;
     QString all_course_file_path;

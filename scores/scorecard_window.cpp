@@ -86,10 +86,10 @@ constexpr int kHoleLeft = 960, kHoleStep = 570, kHoleWidth = 510, kSumLeft = 612
 // A message of the save in its box: a question asks OK or Cancel; what
 // asks or stops the save comes with a beep, what only tells does not.
 platform::Answer show_save_message(QWidget* parent, const SaveMessage& m) {
-    int style = platform::style::information;
+    platform::BoxStyle style = platform::style::information;
     switch (m.severity) {
         case Severity::information: break;
-        case Severity::confirm: style = platform::style::question + platform::style::ok_cancel; break;
+        case Severity::confirm: style = platform::style::question | platform::style::ok_cancel; break;
         case Severity::critical: style = platform::style::critical; break;
     }
     if (m.severity != Severity::information) platform::beep();

@@ -10,8 +10,10 @@ namespace trivia {
 
 namespace {
 
-// Points for a right answer at tries 1 to 3.
+// Points for a right answer at tries 1 to 3; the first try's are what a
+// question is worth at most.
 constexpr std::array<int, 3> kPoints{5, 3, 1};
+constexpr int kMostPerQuestion = kPoints[0];
 
 const char* const kIncorrect[3] = {
     "Incorrect!  Try again for 3 points.",
@@ -34,11 +36,12 @@ QString percent_of_maximum(double points, double maximum) {
 TriviaQuestion::TriviaQuestion(TriviaState& state) : state_(state) {
     const std::int64_t done = state_.questions_done();
     question_number = done + 1;
-    const double divisor = done == 0 ? 5.0 : 5.0 * static_cast<double>(done);
-    maximum_points = 5 * question_number;
+    // Before the first answer the share is of one question's worth.
+    const double divisor = kMostPerQuestion * static_cast<double>(done == 0 ? 1 : done);
+    maximum_points = kMostPerQuestion * question_number;
     attempt = 1;
-    answered = 0;
-    feedback = QStringLiteral("For 5 Points");
+    answered = false;
+    feedback = QStringLiteral("For %1 Points").arg(kMostPerQuestion);
     number_shown = whole_shown(question_number);
     show_standings(divisor);
     show_trivia_question();
@@ -52,7 +55,7 @@ void TriviaQuestion::show_standings(double divisor) {
 void TriviaQuestion::show_trivia_question() {
     if (question_number > kLastQuestion) {
         status = QStringLiteral("FINAL STANDINGS");
-        answered = 1;
+        answered = true;
         return;
     }
     if (question_number > 100) {
@@ -75,18 +78,18 @@ void TriviaQuestion::fill_from_table() {
 }
 
 TriviaQuestion::Click TriviaQuestion::choose(int k) {
-    if (answered == 1) return Click::refused;
+    if (answered) return Click::refused;
     if (k < 1 || k > 4) return Click::refused;
     Click result;
     if (attempt >= 4) {
         // Whatever is left is a gimme, worth nothing.
-        answered = 1;
+        answered = true;
         choice_text[k - 1].clear();
         result = Click::gimme;
     } else if (k == right_choice) {
         feedback = QStringLiteral("Correct!");
         state_.trivia_total_points = static_cast<double>(state_.total_points() + kPoints[attempt - 1]);
-        answered = 1;
+        answered = true;
         result = Click::correct;
     } else {
         feedback = QString::fromLatin1(kIncorrect[attempt - 1]);
@@ -95,7 +98,7 @@ TriviaQuestion::Click TriviaQuestion::choose(int k) {
         result = Click::incorrect;
     }
     button_shown[k - 1] = false;
-    if (answered == 1) show_standings(static_cast<double>(maximum_points));
+    if (answered) show_standings(static_cast<double>(maximum_points));
     return result;
 }
 
@@ -103,7 +106,7 @@ TriviaQuestion::Leaving TriviaQuestion::ok(double today) {
     Leaving leaving;
     // Without an answer the series stays where it was, in memory as in
     // the file, so nothing is claimed that is not done.
-    if (answered != 1) return leaving;
+    if (!answered) return leaving;
     state_.trivia_questions_done = static_cast<double>(state_.questions_done() + 1);
     attempt = 1;
     if (state_.questions_done() >= kLastQuestion) {

@@ -44,7 +44,7 @@ public:
     std::int16_t right_choice = 0;
     std::int16_t attempt = 0;
     std::int64_t maximum_points = 0;
-    std::int16_t answered = 0;
+    bool answered = false;
 
     // What the labels show.
     QString question_text;                  // Label1

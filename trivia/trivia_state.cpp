@@ -91,7 +91,7 @@ TriviaMenuItem trivia_menu_item(bool on) {
 }
 
 TriviaStartUp trivia_at_start_up(TriviaState& state, double today) {
-    state.trivia_file_name = QStringLiteral("trivia.dat");
+    state.trivia_file_name = kTriviaFileName;
     TriviaStartUp start;
     if (const auto stored = read_trivia_state(state)) {
         start.stored = *stored;
@@ -110,7 +110,7 @@ TriviaStartUp trivia_at_start_up(TriviaState& state, double today) {
 }
 
 TriviaToggle toggle_trivia_switch(TriviaState& state, bool on, double today) {
-    state.trivia_file_name = QStringLiteral("trivia.dat");
+    state.trivia_file_name = kTriviaFileName;
     TriviaToggle toggle{trivia_menu_item(on), true};
     TriviaState stored_state = state;
     if (const auto stored = read_trivia_state(stored_state)) {

@@ -19,6 +19,9 @@ struct TriviaDate {
 // number. Anything outside 0 to this makes the file unreadable.
 inline constexpr double kMaxStoredWhole = 2147483647.0;
 
+// The file's name, in the program's folder.
+inline constexpr QLatin1String kTriviaFileName{"trivia.dat"};
+
 // Progress of the question of the day. A count or points total that was
 // never set (the start-up has just created the file) is empty and counts
 // as 0. The reader only stores whole numbers from 0 to kMaxStoredWhole,
@@ -28,7 +31,7 @@ struct TriviaState {
     std::optional<double> trivia_questions_done;
     std::optional<double> trivia_total_points;
     std::int16_t trivia_enabled = 0;
-    QString trivia_file_name = QStringLiteral("trivia.dat");
+    QString trivia_file_name{kTriviaFileName};
 
     std::int64_t questions_done() const { return whole(trivia_questions_done); }
     std::int64_t total_points() const { return whole(trivia_total_points); }

@@ -158,16 +158,16 @@ void TriviaWindow::ok_click() {
         platform::msg_box(this, QStringLiteral("This was the last question in the series"), platform::style::ok_only,
                           QString());
     }
-    if (leaving.write_tried && !leaving.written) report_unwritable();
+    if (leaving.write_tried && !leaving.written) report_standings_unwritable();
     accept();
 }
 
 void TriviaWindow::start_over_click() {
-    if (!question_.start_over(platform::today_day_number())) report_unwritable();
+    if (!question_.start_over(platform::today_day_number())) report_standings_unwritable();
     accept();
 }
 
-void TriviaWindow::report_unwritable() {
+void TriviaWindow::report_standings_unwritable() {
     platform::msg_box(this,
                       QStringLiteral("Tarnwick could not write the file") + platform::kCrLf +
                           platform::echo(QDir::toNativeSeparators(trivia_file_path(state_))) + platform::kCrLf +

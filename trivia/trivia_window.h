@@ -39,7 +39,8 @@ protected:
 private:
     void build();
     void show_question();
-    void report_unwritable();
+    // trivia.dat could not be written: the standings are not kept.
+    void report_standings_unwritable();
 
     TriviaState& state_;
     TriviaQuestion question_;

@@ -16,12 +16,11 @@
 
 namespace ui {
 
-const char* const kHelpFileName = "kelvard.hlp";
-
 namespace {
 
+constexpr char kHelpFileName[] = "kelvard.hlp";
+
 QPointer<QWidget> g_main_window;
-QString g_app_help_file = QString::fromLatin1(kHelpFileName);
 
 // The halved difference of two sizes: rounded to whole twips, then halved
 // with the fraction dropped.
@@ -39,7 +38,6 @@ QRect outer_twips(const QWidget* w) {
 }  // namespace
 
 void set_main_window(QWidget* window) { g_main_window = window; }
-QWidget* main_window() { return g_main_window; }
 
 void center_form(QWidget* window) {
     const QScreen* screen = g_main_window ? g_main_window->screen() : QGuiApplication::primaryScreen();
@@ -64,9 +62,6 @@ bool sound_device_present() { return platform::sound_device_count() > 0; }
 
 void play_wave_file(const QString& file_name) { platform::play_wav_to_end(platform::program_file(file_name)); }
 
-QString app_help_file() { return g_app_help_file; }
-void set_app_help_file(const QString& name) { g_app_help_file = name; }
-
 bool locate_help_file(QString& help_file_path) {
     const QString name = QString::fromLatin1(kHelpFileName);
     auto holds = [&](QString dir) {
@@ -86,7 +81,6 @@ bool locate_help_file(QString& help_file_path) {
     }
     if (!found) return false;
     help_file_path = QFileInfo(*found).absoluteFilePath();
-    g_app_help_file = help_file_path;
     return true;
 }
 

@@ -8,7 +8,6 @@ namespace ui {
 
 // The main window that secondary windows centre over.
 void set_main_window(QWidget* window);
-QWidget* main_window();
 
 // Places a secondary window, whose size is set, over the main window, or
 // in the middle of the screen when it is taller or wider than the main window.
@@ -19,12 +18,8 @@ void center_form(QWidget* window);
 void play_wave_file(const QString& file_name);
 bool sound_device_present();
 
-// The help file's name, and its full path once the help command found it.
-QString app_help_file();
-void set_app_help_file(const QString& name);
-
 // Looks for the help file in the program's directory, then along PATH.
-// When found, sets `help_file_path` and the application's help file.
+// When found, sets `help_file_path`.
 bool locate_help_file(QString& help_file_path);
 
 // The "Contents" command: finds the help file and shows it, or says where
@@ -34,7 +29,5 @@ void show_help_contents(QWidget* parent, QString& help_file_path);
 // The About box: the application text (the title when it is blank) over
 // the other text.
 void show_about_box(QWidget* window, const QString& other_text, const QString& app_text);
-
-extern const char* const kHelpFileName;
 
 }  // namespace ui

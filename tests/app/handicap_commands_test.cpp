@@ -25,6 +25,7 @@
 
 using testing_support::data_file;
 using testing_support::read_bytes;
+using testing_support::shown_window;
 using testing_support::write_bytes;
 
 namespace {
@@ -56,7 +57,7 @@ TEST_F(MainWindowHandicap, TheMenuAndTheButtonsOpenTheirWindows) {
     course::session().round_date = 46300;
     script_.answer_file(hcp_);
     main.button("SSCommand4")->click();
-    ASSERT_NE(handicap::handicap_window(), nullptr);
+    ASSERT_NE(shown_window<handicap::HandicapWindow>(), nullptr);
     EXPECT_EQ(course::session().round_date, 46300);
     script_.answer_file(hcp_);
     main.action("Open_Hdcp")->trigger();
@@ -74,8 +75,8 @@ TEST_F(MainWindowHandicap, TheMenuAndTheButtonsOpenTheirWindows) {
         form->findChild<QPushButton*>("Command1")->click();
     });
     main.action("New_Hdcp")->trigger();
-    ASSERT_NE(handicap::handicap_window(), nullptr);
-    EXPECT_EQ(handicap::handicap_window()->windowTitle(), "Handicap Information -  " + fresh);
+    ASSERT_NE(shown_window<handicap::HandicapWindow>(), nullptr);
+    EXPECT_EQ(shown_window<handicap::HandicapWindow>()->windowTitle(), "Handicap Information -  " + fresh);
     EXPECT_EQ(handicap::handicap_record().home_slope_rating, 118);
 }
 

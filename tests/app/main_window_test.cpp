@@ -311,7 +311,7 @@ TEST_F(MainWindowTest, OpeningACourseAndItsFailures) {
     EXPECT_EQ(script_.boxes[0].text, "Input File ERROR!. Missing File, incomplete or corrupted");
     EXPECT_EQ(script_.boxes[1].text, "Input File ERROR!. File Open Cancelled  or Missing File, incomplete or corrupted");
     EXPECT_EQ(script_.boxes[0].title, "File Error");
-    EXPECT_EQ(script_.boxes[0].style, 16);
+    EXPECT_EQ(script_.boxes[0].style, platform::style::critical);
     EXPECT_EQ(script_.beeps, 2);
     EXPECT_FALSE(w.action("AddScoreCmd")->isEnabled());
     ASSERT_EQ(script_.file_requests.size(), 2u);
@@ -377,7 +377,7 @@ TEST_F(MainWindowTest, GatesOfTheStatisticsCommands) {
         if (!c.stats_open) {
             ASSERT_EQ(script.boxes.size(), 1u);
             EXPECT_EQ(script.boxes[0].text, "You have no scores entered in this file.");
-            EXPECT_EQ(script.boxes[0].style, 64);
+            EXPECT_EQ(script.boxes[0].style, platform::style::information);
             EXPECT_EQ(script.beeps, 1);
         }
         platform::ScriptedResponder last;
@@ -386,7 +386,7 @@ TEST_F(MainWindowTest, GatesOfTheStatisticsCommands) {
             ASSERT_EQ(last.boxes.size(), 1u);
             EXPECT_EQ(last.boxes[0].text, c.last20_text);
             EXPECT_EQ(last.boxes[0].title, c.last20_title);
-            EXPECT_EQ(last.boxes[0].style, 64);
+            EXPECT_EQ(last.boxes[0].style, platform::style::information);
             EXPECT_EQ(last.beeps, c.last20_beeps);
         }
     }
@@ -404,9 +404,9 @@ TEST_F(MainWindowTest, OpenAllCourseFileForViewing) {
     w.action("AllOpen")->trigger();  // cancelled
     ASSERT_EQ(script_.boxes.size(), 1u);
     EXPECT_EQ(script_.boxes[0].text, "Input File ERROR!. Missing File, wrong format, incomplete or corrupted");
-    EXPECT_EQ(script_.boxes[0].style, 16);
+    EXPECT_EQ(script_.boxes[0].style, platform::style::critical);
     EXPECT_EQ(script_.file_requests[0].title, "Open a ALL STATS File");
-    EXPECT_EQ(script_.file_requests[0].flags, 6148);
+    EXPECT_EQ(script_.file_requests[0].flags, testing_support::kOpenDialogFlags);
     EXPECT_EQ(shown, 0);
 
     script_.answer_file(file("some.hty"));

@@ -260,7 +260,7 @@ TEST_F(CourseEditorTest, RefusesAnOverlongHoleAndWritesNothing) {
     ASSERT_EQ(script_.boxes.size(), 1u);
     EXPECT_EQ(script_.boxes[0].text, "The yardage entered for Hole # 3 is incorrect.");
     EXPECT_EQ(script_.boxes[0].title, "Incorrect Yardage");
-    EXPECT_EQ(script_.boxes[0].style, 16);
+    EXPECT_EQ(script_.boxes[0].style, platform::style::critical);
     EXPECT_EQ(script_.beeps, 1);
     EXPECT_EQ(read_bytes(path_), before_);
     set(length, 3, "999");
@@ -307,7 +307,7 @@ TEST_F(CourseEditorTest, ARatingTheFileCannotHoldIsRefused) {
         click("Command1");
         ASSERT_EQ(script_.boxes.size(), 1u) << name;
         EXPECT_EQ(script_.boxes[0].title, "File Error");
-        EXPECT_EQ(script_.boxes[0].style, 16);
+        EXPECT_EQ(script_.boxes[0].style, platform::style::critical);
         EXPECT_EQ(script_.boxes[0].text,
                   "The Course Rating and the Slope Rating must be numbers the course file can hold.\r\n"
                   "The course file has not been changed.");
@@ -400,7 +400,7 @@ TEST(CourseEditorLoad, AFileThatNoLongerReadsOpensNothing) {
     CourseEditor window;
     EXPECT_FALSE(window.load());
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].style, 16);
+    EXPECT_EQ(script.boxes[0].style, platform::style::critical);
     EXPECT_EQ(current_course().player_name, "open");
     reset_session();
 }
@@ -446,7 +446,7 @@ TEST_F(CourseEditorTest, HelpOnDistances) {
                            "all program captions to Yards.\r\n\r\n"
                            "Click SAVE to record the changes in your course file.",
                    .title = "Distance Conversions",
-                   .style = 64}});
+                   .style = platform::style::information}});
 }
 
 }  // namespace
@@ -471,7 +471,7 @@ TEST(SavedCourse, ReopensAsTheOpenCourseOrIsTold) {
     EXPECT_EQ(current_course().player_name, "saved");
     ASSERT_EQ(script.boxes.size(), 1u);
     EXPECT_EQ(script.boxes[0].title, "File Error");
-    EXPECT_EQ(script.boxes[0].style, 16);
+    EXPECT_EQ(script.boxes[0].style, platform::style::critical);
     EXPECT_EQ(script.boxes[0].text, "The course file was saved but could not be read back:\r\n" + path("s.crs") +
                                         "\r\n\r\nOpen it from the main window with \"Open a Course File\".");
     EXPECT_EQ(script.beeps, 1);

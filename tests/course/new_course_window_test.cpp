@@ -222,7 +222,7 @@ TEST_F(NewCourse, SaveRefusesMissingHolesInScanOrder) {
     save();
     ASSERT_EQ(script_.boxes.size(), 1u);
     EXPECT_EQ(script_.boxes[0].title, "Hole Par Error!");
-    EXPECT_EQ(script_.boxes[0].style, 16);
+    EXPECT_EQ(script_.boxes[0].style, platform::style::critical);
     EXPECT_EQ(script_.boxes[0].text,
               "Unable to create a course file.\r\n\r\nMissing Hole Par information. You must fill in the "
               "specifications for ALL holes before continuing.\r\n\r\nThis information can be found on your "
@@ -285,7 +285,7 @@ TEST_F(NewCourse, RatingAndSlopeRules) {
     script.answer(platform::Answer::no);
     save();
     EXPECT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].style, 36);
+    EXPECT_EQ(script.boxes[0].style, platform::style::question | platform::style::yes_no);
     EXPECT_EQ(script.boxes[0].text,
               "You have not specified a course and/or slope rating.\r\n\r\n"
               "This information can be obtained from the scorecard or Golf Professional.\r\n\r\n"
@@ -304,7 +304,7 @@ TEST_F(NewCourse, WritesTheCourseFileAndOpensIt) {
     ASSERT_EQ(script_.file_requests.size(), 1u);
     const auto& request = script_.file_requests[0];
     EXPECT_EQ(request.title, "Create a NEW COURSE File");
-    EXPECT_EQ(request.flags, 3078);
+    EXPECT_EQ(request.flags, testing_support::kSaveDialogFlags);
     EXPECT_EQ(request.default_ext, "crs");
     EXPECT_EQ(request.filter, "Course Files (*.crs)|*.crs|");
     EXPECT_EQ(request.file_name, "");
@@ -312,7 +312,7 @@ TEST_F(NewCourse, WritesTheCourseFileAndOpensIt) {
     EXPECT_EQ(read_bytes(path + ".crs"), read_bytes(testing_support::data_file("new_course_expected.crs")));
     ASSERT_EQ(script_.boxes.size(), 1u);
     EXPECT_EQ(script_.boxes[0].text, "Do you wish to Set up a Another Course.");
-    EXPECT_EQ(script_.boxes[0].style, 36);
+    EXPECT_EQ(script_.boxes[0].style, platform::style::question | platform::style::yes_no);
     EXPECT_EQ(script_.boxes[0].title, "");
     EXPECT_EQ(script_.beeps, 0);
     EXPECT_EQ(current_course().course_name, "Pine Valley, East");
@@ -449,7 +449,8 @@ TEST_F(NewCourse, ASavedFileThatDoesNotReadBackIsTold) {
     // Cuts the new file short while the golfer is being asked about another course.
     struct SpoilTheFile : platform::ScriptedResponder {
         QString path;
-        platform::Answer message_box(QWidget* parent, const QString& text, int style, const QString& title) override {
+        platform::Answer message_box(QWidget* parent, const QString& text, platform::BoxStyle style,
+                                     const QString& title) override {
             if (text.startsWith("Do you wish to Set up")) QFile(path).resize(10);
             return ScriptedResponder::message_box(parent, text, style, title);
         }
@@ -464,7 +465,7 @@ TEST_F(NewCourse, ASavedFileThatDoesNotReadBackIsTold) {
     save();
     ASSERT_EQ(script.boxes.size(), 2u);
     EXPECT_EQ(script.boxes[1].title, "File Error");
-    EXPECT_EQ(script.boxes[1].style, 16);
+    EXPECT_EQ(script.boxes[1].style, platform::style::critical);
     EXPECT_EQ(script.boxes[1].text, "The course file was saved but could not be read back:\r\n" + path +
                                         "\r\n\r\nOpen it from the main window with \"Open a Course File\".");
     EXPECT_EQ(script.beeps, 1);
@@ -514,7 +515,7 @@ TEST_F(NewCourse, HelpBoxes) {
                   "numbers in the order of difficulty to the Front 9 and the even numbers to the Back 9.\r\n"
                   "The hole handicap is most often used in match play events.",
           .title = "How to Enter Scorecard Data",
-          .style = 48},
+          .style = platform::style::exclamation},
          {.text = "To set up a nine hole course you must first copy the information you entered for the front 9 into "
                   "the back 9. You can quickly do this by clicking the appropriate buttons above.\r\n\r\n"
                   "COPY HDCP TO BACK 9 button assumes odd holes on the front 9 and even holes on the back 9. You may "
@@ -522,7 +523,7 @@ TEST_F(NewCourse, HelpBoxes) {
                   "This will set up a 9 hole course as if it had 18 holes. All you need to do then is save two "
                   "consecutive scores and enter them together in the NEW SCORE dialog box.",
           .title = "How to Set up a 9 Hole Course",
-          .style = 48}});
+          .style = platform::style::exclamation}});
 }
 
 }  // namespace

@@ -85,12 +85,12 @@ TEST(HandicapComputation, TheLowestDifferentialsByCount) {
 TEST(HandicapComputation, ADeletionNeverTakesTheCountBelowNone) {
     for (int count : {0, -32768}) {
         HandicapRecord r = rows_of({12, 13}, {14, 15}, count);
-        update_handicap(r, true);
+        recompute_after_row_change(r, true);
         EXPECT_EQ(r.count_differentials, count < 0 ? count : 0) << count;
     }
     HandicapRecord r = rows_of({12, 13}, {14, 15}, 2);
     r.date_by_row[2] = 0;  // the row just deleted
-    update_handicap(r, true);
+    recompute_after_row_change(r, true);
     EXPECT_EQ(r.count_differentials, 1);
 }
 
@@ -101,7 +101,7 @@ TEST(HandicapComputation, ADeletionFromAFullFileReadBack) {
     r.date_by_row[20] = 0;  // "Del" on the last row
     r.slope_differential_by_row[20] = r.preslope_differential_by_row[20] = 0;
     r.adjusted_score_by_row[20] = 0;
-    update_handicap(r, true);
+    recompute_after_row_change(r, true);
     EXPECT_EQ(r.count_differentials, 19);
     EXPECT_EQ(differentials_averaged(r), 9);
 }
@@ -154,11 +154,11 @@ TEST(HandicapComputation, TheDateSortKeepsEqualDatesInTheirOrder) {
     full.date_by_row[kOverflowRow] = kFirstDay - 30;
     full.adjusted_score_by_row[kOverflowRow] = 77;
     full.date_by_row[7] = 0;
-    EXPECT_EQ(update_handicap(full, true), 10);
+    EXPECT_EQ(recompute_after_row_change(full, true), 10);
     EXPECT_EQ(full.count_differentials, 20);
     EXPECT_EQ(full.adjusted_score_by_row[20], 77);
     EXPECT_EQ(full.date_by_row[kOverflowRow], 0);
-    EXPECT_EQ(update_handicap(full, false), 10);
+    EXPECT_EQ(recompute_after_row_change(full, false), 10);
     EXPECT_EQ(full.count_differentials, 20);
 }
 

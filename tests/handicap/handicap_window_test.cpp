@@ -6,7 +6,6 @@
 #include "handicap/handicap_figures.h"
 #include "handicap/handicap_record.h"
 #include "handicap/handicap_rules.h"
-#include "handicap/score_entry_link.h"
 
 #include "course/session.h"
 #include "platform/canvas.h"
@@ -44,6 +43,7 @@ using platform::Answer;
 using testing_support::child;
 using testing_support::data_file;
 using testing_support::read_bytes;
+using testing_support::shown_window;
 using testing_support::write_bytes;
 
 namespace {
@@ -64,7 +64,7 @@ void click(const QWidget* w, const char* name) { QTest::mouseClick(child<QPushBu
 void when_window_open(std::function<void(HandicapWindow&)> step) {
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [poll, step] {
-        HandicapWindow* w = handicap_window();
+        HandicapWindow* w = shown_window<HandicapWindow>();
         if (!w || !w->isVisible()) return;
         poll->stop();
         poll->deleteLater();
@@ -123,7 +123,7 @@ protected:
         course::current_course().course_rating = 99.9f;
         course::current_course().slope_rating = 79.1f;
         if (!open(OpenedFrom::button, path)) return nullptr;
-        HandicapWindow* w = handicap_window();
+        HandicapWindow* w = shown_window<HandicapWindow>();
         if (w) w->show();
         return w;
     }
@@ -140,10 +140,10 @@ TEST_F(HandicapWindowTest, OpeningAFileShowsItsRowsAndFigures) {
     const platform::FileDialogRequest& asked = script_.file_requests.back();
     EXPECT_EQ(asked.title, "Open an existing HANDICAP File");
     EXPECT_EQ(asked.filter, "Handicap files (*.hcp)|*.hcp|All Files (*.*)|*.*|");
-    EXPECT_EQ(asked.flags, 6148);
+    EXPECT_EQ(asked.flags, testing_support::kOpenDialogFlags);
     EXPECT_EQ(course::session().round_date, 46300);  // the button keeps the round's date
 
-    HandicapWindow* w = handicap_window();
+    HandicapWindow* w = shown_window<HandicapWindow>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Handicap Information -  " + fixture_);
     EXPECT_EQ(text_of(w, "Text1"), "10/5/2026");
@@ -179,7 +179,7 @@ TEST_F(HandicapWindowTest, OpeningAFileShowsItsRowsAndFigures) {
     // The menu item opens the same file and forgets the round's date.
     ASSERT_TRUE(open(OpenedFrom::menu, fixture_));
     EXPECT_EQ(course::session().round_date, 0);
-    EXPECT_EQ(text_of(handicap_window(), "Text1"), "12/21/2026");
+    EXPECT_EQ(text_of(shown_window<HandicapWindow>(), "Text1"), "12/21/2026");
 }
 
 // The home course handicap and the converter it opens give the golfer one
@@ -197,7 +197,7 @@ TEST_F(HandicapWindowTest, TheWindowAndItsConverterShowOneHandicap) {
         const QString path = dir_.filePath("half.hcp");
         ASSERT_TRUE(write_handicap_file(path, r));
         ASSERT_TRUE(open(OpenedFrom::button, path));
-        HandicapWindow* w = handicap_window();
+        HandicapWindow* w = shown_window<HandicapWindow>();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(text_of(w, "Label88"), c.shown);
 
@@ -224,7 +224,7 @@ TEST_F(HandicapWindowTest, ALongPathKeepsItsFileNameInTheCaption) {
     const QString deep = folders + QStringLiteral("Ada at the club.hcp");
     write_bytes(deep, read_bytes(fixture_));
     ASSERT_TRUE(open(OpenedFrom::button, deep));
-    HandicapWindow* w = handicap_window();
+    HandicapWindow* w = shown_window<HandicapWindow>();
     ASSERT_NE(w, nullptr);
     const QString caption = w->windowTitle();
     EXPECT_TRUE(caption.startsWith(QStringLiteral("Handicap Information -  /"))) << caption.toStdString();
@@ -234,7 +234,7 @@ TEST_F(HandicapWindowTest, ALongPathKeepsItsFileNameInTheCaption) {
 
 TEST_F(HandicapWindowTest, AFileThatDoesNotReadIsToldAndChangesNothing) {
     ASSERT_TRUE(open(OpenedFrom::button, fixture_));
-    HandicapWindow* first = handicap_window();
+    HandicapWindow* first = shown_window<HandicapWindow>();
     const HandicapRecord before = handicap_record();
     course::session().round_date = 46300;
 
@@ -252,14 +252,14 @@ TEST_F(HandicapWindowTest, AFileThatDoesNotReadIsToldAndChangesNothing) {
         EXPECT_EQ(handicap_record(), before);
         EXPECT_EQ(course::session().handicap_file_path, fixture_);
         EXPECT_EQ(course::session().round_date, 46300);
-        EXPECT_EQ(handicap_window(), first);  // the open window stays as it was
+        EXPECT_EQ(shown_window<HandicapWindow>(), first);  // the open window stays as it was
     }
 
     // A cancelled dialog says nothing.
     script_.boxes.clear();
     EXPECT_FALSE(open_handicap_file_command(nullptr, dialog_, OpenedFrom::menu));
     EXPECT_TRUE(script_.boxes.empty());
-    EXPECT_EQ(handicap_window(), first);
+    EXPECT_EQ(shown_window<HandicapWindow>(), first);
 }
 
 TEST_F(HandicapWindowTest, ASecondFileReopensTheWindowOnIt) {
@@ -268,7 +268,7 @@ TEST_F(HandicapWindowTest, ASecondFileReopensTheWindowOnIt) {
     ASSERT_TRUE(write_handicap_file(fresh, new_handicap_record("Ben", 0)));
     ASSERT_TRUE(open(OpenedFrom::button, fresh));
     QApplication::processEvents();
-    HandicapWindow* w = handicap_window();
+    HandicapWindow* w = shown_window<HandicapWindow>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(QApplication::topLevelWidgets().count(w), 1);
     EXPECT_EQ(w->windowTitle(), "Handicap Information -  " + fresh);
@@ -283,7 +283,7 @@ TEST_F(HandicapWindowTest, ASecondFileReopensTheWindowOnIt) {
 
 TEST_F(HandicapWindowTest, CleanTextboxesBlanksOnlyTheUndatedRows) {
     ASSERT_TRUE(open(OpenedFrom::button, fixture_));
-    HandicapWindow* w = handicap_window();
+    HandicapWindow* w = shown_window<HandicapWindow>();
     handicap_record().date_by_row[20] = 0;
     w->clean_textboxes();
     for (const char* name : {"Text35", "Text45", "Label72", "Label82"}) EXPECT_EQ(text_of(w, name), "") << name;
@@ -455,7 +455,7 @@ TEST_F(HandicapWindowTest, EveryPictureFillsItsPlace) {
         QWidget* window;
         int pictures;
     };
-    for (const Window& c : {Window{handicap_window(), 0}, Window{&new_file, 0}, Window{&graph, 0}, Window{&converter, 1}}) {
+    for (const Window& c : {Window{shown_window<HandicapWindow>(), 0}, Window{&new_file, 0}, Window{&graph, 0}, Window{&converter, 1}}) {
         SCOPED_TRACE(c.window->objectName().toStdString());
         c.window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window));
@@ -474,19 +474,13 @@ TEST_F(HandicapWindowTest, EveryPictureFillsItsPlace) {
 // The scorecard with a saved round's Standard adjusted scores.
 class HandOver : public HandicapWindowTest {
 protected:
-    // As the main window connects them: the handicap window's Unload
-    // disables this scorecard's "Update Handicap".
-    struct Link : ScoreEntryLink {
-        scores::ScorecardWindow* scorecard = nullptr;
-        void disable_update_handicap() override { scorecard->disable_update_handicap(); }
-    };
     void SetUp() override {
         HandicapWindowTest::SetUp();
         course::current_course().course_rating = 70.5f;
         course::current_course().slope_rating = 125;
         scorecard_ = std::make_unique<scores::ScorecardWindow>(settings_);
-        link_.scorecard = scorecard_.get();
-        scorecard_->update_handicap_command = [this](scores::ScorecardWindow& s) { hand_round_over(s, link_); };
+        // As the main window connects them.
+        scorecard_->update_handicap_command = [](scores::ScorecardWindow& s) { hand_round_over(s); };
         scorecard_->show();
         // The bands' scores 85 to 88, as a save leaves them in the round.
         for (int b = 1; b <= 4; ++b) scorecard_->round().round_standard_adjusted_score[b] = static_cast<float>(84 + b);
@@ -498,7 +492,6 @@ protected:
     }
     scores::AllStatsSettings settings_;
     std::unique_ptr<scores::ScorecardWindow> scorecard_;
-    Link link_;
 };
 
 TEST_F(HandOver, TheScoreOfTheHandicapBandIsHandedOver) {
@@ -554,7 +547,7 @@ TEST_F(HandOver, ACancelledDialogOrAReadErrorKeepsTheScoreHandedOver) {
     click(scorecard_.get(), "Command7");  // cancelled
     EXPECT_EQ(course::session().pending_adjusted_score, 86);
     EXPECT_TRUE(scorecard_->update_handicap_button()->isEnabled());
-    EXPECT_EQ(handicap_window(), nullptr);
+    EXPECT_EQ(shown_window<HandicapWindow>(), nullptr);
     EXPECT_TRUE(script_.boxes.empty());
 
     script_.answer_file(dir_.filePath("missing.hcp"));
@@ -564,12 +557,12 @@ TEST_F(HandOver, ACancelledDialogOrAReadErrorKeepsTheScoreHandedOver) {
     EXPECT_EQ(course::session().pending_adjusted_score, 86);
     EXPECT_TRUE(course::session().handicap_file_path.isEmpty());
     EXPECT_FALSE(scorecard_->round().handicap_file_loaded);
-    EXPECT_EQ(handicap_window(), nullptr);
+    EXPECT_EQ(shown_window<HandicapWindow>(), nullptr);
 
     // The score still waits: the main window's open puts it into the entry.
     ASSERT_TRUE(open(OpenedFrom::button, fixture_));
-    EXPECT_EQ(text_of(handicap_window(), "Text2"), "86");
-    EXPECT_TRUE(child<QPushButton>(handicap_window(), "SSCommand5")->isEnabled());
+    EXPECT_EQ(text_of(shown_window<HandicapWindow>(), "Text2"), "86");
+    EXPECT_TRUE(child<QPushButton>(shown_window<HandicapWindow>(), "SSCommand5")->isEnabled());
 }
 
 TEST_F(HandOver, AWindowOpenBesideMakesWayForTheScorecardsOwn) {
@@ -583,7 +576,7 @@ TEST_F(HandOver, AWindowOpenBesideMakesWayForTheScorecardsOwn) {
     });
     click(scorecard_.get(), "Command7");
     EXPECT_EQ(shown, "87");
-    EXPECT_EQ(handicap_window(), nullptr);
+    EXPECT_EQ(shown_window<HandicapWindow>(), nullptr);
 }
 
 // The new-file dialog, shown as the main window shows it.
@@ -613,16 +606,16 @@ TEST_F(NewFile, CreateThenOpen) {
     EXPECT_EQ(asked.title, "Create a NEW HANDICAP File");
     EXPECT_EQ(asked.filter, "Handicap files (*.hcp)|*.hcp|");
     EXPECT_EQ(asked.default_ext, "hcp");
-    EXPECT_EQ(asked.flags, 3078);
+    EXPECT_EQ(asked.flags, testing_support::kSaveDialogFlags);
     EXPECT_EQ(asked.file_name, "");
 
     HandicapRecord expected = new_handicap_record("Ben Big Hale", 114);
     EXPECT_EQ(handicap_record(), expected);
     EXPECT_EQ(course::session().handicap_file_path, path);
     EXPECT_EQ(read_bytes(path), handicap_file_bytes(expected));
-    ASSERT_NE(handicap_window(), nullptr);
-    EXPECT_EQ(handicap_window()->windowTitle(), "Handicap Information -  " + path);
-    EXPECT_EQ(text_of(handicap_window(), "Label88"), " 0");
+    ASSERT_NE(shown_window<HandicapWindow>(), nullptr);
+    EXPECT_EQ(shown_window<HandicapWindow>()->windowTitle(), "Handicap Information -  " + path);
+    EXPECT_EQ(text_of(shown_window<HandicapWindow>(), "Label88"), " 0");
 
     handicap_record() = HandicapRecord();
     ASSERT_TRUE(open(OpenedFrom::menu, path));
@@ -670,15 +663,15 @@ TEST_F(NewFile, AnEmptySlopeIsAskedAbout) {
     EXPECT_EQ(script_.boxes[0].style, platform::style::yes_no | platform::style::critical);
     EXPECT_TRUE(script_.boxes[0].text.startsWith("You have not indicated a home slope rating.\r\n\r\n You will"));
     EXPECT_TRUE(script_.file_requests.empty());
-    EXPECT_EQ(handicap_window(), nullptr);
+    EXPECT_EQ(shown_window<HandicapWindow>(), nullptr);
 
     // Yes: home slope 0, and the window shows no home course handicap.
     script_.answer(Answer::yes);
     script_.answer_file(dir_.filePath("ada.hcp"));
     create("Ada", "");
     EXPECT_EQ(handicap_record().home_slope_rating, 0);
-    ASSERT_NE(handicap_window(), nullptr);
-    EXPECT_EQ(text_of(handicap_window(), "Label88"), "N/A");
+    ASSERT_NE(shown_window<HandicapWindow>(), nullptr);
+    EXPECT_EQ(text_of(shown_window<HandicapWindow>(), "Label88"), "N/A");
 }
 
 TEST_F(NewFile, ANewFileReplacesTheOneShownAndLeavesItOnDisk) {
@@ -688,15 +681,15 @@ TEST_F(NewFile, ANewFileReplacesTheOneShownAndLeavesItOnDisk) {
     script_.answer_file(path);
     create("Cy", "121");
     QApplication::processEvents();
-    ASSERT_NE(handicap_window(), nullptr);
-    EXPECT_EQ(handicap_window()->windowTitle(), "Handicap Information -  " + path);
-    EXPECT_EQ(text_of(handicap_window(), "Text6"), "");
+    ASSERT_NE(shown_window<HandicapWindow>(), nullptr);
+    EXPECT_EQ(shown_window<HandicapWindow>()->windowTitle(), "Handicap Information -  " + path);
+    EXPECT_EQ(text_of(shown_window<HandicapWindow>(), "Text6"), "");
     EXPECT_EQ(read_bytes(fixture_), before);
 }
 
 TEST_F(NewFile, CancelOrAFailedWriteChangesNothing) {
     ASSERT_TRUE(open(OpenedFrom::button, fixture_));
-    HandicapWindow* shown = handicap_window();
+    HandicapWindow* shown = shown_window<HandicapWindow>();
     const HandicapRecord before = handicap_record();
     // The file dialog cancelled: the dialog stays, silently.
     create("Cy", "121", [](NewHandicapFileDialog& form) { EXPECT_TRUE(form.isVisible()); });
@@ -709,7 +702,7 @@ TEST_F(NewFile, CancelOrAFailedWriteChangesNothing) {
     EXPECT_TRUE(script_.boxes[0].text.contains("new.hcp"));
     EXPECT_EQ(handicap_record(), before);
     EXPECT_EQ(course::session().handicap_file_path, fixture_);
-    EXPECT_EQ(handicap_window(), shown);
+    EXPECT_EQ(shown_window<HandicapWindow>(), shown);
 }
 
 // The entry panel and Save Differential, on a new file or on the fixture.
@@ -719,7 +712,7 @@ protected:
         fresh_ = dir_.filePath("fresh.hcp");
         EXPECT_TRUE(write_handicap_file(fresh_, new_handicap_record("Ada", home_slope)));
         EXPECT_TRUE(open(OpenedFrom::menu, fresh_));
-        return active(handicap_window());
+        return active(shown_window<HandicapWindow>());
     }
     QString fresh_;
 };
@@ -773,7 +766,7 @@ TEST_F(Entry, ASavedDifferentialIsAddedShownAndWritten) {
 TEST_F(Entry, AHandEditedFileIsReadWholeOrRefusedAndNeverScrambled) {
     const QByteArray good = read_bytes(fixture_);
     ASSERT_TRUE(open(OpenedFrom::menu, fixture_));
-    HandicapWindow* w = active(handicap_window());
+    HandicapWindow* w = active(shown_window<HandicapWindow>());
     enter(w, "12/5/2026", "85", "70.3", "120");
     click(w, "SSCommand5");
     const QByteArray saved = read_bytes(fixture_);
@@ -784,7 +777,7 @@ TEST_F(Entry, AHandEditedFileIsReadWholeOrRefusedAndNeverScrambled) {
     script_.boxes.clear();
     ASSERT_TRUE(open(OpenedFrom::menu, edited));
     EXPECT_TRUE(script_.boxes.empty());
-    w = active(handicap_window());
+    w = active(shown_window<HandicapWindow>());
     EXPECT_EQ(text_of(w, "Text6"), "11/28/2026");  // row 1 in its place
     EXPECT_EQ(text_of(w, "Label1"), " 13");
     enter(w, "12/5/2026", "85", "70.3", "120");
@@ -803,7 +796,7 @@ TEST_F(Entry, AHandEditedFileIsReadWholeOrRefusedAndNeverScrambled) {
     EXPECT_EQ(script_.boxes[0].title, "File Error");
     EXPECT_EQ(handicap_record(), before);
     EXPECT_EQ(course::session().handicap_file_path, edited);
-    w = active(handicap_window());
+    w = active(shown_window<HandicapWindow>());
     enter(w, "12/6/2026", "90", "70.3", "120");
     click(w, "SSCommand5");
     EXPECT_EQ(read_bytes(longer), longer_bytes);
@@ -812,7 +805,7 @@ TEST_F(Entry, AHandEditedFileIsReadWholeOrRefusedAndNeverScrambled) {
 
 TEST_F(Entry, ATournamentRoundOnAFullList) {
     ASSERT_TRUE(open(OpenedFrom::button, fixture_));
-    HandicapWindow* w = active(handicap_window());
+    HandicapWindow* w = active(shown_window<HandicapWindow>());
     const HandicapRecord before = handicap_record();
     enter(w, "12/5/2026", "80", "71.3", "125");
     QTest::mouseClick(child<QRadioButton>(w, "Option2"), Qt::LeftButton);
@@ -933,7 +926,7 @@ TEST_F(Entry, AnEntryIsNeverSavedTwice) {
     // Reopened: nothing of the last entry is held.
     click(w, "SSCommand6");
     ASSERT_TRUE(open(OpenedFrom::menu, fresh_));
-    w = active(handicap_window());
+    w = active(shown_window<HandicapWindow>());
     EXPECT_FALSE(enabled(w, "SSCommand5"));
     child<QPushButton>(w, "SSCommand6")->setFocus();
     course::session().round_date = 0;
@@ -1168,7 +1161,7 @@ TEST_F(NewFile, ANewFileIsKnownAsItWasWritten) {
     const QString path = dir_.filePath("cy.hcp");
     script_.answer_file(path);
     create("Cy", "121");
-    HandicapWindow* w = handicap_window();
+    HandicapWindow* w = shown_window<HandicapWindow>();
     ASSERT_NE(w, nullptr);
     active(w);
     const auto save = [&](const QString& score) {

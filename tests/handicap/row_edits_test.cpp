@@ -27,6 +27,7 @@ using platform::Answer;
 using testing_support::child;
 using testing_support::data_file;
 using testing_support::read_bytes;
+using testing_support::shown_window;
 using testing_support::write_bytes;
 
 namespace {
@@ -157,7 +158,7 @@ protected:
         write_bytes(path_, bytes);
         EXPECT_TRUE(open_handicap_file_at(nullptr, path_));
         show_handicap_window(nullptr);
-        HandicapWindow* w = handicap_window();
+        HandicapWindow* w = shown_window<HandicapWindow>();
         QApplication::setActiveWindow(w);
         EXPECT_TRUE(QTest::qWaitForWindowActive(w));
         return w;
@@ -426,7 +427,7 @@ TEST_F(GridEdits, AnEditThatCannotBeWrittenIsToldAndChangesNothing) {
     EXPECT_EQ(text_of(w, "Text6"), "11/28/2026");
     // The deletion that did not happen lowers no later count.
     course::session().handicap_file_path = path_;
-    w->update_handicap();
+    type_and_leave(w, w->date_box(1), "10/1/2026");
     EXPECT_EQ(handicap_record().count_differentials, 5);
 }
 

@@ -26,6 +26,7 @@ using namespace handicap;
 using testing_support::child;
 using testing_support::data_file;
 using testing_support::read_bytes;
+using testing_support::shown_window;
 using testing_support::write_bytes;
 
 namespace {
@@ -191,7 +192,7 @@ TEST(HandicapWindowButtons, GraphConverterAndPrint) {
     write_bytes(path, read_bytes(data_file("twenty_rows.hcp")));
     ASSERT_TRUE(open_handicap_file_at(nullptr, path));
     show_handicap_window(nullptr);
-    HandicapWindow* w = handicap_window();
+    HandicapWindow* w = shown_window<HandicapWindow>();
     ASSERT_NE(w, nullptr);
 
     int graphs = 0;

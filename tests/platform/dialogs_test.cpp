@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -33,15 +34,36 @@ TEST(ScriptedResponder, RecordsBoxesAndAnswersInOrder) {
     ScriptedResponder script;
     script.answer(Answer::cancel);
     beep();
-    EXPECT_EQ(msg_box(nullptr, "first", 33, "T1"), Answer::cancel);
-    EXPECT_EQ(msg_box(nullptr, "second", 36, ""), Answer::yes);  // unanswered: first button
+    EXPECT_EQ(msg_box(nullptr, "first", style::question | style::ok_cancel, "T1"), Answer::cancel);
+    EXPECT_EQ(msg_box(nullptr, "second", style::question | style::yes_no, ""), Answer::yes);  // unanswered: first button
     ASSERT_EQ(script.boxes.size(), 2u);
     EXPECT_EQ(script.boxes[0].text, "first");
     EXPECT_EQ(script.boxes[0].title, "T1");
-    EXPECT_EQ(script.boxes[1].style, 36);
+    EXPECT_EQ(script.boxes[1].style, style::question | style::yes_no);
     EXPECT_EQ(script.beeps, 1);
     EXPECT_EQ(script.events.front().kind, ScriptedResponder::Event::beep);
     EXPECT_FALSE(input_box(nullptr, "How many?", "Cards").has_value());
+}
+
+// Each style's icon and buttons as the real box shows them; the
+// exclamation is an icon of its own, not the critical and question icons.
+TEST(MessageBox, EachStyleShowsItsIconAndButtons) {
+    const struct {
+        BoxStyle style;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+    } cases[] = {
+        {{}, QMessageBox::NoIcon, QMessageBox::Ok},
+        {style::critical, QMessageBox::Critical, QMessageBox::Ok},
+        {style::question | style::ok_cancel, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel},
+        {style::yes_no | style::exclamation, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No},
+        {style::information, QMessageBox::Information, QMessageBox::Ok},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<QMessageBox> box = make_message_box(nullptr, "text", c.style, "title");
+        EXPECT_EQ(box->icon(), c.icon);
+        EXPECT_EQ(box->standardButtons(), c.buttons);
+    }
 }
 
 TEST(CommonDialog, KeepsItsSettingsAndAddsTheDefaultExtension) {
@@ -49,7 +71,8 @@ TEST(CommonDialog, KeepsItsSettingsAndAddsTheDefaultExtension) {
     CommonDialog dialog;
     dialog.title = "Create a NEW COURSE File";
     dialog.filter = "Course Files (*.crs)|*.crs|";
-    dialog.flags = 3078;
+    dialog.flags = file_flags::overwrite_prompt | file_flags::hide_read_only | file_flags::extension_different |
+                   file_flags::path_must_exist;
     dialog.default_ext = "crs";
     script.answer_file(QStringLiteral("/tmp/mycourse"));
     ASSERT_TRUE(dialog.show_save(nullptr));
@@ -62,7 +85,7 @@ TEST(CommonDialog, KeepsItsSettingsAndAddsTheDefaultExtension) {
     ASSERT_EQ(script.file_requests.size(), 2u);
     EXPECT_EQ(script.file_requests[1].file_name, "/tmp/mycourse.crs");
     EXPECT_EQ(script.file_requests[1].mode, FileDialogMode::open);
-    EXPECT_EQ(script.file_requests[0].flags, 3078);
+    EXPECT_EQ(script.file_requests[0].flags, dialog.flags);
 }
 
 TEST(NameFilters, PairsBecomeQtFilters) {
@@ -95,7 +118,7 @@ TEST(Echo, OneLineCutBetweenWholeCharacters) {
     EXPECT_EQ(without_echo_marks(echo(QStringLiteral("first\r\nsecond\tthird"))), "first  second third");
 
     ScriptedResponder script;
-    msg_box(nullptr, echo(QStringLiteral("13/45/97")) + QStringLiteral(" is not a valid date."), 64, QString());
+    msg_box(nullptr, echo(QStringLiteral("13/45/97")) + QStringLiteral(" is not a valid date."), style::information, QString());
     ASSERT_EQ(script.boxes.size(), 1u);
     EXPECT_EQ(script.boxes[0].text, "13/45/97 is not a valid date.");
     EXPECT_EQ(script.events[0].text, "13/45/97 is not a valid date.");

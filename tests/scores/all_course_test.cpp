@@ -148,7 +148,7 @@ TEST_F(AllCourseStepTest, CreateNewThenAdd) {
         EXPECT_EQ(script_.boxes[0].text,
                   "Unable to find an All Stats File (.hty). Click NEW to create one or CHANGE FILE to select an "
                   "existing file");
-        EXPECT_EQ(script_.boxes[0].style, 64);
+        EXPECT_EQ(script_.boxes[0].style, platform::style::information);
         EXPECT_NE(w.result(), QDialog::Accepted);
         click(w, "SSCommand4");
         EXPECT_EQ(label4(w), path + ".hty");
@@ -198,7 +198,7 @@ TEST_F(AllCourseStepTest, AMissingFileIsToldAndTheWindowComesBack) {
         ASSERT_EQ(script_.boxes.size(), 1u);
         EXPECT_EQ(script_.boxes[0].text, "Cannot find file. Click CHANGE button to select a file.");
         EXPECT_EQ(script_.boxes[0].title, "File Error");
-        EXPECT_EQ(script_.boxes[0].style, 48);
+        EXPECT_EQ(script_.boxes[0].style, platform::style::exclamation);
         script_.answer_file(dir_.filePath("other.txt"));
         click(w, "SSCommand3");
         click(w, "SSCommand1");
@@ -325,7 +325,7 @@ TEST_F(AllCourseStepTest, AnInvalidFileNameIsToldAndTheWindowComesBack) {
     run();
     ASSERT_EQ(script_.boxes.size(), 1u);
     EXPECT_EQ(script_.boxes[0].text, "Invalid file name.");
-    EXPECT_EQ(script_.boxes[0].style, 48);
+    EXPECT_EQ(script_.boxes[0].style, platform::style::exclamation);
 }
 
 TEST_F(AllCourseStepTest, EscapeAndEnterPressNothing) {

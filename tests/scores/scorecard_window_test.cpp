@@ -190,7 +190,7 @@ TEST_F(ScoreWindow, KeyFiltersAndQueries) {
         for (const auto& b : script_.boxes) {
             texts.push_back(b.text);
             EXPECT_EQ(b.title, "Score Query");
-            EXPECT_EQ(b.style, 64);
+            EXPECT_EQ(b.style, platform::style::information);
         }
         EXPECT_EQ(texts, k.boxes);
         EXPECT_EQ(script_.beeps, static_cast<int>(k.boxes.size()));
@@ -289,7 +289,7 @@ TEST_F(ScoreWindow, FairwaysAboveTheCoursesAreRefused) {
     EXPECT_EQ(script_.boxes[0].text,
               "Par 3's are not counted in this statistic.\r\nThe maximum number of Fairways available on this course "
               "is  14");
-    EXPECT_EQ(script_.boxes[0].style, 48);
+    EXPECT_EQ(script_.boxes[0].style, platform::style::exclamation);
     EXPECT_EQ(script_.boxes[0].title, "Incorrect Fairway calculation");
     EXPECT_EQ(script_.beeps, 1);
     type(*w, 37, "14");
@@ -314,7 +314,7 @@ TEST_F(ScoreWindow, DateBoxIsCheckedWhenLeft) {
     type(*w, 1, "4");
     ASSERT_EQ(script_.boxes.size(), 1u);
     EXPECT_EQ(script_.boxes[0].text, " is not a valid date.");
-    EXPECT_EQ(script_.boxes[0].style, 64);
+    EXPECT_EQ(script_.boxes[0].style, platform::style::information);
     EXPECT_EQ(script_.boxes[0].title, "");
     EXPECT_EQ(script_.beeps, 0);
     EXPECT_EQ(QApplication::focusWidget(), box(*w, 39));
@@ -449,7 +449,7 @@ TEST_F(ScoreWindow, SandShotHelp) {
                            "Attempts refers to the number of attempts to score a Sand\r\n"
                            "Save. This can not be less than the number of Sand Saves.",
                    .title = "How to enter Sand Shot totals",
-                   .style = 64}});
+                   .style = platform::style::information}});
 }
 
 TEST_F(ScoreWindow, SavesTheRoundIntoTheCourseAndItsFile) {
@@ -477,7 +477,7 @@ TEST_F(ScoreWindow, SavesTheRoundIntoTheCourseAndItsFile) {
         script_.boxes[1].text,
         "Congratulations you have just beaten your best recorded score.\r\n\r\nTo remember your game you may wish "
         "to print out a detailed score summary of this round.\r\n\r\nClick PRINT to begin.");
-    EXPECT_EQ(script_.boxes[1].style, 64);
+    EXPECT_EQ(script_.boxes[1].style, platform::style::information);
     EXPECT_EQ(sound_.played, QStringList{platform::program_file("crowd.wav")});
     EXPECT_EQ(all_course_calls, 1);
 
@@ -516,7 +516,7 @@ TEST_F(ScoreWindow, MissingScoreIsRefusedWithNothingChanged) {
     EXPECT_EQ(script_.boxes[0].text,
               "Unable to save this score.\r\n\r\nMissing Hole Score(s). You must fill in the data for ALL holes before "
               "continuing.");
-    EXPECT_EQ(script_.boxes[0].style, 16);
+    EXPECT_EQ(script_.boxes[0].style, platform::style::critical);
     EXPECT_EQ(script_.boxes[0].title, "Hole Score Error!");
     EXPECT_EQ(script_.beeps, 1);
     EXPECT_EQ(course::current_course(), before);
@@ -543,7 +543,7 @@ TEST_F(ScoreWindow, HolesWithoutPuttsAreAskedAbout) {
         click(*w, "Command1");
         ASSERT_EQ(script_.boxes.size(), 2u);
         EXPECT_EQ(script_.boxes[0].text, question_6);
-        EXPECT_EQ(script_.boxes[0].style, 33);
+        EXPECT_EQ(script_.boxes[0].style, platform::style::question | platform::style::ok_cancel);
         EXPECT_EQ(script_.boxes[0].title, "Possible CHIP-IN, HOLE-IN-ONE or Putting Score Error");
         EXPECT_TRUE(script_.boxes[1].text.contains("Hole # 11  You must"));
         EXPECT_EQ(script_.beeps, 2);
@@ -583,7 +583,7 @@ TEST_F(ScoreWindow, HolesInOneAreCelebratedEachInTurn) {
               (std::vector<QString>{question, question, question, "HOLE IN ONE!!!", "HOLE IN ONE!!!", "Best Score"}));
     EXPECT_EQ(script_.boxes[3].text,
               "Congratulations on your HOLE IN ONE!!!  A nice cold beer would go good just about now!");
-    EXPECT_EQ(script_.boxes[3].style, 64);
+    EXPECT_EQ(script_.boxes[3].style, platform::style::information);
     EXPECT_EQ(sound_.played.size(), 3);
     EXPECT_EQ(course::current_course().total_eagles_by_hole[3], 1);
     EXPECT_EQ(course::current_course().total_eagles_by_hole[15], 1);
@@ -611,7 +611,7 @@ TEST_F(ScoreWindow, OverflowIsRefusedWithNothingChanged) {
     type_worked_round(*w);
     click(*w, "Command1");
     EXPECT_EQ(box_titles().back(), "Course File Full");
-    EXPECT_EQ(script_.boxes.back().style, 16);
+    EXPECT_EQ(script_.boxes.back().style, platform::style::critical);
     EXPECT_TRUE(script_.boxes.back().text.contains("32767"));
     EXPECT_EQ(course::current_course(), before);
     EXPECT_EQ(read_bytes(path_), file);
@@ -685,15 +685,16 @@ TEST_F(ScoreWindow, FailedWriteLeavesCourseAndFileAndAllowsARetry) {
 TEST_F(ScoreWindow, EachSaveMessageInItsBox) {
     struct Case {
         const char* title;
-        int style, beeps;
+        platform::BoxStyle style;
+        int beeps;
         std::function<void(ScorecardWindow&)> prepare;  // once the round is typed
     };
     const QString gone = dir_.filePath("gone/maple.crs");
     const Case cases[] = {
-        {"Best Score", 64, 1, [](ScorecardWindow&) {}},
-        {"Course File Full", 16, 2, [](ScorecardWindow&) { course::current_course().total_strokes = 32767 - 77; }},
-        {"Course Handicap Error", 16, 2, [](ScorecardWindow& w) { type(w, 43, "99999"); }},
-        {"Course File Error", 16, 2, [&](ScorecardWindow&) { course::session().course_file_path = gone; }},
+        {"Best Score", platform::style::information, 1, [](ScorecardWindow&) {}},
+        {"Course File Full", platform::style::critical, 2, [](ScorecardWindow&) { course::current_course().total_strokes = 32767 - 77; }},
+        {"Course Handicap Error", platform::style::critical, 2, [](ScorecardWindow& w) { type(w, 43, "99999"); }},
+        {"Course File Error", platform::style::critical, 2, [&](ScorecardWindow&) { course::session().course_file_path = gone; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -789,10 +790,10 @@ TEST_F(ScoreWindow, AChangedCourseFileIsNeverWrittenOverUnread) {
             EXPECT_EQ(script_.boxes[1].text, "The course file\r\n" + path_ +
                                                  "\r\nhas changed since it was opened.\r\n\r\nRead it again and add "
                                                  "this round to what it holds now?\r\nNo leaves the file as it is.");
-            EXPECT_EQ(script_.boxes[1].style, 4 + 48);
+            EXPECT_EQ(script_.boxes[1].style, platform::style::yes_no | platform::style::exclamation);
         }
         if (c.boxes.back() == "File Error") {
-            EXPECT_EQ(script_.boxes.back().style, 16);
+            EXPECT_EQ(script_.boxes.back().style, platform::style::critical);
             EXPECT_EQ(script_.boxes.back().text,
                       "The course file\r\n" + path_ +
                           "\r\nhas changed and can no longer be read: it is incomplete or is not a course "

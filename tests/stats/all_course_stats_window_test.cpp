@@ -104,7 +104,7 @@ TEST(AllCourseStatsWindow, ANewFileOpensButEveryButtonRefuses) {
         ASSERT_FALSE(script.boxes.empty()) << button;
         EXPECT_EQ(script.boxes.back().text, "Nothing to report. You have no scores entered in this file.");
         EXPECT_EQ(script.boxes.back().title, "Access Denied");
-        EXPECT_EQ(script.boxes.back().style, 64);
+        EXPECT_EQ(script.boxes.back().style, platform::style::information);
     }
     EXPECT_EQ(script.beeps, 4);
     EXPECT_EQ(script.boxes.size(), 4u);

@@ -94,7 +94,7 @@ TEST(HoleReport, FromTheMenuACourseWithNoRoundsGetsOnlyTheMessage) {
     EXPECT_EQ(script.events[0].kind, platform::ScriptedResponder::Event::beep);
     EXPECT_EQ(script.events[1].text, "Nothing to report. You have no scores entered in this file.");
     EXPECT_EQ(script.events[1].title, "Access Denied");
-    EXPECT_EQ(script.events[1].style, 64);
+    EXPECT_EQ(script.events[1].style, platform::style::information);
 
     hole_report_command(nullptr, fixture::four_rounds());
     EXPECT_EQ(page_of(rec), expected_report());

@@ -4,6 +4,7 @@
 
 #include "platform/dialogs.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -47,6 +48,16 @@ T* child(const QWidget* window, const char* name) {
     return w;
 }
 
+// The window of type T that is on the screen, as the golfer finds it, or
+// nullptr when none is.
+template <class T>
+T* shown_window() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* shown = qobject_cast<T*>(w); shown && shown->isVisible()) return shown;
+    }
+    return nullptr;
+}
+
 // A help button's boxes: exactly these were shown, in order, each with its
 // title, style and text, and nothing beeped.
 // A test whose program folder is a folder of its own and whose today is
@@ -61,10 +72,18 @@ protected:
     QTemporaryDir dir_;
 };
 
+// What every open dialog and every save dialog of the program asks for.
+inline constexpr platform::FileFlags kOpenDialogFlags = platform::file_flags::file_must_exist |
+                                                        platform::file_flags::path_must_exist |
+                                                        platform::file_flags::hide_read_only;
+inline constexpr platform::FileFlags kSaveDialogFlags =
+    platform::file_flags::overwrite_prompt | platform::file_flags::hide_read_only |
+    platform::file_flags::extension_different | platform::file_flags::path_must_exist;
+
 struct HelpBox {
     QString text;
     QString title;
-    int style = 0;
+    platform::BoxStyle style;
 };
 void expect_help_boxes(const platform::ScriptedResponder& script, const std::vector<HelpBox>& expected);
 

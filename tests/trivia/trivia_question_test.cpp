@@ -44,7 +44,7 @@ TEST(TriviaScoring, ARightAnswerEarnsLessAtEachTry) {
         EXPECT_EQ(q.choose(right_of(1)), Click::correct);
         EXPECT_EQ(q.feedback, "Correct!");
         EXPECT_EQ(state.total_points(), c.points);
-        EXPECT_EQ(q.answered, 1);
+        EXPECT_TRUE(q.answered);
         EXPECT_FALSE(q.button_shown[right_of(1) - 1]);
         EXPECT_FALSE(q.choice_text[right_of(1) - 1].isEmpty());  // the right text stays
         // A second click is refused and changes nothing.
@@ -113,7 +113,7 @@ TEST(TriviaScoring, StoredCountsOutsideTheSeriesStayInBounds) {
         TriviaQuestion end(state);
         EXPECT_TRUE(end.end_of_series()) << done;
         EXPECT_EQ(end.status, "FINAL STANDINGS");
-        EXPECT_EQ(end.answered, 1);
+        EXPECT_TRUE(end.answered);
         EXPECT_EQ(end.right_choice, 0);
         EXPECT_TRUE(end.question_text.isEmpty());
         EXPECT_EQ(end.points_shown, " 2000");

@@ -26,7 +26,6 @@ protected:
         QDir().mkpath(dir_.filePath("prog"));
         QDir().mkpath(dir_.filePath("a"));
         QDir().mkpath(dir_.filePath("b"));
-        ui::set_app_help_file("kelvard.hlp");
     }
     void TearDown() override {
         qputenv("PATH", saved_path_);
@@ -49,7 +48,6 @@ TEST_F(HelpSearch, ProgramFolderWinsOverPath) {
     QString found;
     ASSERT_TRUE(ui::locate_help_file(found));
     EXPECT_EQ(found, path("prog"));
-    EXPECT_EQ(ui::app_help_file(), path("prog"));
 }
 
 TEST_F(HelpSearch, PathIsSearchedInOrderToItsLastEntry) {
@@ -58,7 +56,6 @@ TEST_F(HelpSearch, PathIsSearchedInOrderToItsLastEntry) {
     QString found;
     ASSERT_TRUE(ui::locate_help_file(found));
     EXPECT_EQ(found, path("b"));
-    EXPECT_EQ(ui::app_help_file(), path("b"));
     put_help("a");
     ASSERT_TRUE(ui::locate_help_file(found));
     EXPECT_EQ(found, path("a"));
@@ -69,7 +66,6 @@ TEST_F(HelpSearch, NotFoundLeavesEverythingAndSaysWhere) {
     QString found = "before";
     EXPECT_FALSE(ui::locate_help_file(found));
     EXPECT_EQ(found, "before");
-    EXPECT_EQ(ui::app_help_file(), "kelvard.hlp");
 
     platform::ScriptedResponder script;
     ui::show_help_contents(nullptr, found);
@@ -79,7 +75,7 @@ TEST_F(HelpSearch, NotFoundLeavesEverythingAndSaysWhere) {
                           "kelvard.hlp to a directory included in your PATH if you wish to obtain help while running "
                           "TARNWICK.",
                   .title = "Tarnwick Help not available",
-                  .style = 48}});
+                  .style = platform::style::exclamation}});
 }
 
 TEST_F(HelpSearch, ContentsShowsTheHelpFileInOurWindow) {
