@@ -33,15 +33,31 @@ bool read_all_stats_settings(AllStatsSettings& settings) {
     return true;
 }
 
-bool write_all_stats_settings(const AllStatsSettings& settings, platform::FileProblem* problem) {
+namespace {
+
+bool save_all_stats_settings(const AllStatsSettings& settings, platform::FileProblem* problem) {
     return platform::save_file_atomically(all_stats_settings_path(), all_stats_settings_bytes(settings), problem);
+}
+
+}  // namespace
+
+bool write_all_stats_settings(const AllStatsSettings& settings, platform::FileProblem* problem) {
+    // A file that is there but does not read is never written over before
+    // its bytes are kept beside it: the start-up may have left it so when it
+    // could not keep them.
+    AllStatsSettings probe;
+    if (!read_all_stats_settings(probe) && !platform::keep_unreadable_file(all_stats_settings_path())) {
+        if (problem) *problem = platform::FileProblem::io_error;
+        return false;
+    }
+    return save_all_stats_settings(settings, problem);
 }
 
 bool all_stats_at_start_up(AllStatsSettings& settings) {
     if (read_all_stats_settings(settings)) return true;
     settings = AllStatsSettings{};
     if (!platform::keep_unreadable_file(all_stats_settings_path())) return true;
-    return write_all_stats_settings(settings);
+    return save_all_stats_settings(settings, nullptr);
 }
 
 }  // namespace scores

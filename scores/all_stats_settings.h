@@ -28,6 +28,8 @@ QString all_stats_settings_path();
 // False, changing nothing, when the file is missing or unreadable.
 bool read_all_stats_settings(AllStatsSettings& settings);
 // Fails, leaving the file as it was, when it cannot be written; `problem` says why.
+// A file there that does not read is first kept beside it as
+// "allstats.dat.unreadable"; when that cannot be done nothing is written.
 bool write_all_stats_settings(const AllStatsSettings& settings, platform::FileProblem* problem = nullptr);
 
 // The start-up's step: `settings` takes the stored ones, or a missing

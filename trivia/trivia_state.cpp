@@ -76,10 +76,27 @@ std::optional<TriviaDate> read_trivia_state(TriviaState& state) {
     return read->date;
 }
 
-bool write_trivia_state(const TriviaState& state, const TriviaDate& date, std::optional<double> questions_done,
-                        std::optional<double> total_points, std::int16_t enabled) {
+namespace {
+
+bool save_trivia_state(const TriviaState& state, const TriviaDate& date, std::optional<double> questions_done,
+                       std::optional<double> total_points, std::int16_t enabled) {
     return platform::save_file_atomically(trivia_file_path(state),
                                           trivia_state_bytes(date, questions_done, total_points, enabled));
+}
+
+// A file that is there but does not read is never written over before its
+// bytes are kept beside it: the start-up may have left it so when it could
+// not keep them.
+bool unreadable_file_kept(const TriviaState& state) {
+    TriviaState probe = state;
+    return read_trivia_state(probe) || platform::keep_unreadable_file(trivia_file_path(state));
+}
+
+}  // namespace
+
+bool write_trivia_state(const TriviaState& state, const TriviaDate& date, std::optional<double> questions_done,
+                        std::optional<double> total_points, std::int16_t enabled) {
+    return unreadable_file_kept(state) && save_trivia_state(state, date, questions_done, total_points, enabled);
 }
 
 bool trivia_due(const TriviaDate& stored, double today, std::int16_t enabled) {
@@ -101,7 +118,7 @@ TriviaStartUp trivia_at_start_up(TriviaState& state, double today) {
         // A file that could not be read is kept beside it first; when even
         // that fails it stays as it is, untold, and only memory starts afresh.
         if (platform::keep_unreadable_file(trivia_file_path(state)))
-            start.written = write_trivia_state(state, start.stored, 0.0, 0.0, 1);
+            start.written = save_trivia_state(state, start.stored, 0.0, 0.0, 1);
         state.trivia_enabled = 1;
     }
     if (state.trivia_enabled == 0 || state.trivia_enabled == 1) start.menu = trivia_menu_item(state.trivia_enabled == 1);
@@ -115,15 +132,15 @@ TriviaToggle toggle_trivia_switch(TriviaState& state, bool on, double today) {
     TriviaState stored_state = state;
     if (const auto stored = read_trivia_state(stored_state)) {
         state = stored_state;
-        toggle.written = write_trivia_state(state, *stored, state.trivia_questions_done, state.trivia_total_points,
-                                            on ? 1 : 0);
+        toggle.written = save_trivia_state(state, *stored, state.trivia_questions_done, state.trivia_total_points,
+                                           on ? 1 : 0);
     } else if (!platform::keep_unreadable_file(trivia_file_path(state))) {
         toggle.written = false;  // the file stays as it is, and the new switch is not kept
     } else if (on) {
-        toggle.written = write_trivia_state(state, {today, true}, state.trivia_questions_done,
-                                            state.trivia_total_points, 1);
+        toggle.written = save_trivia_state(state, {today, true}, state.trivia_questions_done,
+                                           state.trivia_total_points, 1);
     } else {
-        toggle.written = write_trivia_state(state, {today, true}, 0.0, 0.0, 0);
+        toggle.written = save_trivia_state(state, {today, true}, 0.0, 0.0, 0);
     }
     return toggle;
 }

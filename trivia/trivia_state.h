@@ -67,7 +67,9 @@ QByteArray trivia_state_bytes(const TriviaDate& date, std::optional<double> ques
 // even) cannot be read either.
 std::optional<TriviaDate> read_trivia_state(TriviaState& state);
 
-// Replaces the file with one line; false when it cannot be written.
+// Replaces the file with one line; false when it cannot be written. A file
+// there that does not read is first kept beside it as "trivia.dat.unreadable";
+// when that cannot be done nothing is written.
 bool write_trivia_state(const TriviaState& state, const TriviaDate& date, std::optional<double> questions_done,
                         std::optional<double> total_points, std::int16_t enabled);
 

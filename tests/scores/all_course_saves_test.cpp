@@ -78,6 +78,30 @@ testing_support::RecordFormat<AllCourseRecord> all_course_format() {
     return f;
 }
 
+// A later save of the settings, after a start-up that could not keep an
+// unreadable file: it keeps the file first, or writes nothing at all.
+TEST(AllCourseSaves, ASettingsSaveOverAnUnreadableFileKeepsItFirstOrWritesNothing) {
+    QTemporaryDir dir;
+    platform::set_program_dir_for_testing(dir.path());
+    const QByteArray unreadable = "\"x\"";
+    testing_support::write_bytes(all_stats_settings_path(), unreadable);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("allstats.dat.unreadable"));
+    AllStatsSettings settings;
+    EXPECT_TRUE(all_stats_at_start_up(settings));
+    EXPECT_EQ(read_bytes(all_stats_settings_path()), unreadable);
+
+    platform::FileProblem problem = platform::FileProblem::none;
+    EXPECT_FALSE(write_all_stats_settings({1, dir.filePath("all.hty")}, &problem));
+    EXPECT_NE(problem, platform::FileProblem::none);
+    EXPECT_EQ(read_bytes(all_stats_settings_path()), unreadable);
+
+    ASSERT_TRUE(QDir(dir.path()).rmdir("allstats.dat.unreadable"));
+    EXPECT_TRUE(write_all_stats_settings({1, dir.filePath("all.hty")}));
+    EXPECT_EQ(read_bytes(all_stats_settings_path()), all_stats_settings_bytes({1, dir.filePath("all.hty")}));
+    EXPECT_EQ(read_bytes(all_stats_settings_path() + ".unreadable"), unreadable);
+    platform::set_program_dir_for_testing(QString());
+}
+
 testing_support::RecordFormat<AllStatsSettings> settings_format() {
     testing_support::RecordFormat<AllStatsSettings> f;
     f.parse = parse_all_stats_settings;

@@ -129,6 +129,29 @@ TEST_F(TriviaFile, TheSwitchKeepsAnUnreadableFileBeforeWritingAfresh) {
     EXPECT_EQ(read_bytes(path()), unreadable);
 }
 
+// The question's own write, after a start-up that could not keep an
+// unreadable file: it keeps the file first, or writes nothing at all.
+TEST_F(TriviaFile, AWriteOverAnUnreadableFileKeepsItFirstOrWritesNothing) {
+    const QByteArray unreadable = "46000,13,forty-one,1\r\n";
+    write_bytes(path(), unreadable);
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("trivia.dat.unreadable"));
+    trivia::TriviaState state;
+    const trivia::TriviaStartUp start = trivia::trivia_at_start_up(state, 46376);
+    EXPECT_TRUE(start.due);
+    EXPECT_FALSE(trivia::write_trivia_state(state, {46376, false}, 1.0, 5.0, 1));
+    EXPECT_EQ(read_bytes(path()), unreadable);
+
+    ASSERT_TRUE(QDir(dir_.path()).rmdir("trivia.dat.unreadable"));
+    EXPECT_TRUE(trivia::write_trivia_state(state, {46376, false}, 1.0, 5.0, 1));
+    EXPECT_EQ(read_bytes(path()), "46376,1,5,1\r\n");
+    EXPECT_EQ(read_bytes(path() + ".unreadable"), unreadable);
+    // A file that reads is written over as it always was, and no copy made.
+    ASSERT_TRUE(QFile::remove(path() + ".unreadable"));
+    EXPECT_TRUE(trivia::write_trivia_state(state, {46377, false}, 2.0, 10.0, 1));
+    EXPECT_EQ(read_bytes(path()), "46377,2,10,1\r\n");
+    EXPECT_FALSE(QFile::exists(path() + ".unreadable"));
+}
+
 testing_support::RecordFormat<trivia::TriviaFileItems> trivia_format() {
     testing_support::RecordFormat<trivia::TriviaFileItems> f;
     f.parse = trivia::parse_trivia_state;
