@@ -230,7 +230,7 @@ void CourseEditor::paintEvent(QPaintEvent* event) {
 bool CourseEditor::load() {
     ui::center_form(this);
     for (int i = 1; i <= 4; ++i) ui::draw_sunken_border(panels_[i]->canvas(), 1);
-    auto record = read_course_file(session().course_file_path, known_bytes_);
+    auto record = read_course_file(session().course_file_path, &known_bytes_);
     if (!record) {
         platform::beep();
         platform::msg_box(parentWidget(),

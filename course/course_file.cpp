@@ -254,10 +254,12 @@ std::optional<CourseRecord> parse_course_file(const QByteArray& bytes) {
     return r;
 }
 
-std::optional<CourseRecord> read_course_file(const QString& path) {
+std::optional<CourseRecord> read_course_file(const QString& path, QByteArray* bytes_read) {
     QByteArray bytes;
     if (!platform::read_text_file(path, bytes)) return std::nullopt;
-    return parse_course_file(bytes);
+    auto record = parse_course_file(bytes);
+    if (record && bytes_read) *bytes_read = std::move(bytes);
+    return record;
 }
 
 QByteArray course_file_bytes(const CourseRecord& record, CourseWriterKind kind) {
@@ -279,14 +281,6 @@ bool write_course_file(const QString& path, const CourseRecord& record, CourseWr
     if (!platform::save_file_atomically(path, bytes, problem)) return false;
     if (written) *written = bytes;
     return true;
-}
-
-std::optional<CourseRecord> read_course_file(const QString& path, QByteArray& bytes) {
-    QByteArray read;
-    if (!platform::read_text_file(path, read)) return std::nullopt;
-    auto record = parse_course_file(read);
-    if (record) bytes = std::move(read);
-    return record;
 }
 
 }  // namespace course

@@ -19,8 +19,10 @@ constexpr int kCourseFileItems = 854;
 
 // Reads a whole course file into a new record. Files of older versions may
 // end after line 48, 50 or 69; a section that has begun must be complete,
-// and nothing may follow the last section present.
-std::optional<CourseRecord> read_course_file(const QString& path);
+// and nothing may follow the last section present. `bytes_read` receives
+// what a successful read read: a later save compares it with what the file
+// then holds, to tell whether it changed.
+std::optional<CourseRecord> read_course_file(const QString& path, QByteArray* bytes_read = nullptr);
 std::optional<CourseRecord> parse_course_file(const QByteArray& bytes);
 
 // Replaces the file with the 112 lines of `record` as `kind` directs. On
@@ -30,9 +32,5 @@ std::optional<CourseRecord> parse_course_file(const QByteArray& bytes);
 bool write_course_file(const QString& path, const CourseRecord& record, CourseWriterKind kind,
                        platform::FileProblem* problem = nullptr, QByteArray* written = nullptr);
 QByteArray course_file_bytes(const CourseRecord& record, CourseWriterKind kind);
-
-// The read above, handing back the bytes read as well: a later save
-// compares them with what the file then holds, to tell whether it changed.
-std::optional<CourseRecord> read_course_file(const QString& path, QByteArray& bytes);
 
 }  // namespace course

@@ -13,7 +13,7 @@ namespace course {
 
 bool open_course_at(const QString& path, MainWindowLink& main) {
     QByteArray bytes;
-    auto record = read_course_file(path, bytes);
+    auto record = read_course_file(path, &bytes);
     if (!record) return false;
     take_open_course(std::move(*record), std::move(bytes));
     session().course_file_path = path;
@@ -60,7 +60,7 @@ void tell_saved_course_unreadable(QWidget* parent, const QString& path) {
 
 bool reopen_saved_course(QWidget* parent, const QString& path) {
     QByteArray bytes;
-    auto written = read_course_file(path, bytes);
+    auto written = read_course_file(path, &bytes);
     if (!written) {
         tell_saved_course_unreadable(parent, path);
         return false;
@@ -75,7 +75,7 @@ SaveOverCourseFile check_course_file_before_save(QWidget* parent, const QString&
     if (platform::compare_with_disk(path, known) != platform::DiskChange::changed) return SaveOverCourseFile::as_known;
     const QString kind = QStringLiteral("course file");
     if (!ui::ask_read_changed_file(parent, kind, path, addition)) return SaveOverCourseFile::leave;
-    auto record = read_course_file(path, now_bytes);
+    auto record = read_course_file(path, &now_bytes);
     if (!record) {
         using platform::kCrLf;
         platform::beep();

@@ -74,14 +74,17 @@ std::optional<HandicapRecord> parse_handicap_file(const QByteArray& bytes) {
     return r;
 }
 
-std::optional<HandicapRecord> read_handicap_file(const QString& path, platform::FileProblem* problem) {
+std::optional<HandicapRecord> read_handicap_file(const QString& path, platform::FileProblem* problem,
+                                                 QByteArray* bytes_read) {
     if (problem) *problem = platform::FileProblem::none;
     QByteArray bytes;
     if (!platform::read_text_file(path, bytes)) {
         if (problem) *problem = platform::read_problem(path);
         return std::nullopt;
     }
-    return parse_handicap_file(bytes);
+    auto record = parse_handicap_file(bytes);
+    if (record && bytes_read) *bytes_read = std::move(bytes);
+    return record;
 }
 
 QByteArray handicap_file_bytes(const HandicapRecord& record) {
@@ -90,8 +93,12 @@ QByteArray handicap_file_bytes(const HandicapRecord& record) {
     return w.out.bytes();
 }
 
-bool write_handicap_file(const QString& path, const HandicapRecord& record, platform::FileProblem* problem) {
-    return platform::save_file_atomically(path, handicap_file_bytes(record), problem);
+bool write_handicap_file(const QString& path, const HandicapRecord& record, platform::FileProblem* problem,
+                         QByteArray* written) {
+    const QByteArray bytes = handicap_file_bytes(record);
+    if (!platform::save_file_atomically(path, bytes, problem)) return false;
+    if (written) *written = bytes;
+    return true;
 }
 
 }  // namespace handicap

@@ -54,10 +54,15 @@ HandicapRecord new_handicap_record(const QString& player_name, int16 home_slope)
 // The 145 items in order; line breaks do not matter, and nothing may
 // follow the last. The overflow slot comes back empty.
 std::optional<HandicapRecord> parse_handicap_file(const QByteArray& bytes);
-std::optional<HandicapRecord> read_handicap_file(const QString& path, platform::FileProblem* problem = nullptr);
+// `bytes_read` receives what a successful read read, for a later save to
+// tell whether the file changed since.
+std::optional<HandicapRecord> read_handicap_file(const QString& path, platform::FileProblem* problem = nullptr,
+                                                 QByteArray* bytes_read = nullptr);
 
 // The 24 lines of rows 1 to 20; the overflow slot is never written.
 QByteArray handicap_file_bytes(const HandicapRecord& record);
-bool write_handicap_file(const QString& path, const HandicapRecord& record, platform::FileProblem* problem = nullptr);
+// `written` receives the bytes written.
+bool write_handicap_file(const QString& path, const HandicapRecord& record, platform::FileProblem* problem = nullptr,
+                         QByteArray* written = nullptr);
 
 }  // namespace handicap

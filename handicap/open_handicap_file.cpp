@@ -17,22 +17,17 @@ void make_open(const QString& path, HandicapRecord record, QByteArray bytes) {
 }  // namespace
 
 bool open_handicap_file(const QString& path, platform::FileProblem* problem) {
-    if (problem) *problem = platform::FileProblem::none;
     QByteArray bytes;
-    if (!platform::read_text_file(path, bytes)) {
-        if (problem) *problem = platform::read_problem(path);
-        return false;
-    }
-    std::optional<HandicapRecord> record = parse_handicap_file(bytes);
+    std::optional<HandicapRecord> record = read_handicap_file(path, problem, &bytes);
     if (!record) return false;
     make_open(path, std::move(*record), std::move(bytes));
     return true;
 }
 
 bool create_handicap_file(const QString& path, const HandicapRecord& record, platform::FileProblem* problem) {
-    const QByteArray bytes = handicap_file_bytes(record);
-    if (!platform::save_file_atomically(path, bytes, problem)) return false;
-    make_open(path, record, bytes);
+    QByteArray bytes;
+    if (!write_handicap_file(path, record, problem, &bytes)) return false;
+    make_open(path, record, std::move(bytes));
     return true;
 }
 

@@ -67,7 +67,7 @@ protected:
     void open_course(const QString& fixture) {
         write_bytes(path_, read_bytes(fixture));
         QByteArray bytes;
-        auto course = course::read_course_file(path_, bytes);
+        auto course = course::read_course_file(path_, &bytes);
         ASSERT_TRUE(course.has_value());
         course::take_open_course(*course, bytes);
         course::session().course_file_path = path_;
