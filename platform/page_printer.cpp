@@ -55,6 +55,17 @@ qsizetype characters_fitting(const PageDevice& d, QStringView text, double width
     return lo;
 }
 
+// The three moves, alike when laid out and when typed text has pushed the
+// pen on: a column is on the next line when the pen is already past it; a
+// column kept apart gives way to one blank past the pen; a zone move goes
+// to the next zone start, even from one.
+bool past_column(double pen, double target, double char_width) { return pen > target + kSlack * char_width; }
+double column_apart(double pen, double target, double blank, double char_width) {
+    const double apart = pen + blank;
+    return past_column(apart, target, char_width) ? apart : target;
+}
+double next_zone(double pen, double zone) { return (std::floor(pen / zone + kSlack) + 1) * zone; }
+
 QStringView first_word(QStringView text) {
     qsizetype i = 0;
     while (i < text.size() && text[i] == u' ') ++i;
@@ -140,21 +151,13 @@ void PagePrinter::print(const PrintLine& items) {
                 x_ += d->text_width(item.text());
                 break;
             case PrintItem::Kind::column:
-                // Already past it: the next line.
-                if (x_ > target + kSlack * cw) hold_line_end();
+                if (past_column(x_, target, cw)) hold_line_end();
                 x_ = tab_ = target;
                 break;
-            case PrintItem::Kind::column_apart: {
-                const double apart = x_ + d->text_width(QStringLiteral(" "));
-                x_ = tab_ = apart > target + kSlack * cw ? apart : target;
+            case PrintItem::Kind::column_apart:
+                x_ = tab_ = column_apart(x_, target, d->text_width(QStringLiteral(" ")), cw);
                 break;
-            }
-            case PrintItem::Kind::zone: {
-                // The first zone start to the right of the position, even at a zone start.
-                const double zone = zone_width * cw;
-                x_ = tab_ = (std::floor(x_ / zone + kSlack) + 1) * zone;
-                break;
-            }
+            case PrintItem::Kind::zone: x_ = tab_ = next_zone(x_, zone_width * cw); break;
         }
     }
 }
@@ -254,22 +257,14 @@ void PagePrinter::draw_page(PageDevice& d, double scale) {
                 }
                 break;
             }
-            case Drawn::Kind::column: {
-                const double target = step.x * scale;
-                if (pen > target + kSlack * d.char_width()) d.new_line();
-                pen = tab = target;
+            case Drawn::Kind::column:
+                if (past_column(pen, step.x * scale, d.char_width())) d.new_line();
+                pen = tab = step.x * scale;
                 break;
-            }
-            case Drawn::Kind::column_apart: {
-                const double target = step.x * scale, apart = pen + d.text_width(QStringLiteral(" "));
-                pen = tab = apart > target + kSlack * d.char_width() ? apart : target;
+            case Drawn::Kind::column_apart:
+                pen = tab = column_apart(pen, step.x * scale, d.text_width(QStringLiteral(" ")), d.char_width());
                 break;
-            }
-            case Drawn::Kind::zone: {
-                const double zone = step.x * scale;
-                pen = tab = (std::floor(pen / zone + kSlack) + 1) * zone;
-                break;
-            }
+            case Drawn::Kind::zone: pen = tab = next_zone(pen, step.x * scale); break;
             case Drawn::Kind::line_end:
                 d.new_line();
                 pen = tab = 0;
