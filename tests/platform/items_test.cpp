@@ -42,14 +42,34 @@ TEST(ItemReader, TakesItemsInOrderAcrossLines) {
     EXPECT_FALSE(r.read_int16(i));
 }
 
+namespace {
+
+// Bytes that hold numbers: the items they read as, and whether the data
+// ends after them.
+struct NumbersCase {
+    QByteArray data;
+    std::vector<double> items;
+    bool at_end;  // after the items
+};
+
+// Reads the case's numbers; gives the reader, after them.
+ItemReader expect_numbers(const NumbersCase& c) {
+    ItemReader r(c.data);
+    for (double expected : c.items) {
+        double d = -1;
+        EXPECT_TRUE(r.read_number(d));
+        EXPECT_EQ(d, expected);
+    }
+    EXPECT_EQ(r.at_end(), c.at_end);
+    return r;
+}
+
+}  // namespace
+
 // Line breaks carry no item: however a line ends, and however many empty
 // lines follow it, the items read the same; only commas make empty items.
 TEST(ItemReader, ARunOfLineEndsIsOneLineEnd) {
-    struct Case {
-        QByteArray data;
-        std::vector<double> items;
-        bool at_end;  // after the items
-    } cases[] = {
+    const NumbersCase cases[] = {
         {"1,2\r\n3\r\n", {1, 2, 3}, true},
         {"1,2\n3\n", {1, 2, 3}, true},
         {"1,2\r3\r", {1, 2, 3}, true},
@@ -73,13 +93,7 @@ TEST(ItemReader, ARunOfLineEndsIsOneLineEnd) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.data.toStdString()));
-        ItemReader r(c.data);
-        for (double expected : c.items) {
-            double d = -1;
-            ASSERT_TRUE(r.read_number(d));
-            EXPECT_EQ(d, expected);
-        }
-        EXPECT_EQ(r.at_end(), c.at_end);
+        expect_numbers(c);
     }
     // A text keeps a line break inside its quotes, as before.
     ItemReader quoted("\"a\r\n\r\nb\"\r\n\r\n5");
@@ -103,11 +117,7 @@ TEST(ItemReader, ARunOfLineEndsIsOneLineEnd) {
 // text's quotes or a date literal it ends the data, and nothing after it
 // is read.
 TEST(ItemReader, ACtrlZOutsideQuotesEndsTheData) {
-    struct Case {
-        QByteArray data;
-        std::vector<double> items;
-        bool at_end;  // after the items
-    } cases[] = {
+    const NumbersCase cases[] = {
         {"1,2\r\n\x1a", {1, 2}, true},
         {"1,2\x1a", {1, 2}, true},
         {"1,2 \x1a\r\n", {1, 2}, true},
@@ -120,13 +130,7 @@ TEST(ItemReader, ACtrlZOutsideQuotesEndsTheData) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.data.toStdString()));
-        ItemReader r(c.data);
-        for (double expected : c.items) {
-            double d = -1;
-            ASSERT_TRUE(r.read_number(d));
-            EXPECT_EQ(d, expected);
-        }
-        EXPECT_EQ(r.at_end(), c.at_end);
+        ItemReader r = expect_numbers(c);
         double d = -1;
         EXPECT_FALSE(r.read_number(d));
     }
